@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls.h"
+#include "form.h"
+#include "lists.h"
+
+// The main window: drives, directories and files, the path field, and the four commands.
+class Form1 : public Form {
+    Q_OBJECT
+public:
+    Form1();
+
+    DriveList *Drive1;
+    DirList *Dir1;
+    FileList *File1;
+    CommandButton *Command1; // "Execute Program"
+    TextField *Text1;        // the path field
+    CommandButton *Command2; // "View Text File"
+    CommandButton *Command3; // "Done"
+    CommandButton *Command4; // "About"
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+};

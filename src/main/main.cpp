@@ -1,0 +1,25 @@
+#include "form1.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("zorv: no display to show windows on (DISPLAY is not set)\n", stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorvelle"));
+    QApplication::setApplicationVersion(QStringLiteral("2.1"));
+    QApplication::setFont(defaultControlFont());
+    // The program ends only through "Done"; closing some other window never ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    startApplication<Form1>();
+    const int status = QApplication::exec();
+    unloadAllForms();
+    return status;
+}

@@ -1,0 +1,246 @@
+#include "channels.h"
+
+#include "error.h"
+#include "utf8.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype chunkBytes = 1 << 20;
+
+QString tooLarge(const QString &path)
+{
+    return QStringLiteral("Cannot open %1: it is larger than %2 MB, the most this program reads.")
+        .arg(quoted(path))
+        .arg(maxInputFileBytes / (1024 * 1024));
+}
+
+QString fileKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a directory, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a FIFO (named pipe), not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a regular file");
+    return QStringLiteral("it is not a regular file");
+}
+
+// Reads up to `size` bytes, retrying after signals. Returns the count, 0 at the end, -1 on error.
+ssize_t readSome(int fd, char *into, qsizetype size)
+{
+    ssize_t n;
+    do {
+        n = ::read(fd, into, static_cast<size_t>(size));
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+class InputChannel {
+public:
+    InputChannel(const QString &path, int fd, qint64 size)
+        : m_path(path), m_fd(fd), m_size(size), m_raw(chunkBytes, Qt::Uninitialized)
+    {
+        m_decoder = QStringDecoder(detectEncoding());
+        if (::lseek(m_fd, 0, SEEK_SET) < 0)
+            fail(errno);
+    }
+    ~InputChannel() { ::close(m_fd); }
+    InputChannel(const InputChannel &) = delete;
+    InputChannel &operator=(const InputChannel &) = delete;
+
+    qint64 size() const { return m_size; }
+
+    bool atEnd()
+    {
+        while (m_pos >= m_text.size()) {
+            if (!fill())
+                return true;
+        }
+        return false;
+    }
+
+    QStringView readLine()
+    {
+        if (atEnd())
+            throw RuntimeError(
+                QStringLiteral("Cannot read past the end of %1.").arg(quoted(m_path)));
+        qsizetype scanned = 0; // characters after m_pos known to hold no line end
+        for (;;) {
+            const char16_t *d = reinterpret_cast<const char16_t *>(m_text.constData());
+            const qsizetype n = m_text.size();
+            qsizetype i = m_pos + scanned;
+            while (i < n && !(d[i] <= u'\r' && (d[i] == u'\n' || d[i] == u'\r')))
+                ++i;
+            // A CR at the end of what is decoded may be the first half of CR LF: look further.
+            const bool needMore = i == n || (d[i] == u'\r' && i + 1 == n);
+            if (needMore) {
+                scanned = i - m_pos;
+                if (fill())
+                    continue;
+            }
+            const QStringView line(d + m_pos, i - m_pos);
+            m_pos = i;
+            if (i < n) {
+                m_pos = i + 1;
+                if (d[i] == u'\r' && m_pos < n && d[m_pos] == u'\n')
+                    ++m_pos;
+            }
+            return line;
+        }
+    }
+
+private:
+    [[noreturn]] void fail(int err) const
+    {
+        throw RuntimeError(
+            QStringLiteral("Cannot read %1: %2.").arg(quoted(m_path), systemReason(err)));
+    }
+
+    // A byte-order mark decides UTF-16; otherwise one pass over the file decides between
+    // UTF-8 and Latin-1, so that every line is decoded the same way.
+    QStringConverter::Encoding detectEncoding()
+    {
+        Utf8Validator utf8;
+        qint64 total = 0;
+        for (;;) {
+            const ssize_t n = readSome(m_fd, m_raw.data(), m_raw.size());
+            if (n < 0)
+                fail(errno);
+            if (n == 0)
+                break;
+            if (total == 0 && n >= 2) {
+                const auto b0 = static_cast<unsigned char>(m_raw[0]);
+                const auto b1 = static_cast<unsigned char>(m_raw[1]);
+                if (b0 == 0xFF && b1 == 0xFE)
+                    return QStringConverter::Utf16LE;
+                if (b0 == 0xFE && b1 == 0xFF)
+                    return QStringConverter::Utf16BE;
+            }
+            total += n;
+            if (total > maxInputFileBytes)
+                throw RuntimeError(tooLarge(m_path));
+            if (!utf8.feed(QByteArrayView(m_raw.constData(), n)))
+                return QStringConverter::Latin1;
+        }
+        return utf8.finish() ? QStringConverter::Utf8 : QStringConverter::Latin1;
+    }
+
+    // Decodes the next piece of the file behind what is left unread. False at the end.
+    bool fill()
+    {
+        if (m_atRawEnd)
+            return false;
+        const ssize_t n = readSome(m_fd, m_raw.data(), m_raw.size());
+        if (n < 0)
+            fail(errno);
+        if (n == 0) {
+            m_atRawEnd = true;
+            return false;
+        }
+        m_bytesRead += n;
+        if (m_bytesRead > maxInputFileBytes)
+            throw RuntimeError(tooLarge(m_path));
+        m_text.remove(0, m_pos);
+        m_pos = 0;
+        const qsizetype old = m_text.size();
+        m_text.resize(old + m_decoder.requiredSpace(n));
+        const QChar *end =
+            m_decoder.appendToBuffer(m_text.data() + old, QByteArrayView(m_raw.constData(), n));
+        m_text.resize(end - m_text.constData());
+        return true;
+    }
+
+    QString m_path;
+    int m_fd;
+    qint64 m_size;
+    QByteArray m_raw;
+    QStringDecoder m_decoder;
+    QString m_text; // decoded, from m_pos on not yet read
+    qsizetype m_pos = 0;
+    qint64 m_bytesRead = 0;
+    bool m_atRawEnd = false;
+};
+
+std::array<std::unique_ptr<InputChannel>, 256> channels;
+
+std::unique_ptr<InputChannel> &slot(int channel)
+{
+    if (channel < 1 || channel > 255)
+        throw RuntimeError(QStringLiteral("Bad file channel number %1.").arg(channel));
+    return channels[static_cast<size_t>(channel)];
+}
+
+InputChannel &openChannel(int channel)
+{
+    auto &s = slot(channel);
+    if (!s)
+        throw RuntimeError(QStringLiteral("File channel %1 is not open.").arg(channel));
+    return *s;
+}
+
+} // namespace
+
+void OpenForInput(int channel, const QString &path)
+{
+    auto &s = slot(channel);
+    if (s)
+        throw RuntimeError(QStringLiteral("File channel %1 is already open.").arg(channel));
+    if (path.isEmpty())
+        throw RuntimeError(QStringLiteral("No file name was given: the path is empty."));
+
+    const QByteArray native = QFile::encodeName(path);
+    // Opening without blocking keeps a FIFO with no writer from hanging the program; the type
+    // check below then refuses it.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (err == ENXIO && ::stat(native.constData(), &st) == 0)
+            throw RuntimeError(QStringLiteral("Cannot open %1: %2.").arg(quoted(path), fileKind(st.st_mode)));
+        throw RuntimeError(QStringLiteral("Cannot open %1: %2.").arg(quoted(path), systemReason(err)));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const QString reason = S_ISREG(st.st_mode) || st.st_mode == 0 ? systemReason(errno)
+                                                                       : fileKind(st.st_mode);
+        ::close(fd);
+        throw RuntimeError(QStringLiteral("Cannot open %1: %2.").arg(quoted(path), reason));
+    }
+    if (st.st_size > maxInputFileBytes) {
+        ::close(fd);
+        throw RuntimeError(tooLarge(path));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    try {
+        s = std::make_unique<InputChannel>(path, fd, st.st_size);
+    } catch (...) {
+        // The channel owns the descriptor only once it exists.
+        if (!s)
+            ::close(fd);
+        throw;
+    }
+}
+
+bool Eof(int channel) { return openChannel(channel).atEnd(); }
+
+QStringView LineInput(int channel) { return openChannel(channel).readLine(); }
+
+qint64 Lof(int channel) { return openChannel(channel).size(); }
+
+void Close(int channel)
+{
+    if (channel >= 1 && channel <= 255)
+        channels[static_cast<size_t>(channel)].reset();
+}

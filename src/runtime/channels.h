@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Sequential text input on numbered channels (1 to 255), as the program's file reading uses it:
+// open a file for input, ask whether a line is left, read the next line, close.
+//
+// A line ends at LF, CR LF or a lone CR. Bytes become characters as UTF-8 (a leading byte-order
+// mark dropped), as UTF-16 when the file starts with that byte-order mark, and as Latin-1 when
+// the file is not valid UTF-8, so that no byte is lost. Only regular files are read: FIFOs,
+// sockets, devices and directories are refused at once, and so is a file larger than
+// maxInputFileBytes. Every failure raises RuntimeError.
+
+inline constexpr qint64 maxInputFileBytes = 256LL * 1024 * 1024;
+
+void OpenForInput(int channel, const QString &path);
+bool Eof(int channel);
+// The next line without its line end. The view stays valid until the channel's next call.
+QStringView LineInput(int channel);
+// The file's size in bytes as the system reports it when it was opened (0 for /proc files).
+qint64 Lof(int channel);
+// Frees the channel; closing a free channel does nothing.
+void Close(int channel);
+
+// Closes a channel when it leaves scope, so that a failed read never leaves the channel taken.
+class ChannelCloser {
+public:
+    explicit ChannelCloser(int channel) : m_channel(channel) {}
+    ~ChannelCloser() { Close(m_channel); }
+    ChannelCloser(const ChannelCloser &) = delete;
+    ChannelCloser &operator=(const ChannelCloser &) = delete;
+
+private:
+    int m_channel;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// A push button whose caption wraps onto more lines when it does not fit on one.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString &caption, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The single-line text field.
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget *parent);
+};
+
+using Frame = QGroupBox;
+using Label = QLabel;
+
+// Shows a picture at its natural size from the top left corner, clipped to the box.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent);
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return pixmap(); }
+};
+
+// Loads a picture file; raises RuntimeError naming the file and the reason.
+QPixmap LoadPicture(const QString &fileName);
+
+// The controls' font: sans-serif, 8.25 points, unless a window names another.
+QFont defaultControlFont();
+// A named font, or the font system's closest match of the same kind where it is missing.
+// A fixed-pitch request always gives a fixed-pitch font.
+QFont namedFont(const QString &family, qreal points, bool bold, bool fixedPitch);
+
+// Shows the busy mouse pointer for as long as it lives.
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};

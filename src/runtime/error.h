@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// A run-time operation that failed: what it tried, on which path or command, and why.
+// Handlers never catch it; the form's event boundary shows it and the program goes on.
+class RuntimeError : public std::exception {
+public:
+    explicit RuntimeError(QString message);
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// The system's text for an errno value, e.g. "No such file or directory".
+QString systemReason(int errnoValue);
+
+// "path" in quotes for messages, so that an empty or blank path is still visible.
+QString quoted(const QString &text);

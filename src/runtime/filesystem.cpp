@@ -1,0 +1,169 @@
+#include "filesystem.h"
+
+#include "error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+// mountinfo escapes space, tab, newline and backslash as octal.
+QString unescape(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out += static_cast<char>(value);
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return QFile::decodeName(out);
+}
+
+bool isPseudoType(const QString &type)
+{
+    static const QSet<QString> pseudo = {
+        QStringLiteral("proc"),        QStringLiteral("sysfs"),      QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),      QStringLiteral("cgroup"),     QStringLiteral("cgroup2"),
+        QStringLiteral("securityfs"),  QStringLiteral("debugfs"),    QStringLiteral("tracefs"),
+        QStringLiteral("pstore"),      QStringLiteral("bpf"),        QStringLiteral("mqueue"),
+        QStringLiteral("hugetlbfs"),   QStringLiteral("configfs"),   QStringLiteral("fusectl"),
+        QStringLiteral("binfmt_misc"), QStringLiteral("autofs"),     QStringLiteral("efivarfs"),
+        QStringLiteral("nsfs"),        QStringLiteral("rpc_pipefs"), QStringLiteral("squashfs"),
+        QStringLiteral("selinuxfs"),   QStringLiteral("fuse.gvfsd-fuse"),
+        QStringLiteral("fuse.portal"),
+    };
+    return pseudo.contains(type);
+}
+
+bool isSystemFolder(const QString &mountPoint)
+{
+    for (const char *prefix : {"/proc", "/sys", "/dev", "/run", "/snap", "/boot/efi"}) {
+        const QString p = QString::fromLatin1(prefix);
+        if (mountPoint == p || mountPoint.startsWith(p + u'/'))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+QList<Mount> parseMountInfo(const QByteArray &mountInfo)
+{
+    // id parent major:minor root mount-point options [optional...] - type source super-options
+    QList<Mount> mounts;
+    for (const QByteArray &line : mountInfo.split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        const qsizetype dash = f.indexOf("-");
+        if (f.size() < 5 || dash < 0 || dash + 1 >= f.size())
+            continue;
+        mounts.append({unescape(f[4]), unescape(f[3]), QString::fromLatin1(f[2]),
+                       QString::fromLatin1(f[dash + 1])});
+    }
+    return mounts;
+}
+
+QStringList userVolumes(const QList<Mount> &mounts)
+{
+    // A later mount on the same point hides the earlier one.
+    QList<Mount> visible;
+    for (const Mount &m : mounts) {
+        visible.removeIf([&](const Mount &v) { return v.mountPoint == m.mountPoint; });
+        visible.append(m);
+    }
+    std::sort(visible.begin(), visible.end(), [](const Mount &a, const Mount &b) {
+        return a.mountPoint.size() < b.mountPoint.size();
+    });
+    QStringList volumes;
+    QSet<QString> devices;
+    for (const Mount &m : visible) {
+        if (isPseudoType(m.type) || (m.mountPoint != u'/' && isSystemFolder(m.mountPoint)))
+            continue;
+        // A bind mount shows part of a file system, or the same one a second time.
+        if (m.root != u'/' || devices.contains(m.device))
+            continue;
+        devices.insert(m.device);
+        volumes.append(m.mountPoint);
+    }
+    std::sort(volumes.begin(), volumes.end(), [](const QString &a, const QString &b) {
+        if ((a == u'/') != (b == u'/'))
+            return a == u'/';
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return volumes;
+}
+
+QStringList mountedVolumes()
+{
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/")};
+    const QStringList volumes = userVolumes(parseMountInfo(file.readAll()));
+    return volumes.isEmpty() ? QStringList{QStringLiteral("/")} : volumes;
+}
+
+QString volumeOf(const QString &path, const QStringList &volumes)
+{
+    QString best;
+    for (const QString &v : volumes) {
+        const bool holds = v == u'/' || path == v || path.startsWith(v + u'/');
+        if (holds && v.size() > best.size())
+            best = v;
+    }
+    return best.isEmpty() && !volumes.isEmpty() ? volumes.first() : best;
+}
+
+void sortNames(QStringList &names)
+{
+    // Fold case once per name rather than in every comparison.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (QString &name : names)
+        keyed.emplace_back(name.toCaseFolded(), std::move(name));
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto &k : keyed)
+        names.append(std::move(k.second));
+}
+
+DirectoryEntries readDirectory(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    DIR *dir = ::opendir(native.constData());
+    if (!dir)
+        throw RuntimeError(QStringLiteral("Cannot open the directory %1: %2.")
+                               .arg(quoted(path), systemReason(errno)));
+    DirectoryEntries entries;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *e = ::readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN || type == DT_LNK) {
+            struct stat st {};
+            if (::fstatat(dirFd, e->d_name, &st, 0) != 0)
+                type = DT_UNKNOWN;
+            else
+                type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (type == DT_DIR)
+            entries.directories.append(QFile::decodeName(e->d_name));
+        else if (type != DT_UNKNOWN)
+            entries.files.append(QFile::decodeName(e->d_name));
+    }
+    ::closedir(dir);
+    sortNames(entries.directories);
+    sortNames(entries.files);
+    return entries;
+}

@@ -1,0 +1,131 @@
+#include "form.h"
+
+#include "twips.h"
+#include "x11.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <vector>
+
+namespace {
+std::vector<QPointer<Form>> &allForms()
+{
+    static std::vector<QPointer<Form>> forms;
+    return forms;
+}
+
+Qt::WindowFlags flagsFor(const FormStyle &style)
+{
+    if (style.controlBox)
+        return Qt::Window;
+    // Title bar only: no system menu, no close, minimize or maximize button.
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+} // namespace
+
+void formsDetail::track(Form *form)
+{
+    auto &forms = allForms();
+    std::erase_if(forms, [](const QPointer<Form> &f) { return f.isNull(); });
+    forms.emplace_back(form);
+}
+
+Form::Form(const FormStyle &style) : QWidget(nullptr, flagsFor(style)), m_style(style)
+{
+    setWindowTitle(style.caption);
+    // A window closed from its title bar is destroyed; form<T>() then makes a new one.
+    setAttribute(Qt::WA_DeleteOnClose, style.controlBox);
+    const QRect r = twipsRect(style.clientTwips.left(), style.clientTwips.top(),
+                              style.clientTwips.width(), style.clientTwips.height());
+    if (style.border == BorderStyle::FixedDialog)
+        setFixedSize(r.size());
+    else
+        resize(r.size());
+    move(r.topLeft());
+}
+
+void Form::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide() { hide(); }
+
+void Form::runHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const RuntimeError &error) {
+        reportError(windowTitle(), error.message());
+    } catch (const std::exception &error) {
+        reportError(windowTitle(), QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void Form::place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(twipsRect(left, top, width, height));
+}
+
+void Form::setFocusOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    for (QWidget *control : controls) {
+        if (control->focusPolicy() != Qt::NoFocus) {
+            control->setFocus();
+            break;
+        }
+    }
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // A window without a control box cannot be closed by the user (Alt+F4, the window list).
+    if (m_style.controlBox)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    // Some window managers draw a minimize button whatever the hints say. A window without a
+    // control box is also left out of the task bar, so once minimized it could not be found
+    // again: bring it straight back.
+    if (event->type() == QEvent::WindowStateChange && !m_style.controlBox && isMinimized())
+        QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
+    QWidget::changeEvent(event);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    // Set before the window is mapped, so the window manager sees it from the start.
+    if (!m_style.showInTaskbar)
+        keepOutOfTaskbar(this);
+    QWidget::showEvent(event);
+}
+
+void End()
+{
+    for (const QPointer<Form> &f : allForms()) {
+        if (f)
+            f->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+void unloadAllForms()
+{
+    auto forms = std::move(allForms());
+    allForms().clear();
+    for (const QPointer<Form> &f : forms)
+        delete f.data();
+}

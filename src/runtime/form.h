@@ -1,0 +1,101 @@
+#pragma once
+
+#include "error.h"
+#include "report.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+enum class BorderStyle {
+    FixedDialog, // the user cannot resize the window
+    Sizable,
+};
+
+template <class T> T &form();
+
+struct FormStyle {
+    QString caption;
+    BorderStyle border = BorderStyle::Sizable;
+    bool controlBox = true;    // system menu with close, minimize and maximize
+    bool showInTaskbar = true;
+    QRect clientTwips;         // left and top of the window, size of its client area
+};
+
+// A top-level window of the program. Subclasses build their controls in the constructor and
+// bind each control event to one handler with onEvent(); Form_Load runs once when the window
+// is created, before it is first shown. Windows are reached through form<T>() only.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormStyle &style);
+
+    const FormStyle &style() const { return m_style; }
+
+    void Show(); // modeless; other windows stay usable
+    void Hide(); // invisible, kept with its contents
+
+    // Runs a piece of work as an event handler does: a RuntimeError stops it, is reported
+    // under this window's caption, and the program goes on.
+    void runHandler(const std::function<void()> &handler);
+
+protected:
+    virtual void Form_Load() {}
+
+    template <class Sender, class Signal, class Derived>
+    void onEvent(Sender *sender, Signal signal, void (Derived::*handler)())
+    {
+        connect(sender, signal, this, [this, handler] {
+            runHandler([this, handler] { (static_cast<Derived *>(this)->*handler)(); });
+        });
+    }
+
+    // Places a control in twips, within its parent.
+    static void place(QWidget *control, int left, int top, int width, int height);
+    // The first control that can take the focus has it when the window is first shown; Tab
+    // follows the list.
+    static void setFocusOrder(std::initializer_list<QWidget *> controls);
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    template <class T> friend T &form();
+    void load() { Form_Load(); }
+
+    FormStyle m_style;
+};
+
+namespace formsDetail {
+void track(Form *form);
+}
+
+// The one instance of window T, created (and its Form_Load run) on first use. A window that
+// the user closed from its title bar is gone, so the next use creates it afresh. When Form_Load
+// fails, the window is discarded and the error goes to the caller.
+template <class T> T &form()
+{
+    static QPointer<T> instance;
+    if (instance.isNull()) {
+        auto created = std::make_unique<T>();
+        instance = created.get();
+        formsDetail::track(created.get());
+        created->load();
+        created.release();
+    }
+    return *instance;
+}
+
+// Creates the start-up window, runs its Form_Load, then shows it.
+template <class T> void startApplication() { form<T>().Show(); }
+
+// Ends the application: every window closes at once, no question asked, and the event loop
+// returns 0.
+void End();
+
+// Destroys every window; used when the event loop has returned, and by tests between cases.
+void unloadAllForms();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How a command line becomes a program and its arguments. There is no shell: `;`, `|`, `$`,
+// quotes other than double quotes, and redirections are plain characters.
+//  - A text with a path separator that names an existing file starts that file, with no
+//    arguments, so a path holding spaces never starts a prefix of itself.
+//  - Otherwise the text is split at spaces; double quotes group words, and three double quotes
+//    in a row stand for one literal quote.
+//  - A program name without a separator is looked up on PATH, never in the current directory.
+struct LaunchCommand {
+    QString program;
+    QStringList arguments;
+};
+LaunchCommand parseCommandLine(const QString &commandLine);
+
+enum class WindowStyle { NormalFocus = 1 };
+
+// Starts the command line as a program, detached: the caller does not wait for it and keeps no
+// child. The program inherits the current directory. Returns its process id; raises
+// RuntimeError naming the command line and the reason when it cannot start.
+qint64 Shell(const QString &commandLine, WindowStyle style = WindowStyle::NormalFocus);

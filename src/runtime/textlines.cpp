@@ -1,0 +1,115 @@
+#include "textlines.h"
+
+#include <algorithm>
+
+namespace {
+inline bool isLineEnd(char16_t c) { return c <= u'\r' && (c == u'\n' || c == u'\r'); }
+} // namespace
+
+void TextLines::scanLineStarts(qsizetype from, qsizetype to, bool includeEnd,
+                               std::vector<qsizetype> &starts) const
+{
+    const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
+    const qsizetype size = m_text.size();
+    for (qsizetype i = from; i < to; ++i) {
+        if (!isLineEnd(d[i]))
+            continue;
+        if (d[i] == u'\r' && i + 1 < size && d[i + 1] == u'\n')
+            ++i;
+        if (i + 1 < to || includeEnd)
+            starts.push_back(i + 1);
+    }
+}
+
+void TextLines::setText(const QString &text)
+{
+    m_text = text;
+    m_starts.clear();
+    m_starts.reserve(static_cast<size_t>(text.size() / 48 + 1));
+    m_starts.push_back(0);
+    scanLineStarts(0, m_text.size(), true, m_starts);
+    m_longest = 0;
+    m_longestLine = 0;
+    for (qsizetype l = 0; l < lineCount(); ++l)
+        noteLength(l);
+}
+
+qsizetype TextLines::lineLength(qsizetype line) const
+{
+    const qsizetype start = lineStart(line);
+    if (line + 1 >= lineCount())
+        return m_text.size() - start;
+    qsizetype end = lineStart(line + 1) - 1; // the last character of the line end
+    if (m_text[end] == u'\n' && end > start && m_text[end - 1] == u'\r')
+        --end;
+    return end - start;
+}
+
+qsizetype TextLines::lineOf(qsizetype pos) const
+{
+    const auto it = std::upper_bound(m_starts.begin(), m_starts.end(), pos);
+    return static_cast<qsizetype>(it - m_starts.begin()) - 1;
+}
+
+void TextLines::noteLength(qsizetype line)
+{
+    const qsizetype length = lineLength(line);
+    if (length > m_longest) {
+        m_longest = length;
+        m_longestLine = line;
+    }
+}
+
+void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserted)
+{
+    // A change can join or split the line ends next to it (a CR meeting an LF), so the lines
+    // from the one before the change to the one after it are indexed again.
+    const qsizetype first = std::max<qsizetype>(0, lineOf(pos) - 1);
+    const qsizetype last = std::min(lineCount() - 1, lineOf(pos + removed) + 1);
+    const qsizetype scanFrom = lineStart(first);
+    const bool toTheEnd = last + 1 >= lineCount();
+    const qsizetype oldEnd = toTheEnd ? m_text.size() : lineStart(last + 1);
+
+    m_text.replace(pos, removed, inserted);
+    const qsizetype delta = inserted.size() - removed;
+
+    std::vector<qsizetype> fresh{scanFrom};
+    scanLineStarts(scanFrom, oldEnd + delta, toTheEnd, fresh);
+    const auto firstIt = m_starts.begin() + first;
+    const auto tail = m_starts.erase(firstIt, m_starts.begin() + last + 1);
+    const auto afterFresh = m_starts.insert(tail, fresh.begin(), fresh.end()) + static_cast<std::ptrdiff_t>(fresh.size());
+    for (auto it = afterFresh; it != m_starts.end(); ++it)
+        *it += delta;
+
+    if (m_longestLine > last)
+        m_longestLine += static_cast<qsizetype>(fresh.size()) - (last + 1 - first);
+    for (qsizetype l = first; l < first + static_cast<qsizetype>(fresh.size()); ++l)
+        noteLength(l);
+    m_longestLine = std::min(m_longestLine, lineCount() - 1);
+}
+
+qsizetype TextLines::nextPosition(qsizetype pos) const
+{
+    if (pos >= m_text.size())
+        return m_text.size();
+    const QChar c = m_text[pos];
+    if (pos + 1 < m_text.size()) {
+        const QChar n = m_text[pos + 1];
+        if ((c == u'\r' && n == u'\n') || (c.isHighSurrogate() && n.isLowSurrogate()))
+            return pos + 2;
+    }
+    return pos + 1;
+}
+
+qsizetype TextLines::previousPosition(qsizetype pos) const
+{
+    if (pos <= 0)
+        return 0;
+    if (pos >= 2) {
+        const QChar p = m_text[pos - 2];
+        const QChar c = m_text[pos - 1];
+        if ((p == u'\r' && c == u'\n') || (p.isHighSurrogate() && c.isLowSurrogate()))
+            return pos - 2;
+    }
+    return pos - 1;
+}

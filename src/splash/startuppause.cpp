@@ -1,0 +1,16 @@
+#include "startuppause.h"
+
+#include "clock.h"
+#include "events.h"
+#include "form4.h"
+
+void StartupPause()
+{
+    form<Form4>().Show();
+    // The five seconds count from when the splash is on the screen, not from the request.
+    WaitUntilOnScreen(&form<Form4>(), 2.0);
+    const double t0 = Timer();
+    for (double now = Timer(); t0 + startupPauseSeconds > now; now = Timer())
+        WaitForEvents(t0 + startupPauseSeconds - now);
+    form<Form4>().Hide();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// How long the splash window stays up at start-up.
+inline constexpr double startupPauseSeconds = 5.0;
+
+// Shows the splash window, keeps handling events until the clock reads at least
+// startupPauseSeconds after the splash was shown, then hides it. Waits for events rather than
+// polling, so the pause costs next to no processor time.
+void StartupPause();

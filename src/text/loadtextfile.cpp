@@ -1,0 +1,19 @@
+#include "loadtextfile.h"
+
+#include "channels.h"
+
+QString LoadTextFile(const QString &path)
+{
+    OpenForInput(1, path);
+    const ChannelCloser closer(1);
+    QString text;
+    // Room for the file and a CR for every 8 characters; pages never written stay unused, and
+    // the string never has to move.
+    text.reserve(Lof(1) + Lof(1) / 8 + 2);
+    while (!Eof(1)) {
+        text += LineInput(1);
+        text += u"\r\n";
+    }
+    Close(1);
+    return text;
+}

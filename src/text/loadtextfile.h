@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Reads a whole text file into one string: every line followed by CR LF, the last included,
+// whatever ended it in the file. An empty file gives an empty string. Reads on channel 1, and
+// leaves it free again whether the read succeeds or fails.
+QString LoadTextFile(const QString &path);
