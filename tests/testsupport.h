@@ -1,0 +1,45 @@
+#pragma once
+
+#include "clock.h"
+#include "form.h"
+#include "report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPair>
+#include <QStringList>
+
+// Reports go to a list instead of a message box.
+struct ReportCapture {
+    QList<QPair<QString, QString>> reports; // caption, message
+    ReportCapture()
+    {
+        setReportHook([this](const QString &caption, const QString &message) {
+            reports.append({caption, message});
+        });
+    }
+    ~ReportCapture() { setReportHook({}); }
+};
+
+// A clock that jumps ten seconds at every reading, so the start-up pause ends at once.
+inline void useInstantClock()
+{
+    setClockForTesting([] {
+        static double now = 0;
+        return now += 10;
+    });
+}
+
+// Runs the test inside `dir` as the current directory, and back afterwards.
+struct CurrentDirectory {
+    QString previous = QDir::currentPath();
+    explicit CurrentDirectory(const QString &dir) { QDir::setCurrent(dir); }
+    ~CurrentDirectory() { QDir::setCurrent(previous); }
+};
+
+inline void writeFixture(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+}

@@ -1,0 +1,137 @@
+#include "datafiles.h"
+#include "form1.h"
+#include "form3.h"
+#include "testsupport.h"
+
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QRect px(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<CurrentDirectory> cwd;
+
+    void about() { QTest::mouseClick(form<Form1>().Command4, Qt::LeftButton); }
+    QString aboutFile() const { return dir.filePath(QStringLiteral("ZORV.ABT")); }
+
+private slots:
+    void initTestCase()
+    {
+        useInstantClock();
+        cwd = std::make_unique<CurrentDirectory>(dir.path());
+    }
+    void init()
+    {
+        writeFixture(aboutFile(), "x\ny\n");
+        startApplication<Form1>();
+    }
+    void cleanup() { unloadAllForms(); }
+    void cleanupTestCase() { cwd.reset(); }
+
+    void windowTable()
+    {
+        about();
+        Form3 &a = form<Form3>();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QCOMPARE(a.windowTitle(), QStringLiteral("ZORV 2.1 About"));
+        QCOMPARE(a.frameGeometry().topLeft(), QPoint(1350 / 15, 1515 / 15));
+        QCOMPARE(a.size(), QSize(9405 / 15, 5985 / 15));
+        QCOMPARE(a.minimumSize(), a.maximumSize());
+        QVERIFY(!(a.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!a.close()); // no control box: a close request is refused
+
+        QCOMPARE(a.Frame1->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(a.Frame1->title(), QStringLiteral("Zorvelle  Version 2.0"));
+        QCOMPARE(a.Frame1->geometry(), px(120, 120, 9255, 5175));
+        QVERIFY(a.Frame1->font().bold());
+        QCOMPARE(a.Frame1->font().pointSizeF(), 8.25);
+        QCOMPARE(a.Text1->objectName(), QStringLiteral("Text1"));
+        QCOMPARE(a.Text1->parentWidget(), static_cast<QWidget *>(a.Frame1));
+        QCOMPARE(a.Text1->geometry(), px(120, 240, 9015, 4815)); // within the frame
+        QCOMPARE(a.Text1->font().pointSizeF(), 9.75);
+        QVERIFY(QFontInfo(a.Text1->font()).fixedPitch());
+        QVERIFY(!a.Text1->font().bold());
+        QCOMPARE(a.Command1->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(a.Command1->text(), QStringLiteral("Done"));
+        QCOMPARE(a.Command1->geometry(), px(8400, 5400, 855, 495));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(a.Text1));
+        QTest::keyClick(a.Text1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(a.Command1));
+    }
+
+    void showsTheAboutText_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two lines") << QByteArray("x\ny\n") << "x\r\ny\r\n";
+        QTest::newRow("empty file") << QByteArray() << "";
+    }
+    void showsTheAboutText()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        writeFixture(aboutFile(), content);
+        about();
+        QVERIFY(form<Form3>().isVisible());
+        QCOMPARE(form<Form3>().Text1->text(), expected);
+    }
+
+    void readOncePerRun()
+    {
+        about();
+        Form3 *first = &form<Form3>();
+        writeFixture(aboutFile(), "changed\n");
+        about(); // while shown
+        QCOMPARE(&form<Form3>(), first);
+        QCOMPARE(first->Text1->text(), QStringLiteral("x\r\ny\r\n"));
+        QTest::mouseClick(first->Command1, Qt::LeftButton);
+        QVERIFY(!first->isVisible());
+        QVERIFY(form<Form1>().isVisible());
+        about();
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->Text1->text(), QStringLiteral("x\r\ny\r\n"));
+    }
+
+    // A missing about file is reported; no window is kept, so the next "About" tries again.
+    void missingFileIsReported()
+    {
+        QFile::remove(aboutFile());
+        ReportCapture capture;
+        about();
+        QCOMPARE(capture.reports.size(), 1);
+        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("ZORV.ABT")), qPrintable(capture.reports[0].second));
+        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("No such file")), qPrintable(capture.reports[0].second));
+        QVERIFY(form<Form1>().isVisible());
+        writeFixture(aboutFile(), "back\n");
+        about();
+        QCOMPARE(capture.reports.size(), 1);
+        QCOMPARE(form<Form3>().Text1->text(), QStringLiteral("back\r\n"));
+    }
+
+    void dataFileLookupOrder()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        const QString name = QStringLiteral("zorv-lookup.dat");
+        const QStringList folders{first.path(), second.path()};
+        QCOMPARE(findDataFile(name, folders), name); // nowhere: the bare name
+        writeFixture(second.filePath(name), "2");
+        QCOMPARE(findDataFile(name, folders), second.filePath(name));
+        writeFixture(first.filePath(name), "1");
+        QCOMPARE(findDataFile(name, folders), first.filePath(name));
+        writeFixture(dir.filePath(name), "cwd"); // the current directory wins
+        QCOMPARE(findDataFile(name, folders), name);
+        // The program's own folders: beside the executable, then the installed data folder.
+        QCOMPARE(dataFolders().value(0), QCoreApplication::applicationDirPath());
+        QVERIFY(dataFolders().value(1).endsWith(QStringLiteral("/share/zorv")));
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,73 @@
+#include "error.h"
+#include "filesystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFileSystem : public QObject {
+    Q_OBJECT
+private slots:
+    void volumes()
+    {
+        const QByteArray mountInfo =
+            "22 28 0:21 / /proc rw - proc proc rw\n"
+            "23 28 0:22 / /sys rw - sysfs sysfs rw\n"
+            "24 28 0:6 / /dev rw - devtmpfs devtmpfs rw\n"
+            "28 1 254:0 / / rw - ext4 /dev/vda rw\n"
+            "29 28 254:0 /etc/hosts /etc/hosts rw - ext4 /dev/vda rw\n"
+            "30 28 254:0 / /srv/again rw - ext4 /dev/vda rw\n"
+            "31 28 8:17 / /media/usb\\040stick rw - vfat /dev/sdb1 rw\n"
+            "32 28 8:33 / /Data rw - ext4 /dev/sdc1 rw\n"
+            "33 28 7:3 / /snap/core/123 ro - squashfs /dev/loop3 ro\n"
+            "34 28 0:40 / /tmp rw - tmpfs tmpfs rw\n"
+            "35 28 0:41 / /run/user/1000 rw - tmpfs tmpfs rw\n"
+            "36 28 0:42 / /home/ann/archive rw shared:5 - fuse.sshfs host:/ rw\n"
+            "37 32 0:30 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n";
+        QCOMPARE(userVolumes(parseMountInfo(mountInfo)),
+                 (QStringList{"/", "/Data", "/home/ann/archive", "/media/usb stick", "/tmp"}));
+    }
+
+    void volumeOfPath()
+    {
+        const QStringList volumes{"/", "/home", "/home/ann/archive", "/media/usb"};
+        QCOMPARE(volumeOf("/home/ann/archive/x", volumes), QStringLiteral("/home/ann/archive"));
+        QCOMPARE(volumeOf("/home/ann", volumes), QStringLiteral("/home"));
+        QCOMPARE(volumeOf("/homework", volumes), QStringLiteral("/"));
+        QCOMPARE(volumeOf("/media/usb", volumes), QStringLiteral("/media/usb"));
+    }
+
+    void thisMachineHasARoot()
+    {
+        const QStringList volumes = mountedVolumes();
+        QVERIFY(!volumes.isEmpty());
+        QCOMPARE(volumes.first(), QStringLiteral("/"));
+        QVERIFY(!volumes.contains(QStringLiteral("/proc")));
+    }
+
+    void directoryEntries()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"b.txt", "A.txt", "c.TXT", ".hidden", "ünï.txt"}) {
+            QFile f(dir.filePath(QString::fromUtf8(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Zeta")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("alpha")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".git")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("alpha")), dir.filePath(QStringLiteral("link-dir"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.txt")), dir.filePath(QStringLiteral("link-file"))));
+        const DirectoryEntries entries = readDirectory(dir.path());
+        QCOMPARE(entries.directories, (QStringList{"alpha", "link-dir", "Zeta"}));
+        QCOMPARE(entries.files, (QStringList{"A.txt", "b.txt", "c.TXT", "link-file", QString::fromUtf8("ünï.txt")}));
+    }
+
+    void unreadableDirectory()
+    {
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, readDirectory(QStringLiteral("/no/such/dir")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileSystem)
+#include "tst_filesystem.moc"

@@ -1,0 +1,228 @@
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "testsupport.h"
+#include "twips.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QRect px(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<CurrentDirectory> cwd;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(twipsToPixels(1440), 96); // the tables below are in pixels at 96 DPI
+        useInstantClock();
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub dir/deeper")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("other")));
+        writeFixture(dir.filePath(QStringLiteral("b.txt")), "b\n");
+        writeFixture(dir.filePath(QStringLiteral("a.txt")), "a\n");
+        writeFixture(dir.filePath(QStringLiteral("sub dir/inner file.txt")), "x\n");
+        writeFixture(dir.filePath(QStringLiteral("ZORV.ABT")), "about\n");
+        cwd = std::make_unique<CurrentDirectory>(dir.path());
+    }
+    void cleanup() { unloadAllForms(); }
+    void cleanupTestCase() { cwd.reset(); }
+
+    void windowTable()
+    {
+        startApplication<Form1>();
+        Form1 &f = form<Form1>();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.windowTitle(), QStringLiteral("ZORV 2.1"));
+        QCOMPARE(f.frameGeometry().topLeft(), QPoint(3810 / 15, 2370 / 15));
+        QCOMPARE(f.size(), QSize(4710 / 15, 4905 / 15));
+        QCOMPARE(f.minimumSize(), f.maximumSize()); // fixed dialog border
+        QVERIFY(f.windowFlags() & Qt::CustomizeWindowHint);
+        QVERIFY(!(f.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+        const struct {
+            QWidget *control;
+            const char *name;
+            QRect geometry;
+            QString caption;
+        } table[] = {
+            {f.Drive1, "Drive1", px(120, 120, 1935, 315), {}},
+            {f.Dir1, "Dir1", px(120, 600, 1935, 2340), {}},
+            {f.File1, "File1", px(2280, 600, 2295, 2430), {}},
+            {f.Command1, "Command1", px(120, 3120, 855, 615), "Execute Program"},
+            {f.Text1, "Text1", px(2280, 120, 2295, 285), {}},
+            {f.Command2, "Command2", px(1320, 3120, 855, 615), "View Text File"},
+            {f.Command3, "Command3", px(3720, 3120, 855, 615), "Done"},
+            {f.Command4, "Command4", px(2520, 3120, 855, 615), "About"},
+        };
+        for (const auto &row : table) {
+            QCOMPARE(row.control->objectName(), QString::fromLatin1(row.name));
+            QCOMPARE(row.control->geometry(), row.geometry);
+            QVERIFY(row.control->isEnabled());
+            if (auto *button = qobject_cast<QPushButton *>(row.control))
+                QCOMPARE(button->text(), row.caption);
+        }
+        QCOMPARE(f.Text1->text(), QString());
+        QVERIFY(!f.Text1->isReadOnly());
+
+        // Focus order follows the table, starting at the drive list.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.Drive1));
+        for (size_t i = 1; i < std::size(table); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), table[i].control);
+        }
+    }
+
+    void listsStartAtTheCurrentDirectory()
+    {
+        Form1 &f = form<Form1>();
+        QCOMPARE(f.Dir1->path(), QDir(dir.path()).canonicalPath());
+        QCOMPARE(f.File1->path(), f.Dir1->path());
+        QCOMPARE(f.File1->model()->rowCount(), 3);
+        QCOMPARE(f.File1->model()->index(0, 0).data().toString(), QStringLiteral("a.txt"));
+        QVERIFY(f.Drive1->count() >= 1);
+        QVERIFY(f.Dir1->path().startsWith(f.Drive1->drive()));
+    }
+
+    void driveDirectoryFileCascade()
+    {
+        Form1 &f = form<Form1>();
+        f.Text1->setText(QStringLiteral("kept"));
+        // A volume of our own at the end of the list, picked with the keyboard.
+        const QString volume = QDir(dir.path()).canonicalPath() + QStringLiteral("/sub dir");
+        f.Drive1->addItem(volume);
+        QSignalSpy dirChanged(f.Dir1, &DirList::changed);
+        QTest::keyClick(f.Drive1, Qt::Key_End);
+        QCOMPARE(f.Drive1->drive(), volume);
+        QCOMPARE(dirChanged.count(), 1);
+        QCOMPARE(f.Dir1->path(), volume);
+        QCOMPARE(f.File1->path(), volume);
+        QCOMPARE(f.File1->model()->index(0, 0).data().toString(), QStringLiteral("inner file.txt"));
+        QCOMPARE(f.Text1->text(), QStringLiteral("kept"));
+        // Picking the same volume again changes nothing.
+        QTest::keyClick(f.Drive1, Qt::Key_End);
+        QCOMPARE(dirChanged.count(), 1);
+        f.Dir1->setPath(dir.path());
+    }
+
+    void openingADirectoryMovesTheFileList()
+    {
+        Form1 &f = form<Form1>();
+        QSignalSpy dirChanged(f.Dir1, &DirList::changed);
+        QListWidgetItem *sub = f.Dir1->findItems(QStringLiteral("sub dir"), Qt::MatchExactly).value(0);
+        QVERIFY(sub);
+        // A single click only selects.
+        QTest::mouseClick(f.Dir1->viewport(), Qt::LeftButton, {}, f.Dir1->visualItemRect(sub).center());
+        QCOMPARE(dirChanged.count(), 0);
+        QTest::keyClick(f.Dir1, Qt::Key_Return);
+        QCOMPARE(dirChanged.count(), 1);
+        QCOMPARE(f.Dir1->path(), QDir(dir.path()).canonicalPath() + QStringLiteral("/sub dir"));
+        QCOMPARE(f.File1->path(), f.Dir1->path());
+        QCOMPARE(f.File1->model()->rowCount(), 1);
+        // Setting the same path again is no change.
+        f.Dir1->setPath(f.Dir1->path());
+        QCOMPARE(dirChanged.count(), 1);
+    }
+
+    void badDirectoryIsReportedAndKept()
+    {
+        Form1 &f = form<Form1>();
+        const QString before = f.Dir1->path();
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, f.Dir1->setPath(dir.filePath(QStringLiteral("nope"))));
+        QCOMPARE(f.Dir1->path(), before);
+    }
+
+    void fileClickFillsThePathField()
+    {
+        Form1 &f = form<Form1>();
+        f.Dir1->setPath(dir.path());
+        const QModelIndex b = f.File1->model()->index(1, 0);
+        QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualRect(b).center());
+        QCOMPARE(f.Text1->text(), QDir(dir.path()).canonicalPath() + QStringLiteral("/b.txt"));
+        // Clicking the selected file again restores an edited path field.
+        f.Text1->setText(QStringLiteral("edited"));
+        QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualRect(b).center());
+        QCOMPARE(f.Text1->text(), QDir(dir.path()).canonicalPath() + QStringLiteral("/b.txt"));
+        // The keyboard picks files too.
+        QTest::keyClick(f.File1, Qt::Key_Up);
+        QCOMPARE(f.Text1->text(), QDir(dir.path()).canonicalPath() + QStringLiteral("/a.txt"));
+    }
+
+    void executeProgramStartsTheFieldsText()
+    {
+        Form1 &f = form<Form1>();
+        const QString marker = dir.filePath(QStringLiteral("marker"));
+        const QString script = dir.filePath(QStringLiteral("sub dir/run me.sh"));
+        writeFixture(script, "#!/bin/sh\necho started >> '" + QFile::encodeName(marker) + "'\n");
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        f.Text1->setText(script);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QTRY_COMPARE(readLines(marker), (QStringList{"started", "started"}));
+    }
+
+    void failuresAreReportedAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<QString>("fieldText");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << "" << "empty";
+        QTest::newRow("missing") << "/no/such/program" << "does not exist";
+        QTest::newRow("directory") << "/" << "is a directory";
+    }
+    void failuresAreReportedAndTheProgramGoesOn()
+    {
+        QFETCH(QString, fieldText);
+        QFETCH(QString, reason);
+        startApplication<Form1>();
+        Form1 &f = form<Form1>();
+        ReportCapture capture;
+        f.Text1->setText(fieldText);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QCOMPARE(capture.reports.size(), 1);
+        QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));
+        QVERIFY2(capture.reports[0].second.contains(reason), qPrintable(capture.reports[0].second));
+        QVERIFY(f.isVisible());
+    }
+
+    void doneEndsTheApplicationWithEveryWindowShown()
+    {
+        startApplication<Form1>();
+        Form1 &f = form<Form1>();
+        f.Text1->setText(dir.filePath(QStringLiteral("a.txt")));
+        QTest::mouseClick(f.Command2, Qt::LeftButton);
+        QTest::mouseClick(f.Command4, Qt::LeftButton);
+        QVERIFY(form<Form2>().isVisible());
+        QVERIFY(form<Form3>().isVisible());
+        QTimer::singleShot(0, &f, [&] { QTest::mouseClick(f.Command3, Qt::LeftButton); });
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!f.isVisible());
+        QVERIFY(!form<Form2>().isVisible());
+        QVERIFY(!form<Form3>().isVisible());
+    }
+
+    void closeRequestsAreRefused()
+    {
+        startApplication<Form1>();
+        QVERIFY(!form<Form1>().close());
+        QVERIFY(form<Form1>().isVisible());
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,186 @@
+#include "channels.h"
+#include "error.h"
+#include "loadtextfile.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
+}
+
+// Expects LoadTextFile to fail at once with a message naming the path, and channel 1 free.
+void expectFailure(const QString &path, const QString &reason)
+{
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        LoadTextFile(path);
+        QFAIL("no error was raised");
+    } catch (const RuntimeError &e) {
+        QVERIFY2(path.isEmpty() || e.message().contains(path), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(reason, Qt::CaseInsensitive), qPrintable(e.message()));
+    }
+    QVERIFY2(timer.elapsed() < 2000, "the failure was not prompt");
+    // The channel was closed again: it can be opened at once.
+    OpenForInput(1, QStringLiteral("/proc/self/stat"));
+    Close(1);
+}
+} // namespace
+
+class TestLoadTextFile : public QObject {
+    Q_OBJECT
+private slots:
+    void text_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two lines") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
+        QTest::newRow("empty file") << QByteArray() << "";
+        QTest::newRow("no final line end") << QByteArray("a\r\nb") << "a\r\nb\r\n";
+        QTest::newRow("LF") << QByteArray("a\nb\n") << "a\r\nb\r\n";
+        QTest::newRow("lone CR") << QByteArray("a\rb\r") << "a\r\nb\r\n";
+        QTest::newRow("mixed ends") << QByteArray("a\r\n\nb\rc") << "a\r\n\r\nb\r\nc\r\n";
+        QTest::newRow("CR LF CR") << QByteArray("a\r\r\nb") << "a\r\n\r\nb\r\n";
+        QTest::newRow("only a line end") << QByteArray("\n") << "\r\n";
+        QTest::newRow("UTF-8") << QByteArray("gr\xc3\xbc\xc3\x9f dich\n") << QString::fromUtf8("grüß dich\r\n");
+        QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xef\xbb\xbfx\n") << "x\r\n";
+        QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe" "a\0\r\0\n\0\xe9\0", 10) << QString::fromUtf8("a\r\né\r\n");
+        QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0a\0\n\0b", 8) << "a\r\nb\r\n";
+        QTest::newRow("invalid UTF-8 read as Latin-1")
+            << QByteArray("caf\xe9\n\xff\x80") << QString::fromLatin1("caf\xe9\r\n\xff\x80\r\n");
+        QTest::newRow("overlong UTF-8 is invalid")
+            << QByteArray("\xc0\xaf") << QString::fromLatin1("\xc0\xaf\r\n");
+        QTest::newRow("NUL and control bytes kept")
+            << QByteArray("a\0b\x01\n\x7f", 6) << QString::fromLatin1("a\0b\x01\r\n\x7f\r\n", 9);
+    }
+    void text()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QCOMPARE(LoadTextFile(writeFile(dir, QStringLiteral("f.txt"), bytes)), expected);
+    }
+
+    // Line ends and multi-byte characters that straddle the reader's internal pieces.
+    void largeFileAcrossPieces()
+    {
+        QTemporaryDir dir;
+        QByteArray bytes;
+        QString expected;
+        for (int i = 0; bytes.size() < 3 * 1024 * 1024 + 17; ++i) {
+            const QByteArray line = QByteArray::number(i) + " \xc3\xa9t\xc3\xa9" + QByteArray(i % 97, 'x');
+            bytes += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+            expected += QString::fromUtf8(line) + QStringLiteral("\r\n");
+        }
+        QCOMPARE(LoadTextFile(writeFile(dir, QStringLiteral("big.txt"), bytes)), expected);
+    }
+
+    void longSingleLine()
+    {
+        QTemporaryDir dir;
+        const QByteArray line(10'000'000, 'q');
+        const QString text = LoadTextFile(writeFile(dir, QStringLiteral("long.txt"), line));
+        QCOMPARE(text.size(), line.size() + 2);
+        QVERIFY(text.endsWith(u"q\r\n"));
+    }
+
+    void procFileReadToItsEnd()
+    {
+        // /proc reports a size of 0 for files that have content.
+        const QString text = LoadTextFile(QStringLiteral("/proc/self/status"));
+        QVERIFY(text.startsWith(u"Name:"));
+        QVERIFY(text.contains(u"\r\nPid:"));
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty path") << "empty" << "path is empty";
+        QTest::newRow("missing file") << "missing" << "No such file or directory";
+        QTest::newRow("directory") << "directory" << "directory";
+        QTest::newRow("FIFO") << "fifo" << "FIFO";
+        QTest::newRow("socket") << "socket" << "socket";
+        QTest::newRow("endless device") << "device" << "device";
+        QTest::newRow("too large") << "large" << "larger than 256 MB";
+    }
+    void badInput()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path;
+        int socketFd = -1;
+        if (kind == u"missing") {
+            path = dir.filePath(QStringLiteral("nothing here.txt"));
+        } else if (kind == u"directory") {
+            path = dir.path();
+        } else if (kind == u"fifo") {
+            path = dir.filePath(QStringLiteral("pipe"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"socket") {
+            path = dir.filePath(QStringLiteral("sock"));
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+            QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        } else if (kind == u"device") {
+            path = QStringLiteral("/dev/zero");
+        } else if (kind == u"large") {
+            // A sparse file: large on paper, no disk used.
+            path = writeFile(dir, QStringLiteral("huge.txt"), "x");
+            QVERIFY(QFile::resize(path, maxInputFileBytes + 1));
+        }
+        expectFailure(path, reason);
+        if (socketFd >= 0)
+            ::close(socketFd);
+    }
+
+    void channelRules()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("f.txt"), "one\n");
+        OpenForInput(1, path);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, OpenForInput(1, path));
+        QVERIFY(!Eof(1));
+        QCOMPARE(LineInput(1).toString(), QStringLiteral("one"));
+        QVERIFY(Eof(1));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, LineInput(1));
+        Close(1);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, Eof(1));
+        // Channel 1 being taken makes LoadTextFile fail without disturbing the open file.
+        OpenForInput(1, path);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, LoadTextFile(path));
+        QCOMPARE(LineInput(1).toString(), QStringLiteral("one"));
+        Close(1);
+    }
+
+    // Run by ctest without the capabilities that let root read any file.
+    void unreadableFile()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("secret.txt"), "hidden\n");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
+            QSKIP("this process may read any file; ctest runs this case under setpriv");
+        expectFailure(path, QStringLiteral("Permission denied"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoadTextFile)
+#include "tst_loadtextfile.moc"

@@ -1,0 +1,169 @@
+#include "form1.h"
+#include "form2.h"
+#include "print.h"
+#include "testsupport.h"
+
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+QRect px(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+} // namespace
+
+class TestReader : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    Form1 &main() { return form<Form1>(); }
+    void view(const QString &path)
+    {
+        main().Text1->setText(path);
+        QTest::mouseClick(main().Command2, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        useInstantClock();
+        writeFixture(dir.filePath(QStringLiteral("ab.txt")), "a\nb\n");
+        writeFixture(dir.filePath(QStringLiteral("second.txt")), "second\r\n");
+        writeFixture(dir.filePath(QStringLiteral("empty.txt")), "");
+        startApplication<Form1>();
+    }
+    void cleanupTestCase() { unloadAllForms(); }
+
+    void windowTable()
+    {
+        view(dir.filePath(QStringLiteral("ab.txt")));
+        Form2 &r = form<Form2>();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QCOMPARE(r.windowTitle(), QStringLiteral("ZORV 2.1 Textfile Reader"));
+        QCOMPARE(r.frameGeometry().topLeft(), QPoint(1620 / 15, 1860 / 15));
+        QCOMPARE(r.size(), QSize(9090 / 15, 5595 / 15));
+        QVERIFY(r.minimumSize() != r.maximumSize()); // sizable
+        QCOMPARE(r.windowFlags() & Qt::CustomizeWindowHint, Qt::WindowFlags()); // full title bar
+        QCOMPARE(r.Command1->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(r.Command1->text(), QStringLiteral("Done"));
+        QCOMPARE(r.Command1->geometry(), px(8280, 5040, 735, 495));
+        QCOMPARE(r.Text1->objectName(), QStringLiteral("Text1"));
+        QCOMPARE(r.Text1->geometry(), px(120, 120, 8895, 4815));
+        QCOMPARE(r.Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(r.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(r.Command2->objectName(), QStringLiteral("Command2"));
+        QCOMPARE(r.Command2->text(), QStringLiteral("Print"));
+        QCOMPARE(r.Command2->geometry(), px(7440, 5040, 735, 495));
+        QVERIFY(!r.Command2->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(r.Command1));
+        QTest::keyClick(r.Command1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(r.Text1));
+
+        // No resize handling: the controls stay where they are.
+        r.resize(900, 600);
+        QCOMPARE(r.Command1->geometry(), px(8280, 5040, 735, 495));
+        QCOMPARE(r.Text1->geometry(), px(120, 120, 8895, 4815));
+    }
+
+    void viewShowsTheFileAndReplaces()
+    {
+        view(dir.filePath(QStringLiteral("ab.txt")));
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("a\r\nb\r\n"));
+        QVERIFY(form<Form2>().isVisible());
+        view(dir.filePath(QStringLiteral("second.txt")));
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
+        view(dir.filePath(QStringLiteral("empty.txt")));
+        QCOMPARE(form<Form2>().Text1->text(), QString());
+        QVERIFY(form<Form2>().isVisible());
+    }
+
+    void doneHidesAndKeepsTheText()
+    {
+        view(dir.filePath(QStringLiteral("ab.txt")));
+        Form2 *reader = &form<Form2>();
+        QTest::mouseClick(reader->Command1, Qt::LeftButton);
+        QVERIFY(!reader->isVisible());
+        QCOMPARE(reader->Text1->text(), QStringLiteral("a\r\nb\r\n"));
+        QCOMPARE(main().Text1->text(), dir.filePath(QStringLiteral("ab.txt")));
+        QVERIFY(main().isVisible());
+        view(dir.filePath(QStringLiteral("second.txt")));
+        QCOMPARE(&form<Form2>(), reader); // the same window again
+        QVERIFY(reader->isVisible());
+    }
+
+    void closingDestroysTheReader()
+    {
+        view(dir.filePath(QStringLiteral("ab.txt")));
+        QPointer<Form2> reader = &form<Form2>();
+        reader->Text1->setText(QStringLiteral("typed by the user"));
+        QVERIFY(reader->close());
+        QTRY_VERIFY(reader.isNull());
+        view(dir.filePath(QStringLiteral("second.txt")));
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
+    }
+
+    void badInputIsReportedAndTheReaderUntouched_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty path") << "" << "path is empty";
+        QTest::newRow("missing") << "/no/such/file.txt" << "No such file or directory";
+        QTest::newRow("directory") << "/" << "directory";
+        QTest::newRow("device") << "/dev/zero" << "device";
+        QTest::newRow("fifo") << "FIFO" << "FIFO";
+    }
+    void badInputIsReportedAndTheReaderUntouched()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        if (path == u"FIFO") {
+            path = dir.filePath(QStringLiteral("pipe"));
+            ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        }
+        view(dir.filePath(QStringLiteral("ab.txt")));
+        QTest::mouseClick(form<Form2>().Command1, Qt::LeftButton);
+        ReportCapture capture;
+        view(path);
+        QCOMPARE(capture.reports.size(), 1);
+        QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));
+        QVERIFY2(capture.reports[0].second.contains(reason), qPrintable(capture.reports[0].second));
+        QVERIFY(!form<Form2>().isVisible());
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("a\r\nb\r\n"));
+        // Channel 1 is free again: the next view works.
+        view(dir.filePath(QStringLiteral("second.txt")));
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
+    }
+
+    void printsTheWholeTextToPdf()
+    {
+        QString text;
+        for (int i = 0; i < 200; ++i)
+            text += QStringLiteral("printed line %1\r\n").arg(i);
+        form<Form2>().Text1->setText(text);
+        auto pagesOf = [&](const QString &content) {
+            const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+            QFile::remove(pdf);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            PrintText(content, form<Form2>().Text1->font(), printer);
+            QFile file(pdf);
+            if (!file.open(QIODevice::ReadOnly))
+                return -1;
+            const QByteArray bytes = file.readAll();
+            if (!bytes.startsWith("%PDF"))
+                return -2;
+            // Page objects, not the /Pages tree.
+            static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+            return static_cast<int>(QString::fromLatin1(bytes).count(page));
+        };
+        QCOMPARE(pagesOf(QStringLiteral("one line\r\n")), 1);
+        QVERIFY(pagesOf(form<Form2>().Text1->text()) > 2);
+    }
+};
+
+QTEST_MAIN(TestReader)
+#include "tst_reader.moc"

@@ -1,0 +1,141 @@
+#include "textbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTest>
+
+class TestTextBox : public QObject {
+    Q_OBJECT
+    TextBox *box = nullptr;
+
+private slots:
+    void init()
+    {
+        box = new TextBox(nullptr);
+        box->resize(400, 200);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        box->setFocus();
+    }
+    void cleanup() { delete box; }
+
+    void textInAndOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("CR LF kept") << "a\r\nb\r\n";
+        QTest::newRow("lone CR and LF kept") << "a\rb\nc";
+        QTest::newRow("NUL kept") << QString::fromLatin1("a\0b", 3);
+    }
+    void textInAndOut()
+    {
+        QFETCH(QString, text);
+        box->setText(text);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->cursorPosition(), 0);
+    }
+
+    void typingEditsTheText()
+    {
+        box->setText(QStringLiteral("ab\r\ncd"));
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral("XY"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Z);
+        QCOMPARE(box->text(), QStringLiteral("abXY\r\nz\r\ncd"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace); // takes CR LF as one
+        QCOMPARE(box->text(), QStringLiteral("abXY\r\ncd"));
+        QTest::keyClick(box, Qt::Key_Delete); // CR LF again
+        QCOMPARE(box->text(), QStringLiteral("abXYcd"));
+    }
+
+    void selectionAndClipboard()
+    {
+        box->setText(QStringLiteral("one\r\ntwo\r\nthree"));
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(box->selectedText(), QStringLiteral("one\r\nt"));
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("one\nt"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->selectedText(), box->text());
+
+        // Paste turns LF into CR LF.
+        QGuiApplication::clipboard()->setText(QStringLiteral("x\ny"));
+        box->setSelection(0, 3);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("x\r\ny\r\ntwo\r\nthree"));
+    }
+
+    void mouseSelects()
+    {
+        box->setText(QStringLiteral("hello world\r\nsecond"));
+        const QPoint start = box->positionToPoint(0).toPoint() + QPoint(1, 4);
+        const QPoint end = box->positionToPoint(5).toPoint() + QPoint(0, 4);
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, end, box->viewport()->mapToGlobal(end), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &move);
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, end);
+        QCOMPARE(box->selectedText(), QStringLiteral("hello"));
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, box->positionToPoint(8).toPoint() + QPoint(1, 4));
+        QCOMPARE(box->selectedText(), QStringLiteral("world"));
+    }
+
+    void keyboardScrollsToTheEnd()
+    {
+        QString text;
+        for (int i = 0; i < 5000; ++i)
+            text += QStringLiteral("line %1\r\n").arg(i);
+        box->setText(text);
+        QScrollBar *v = box->verticalScrollBar();
+        QCOMPARE(v->value(), 0);
+        QTest::keyClick(box, Qt::Key_PageDown);
+        QVERIFY(v->value() > 0);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(box->cursorPosition(), text.size());
+        QCOMPARE(v->value(), v->maximum());
+        QCOMPARE(box->pointToPosition(box->positionToPoint(text.size() - 3) + QPointF(1, 2)),
+                 text.size() - 3);
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(v->value(), 0);
+    }
+
+    // Ten million characters on one line: the whole line is reachable, every position maps to
+    // a distinct place, and the end of the line is drawn.
+    void veryLongLine()
+    {
+        QString line;
+        line.reserve(10'000'000);
+        for (int i = 0; i < 1'000'000; ++i)
+            line += QStringLiteral("abcdefghi ");
+        box->setText(line + QStringLiteral("END\r\n"));
+        QScrollBar *h = box->horizontalScrollBar();
+        QTest::keyClick(box, Qt::Key_End);
+        QCOMPARE(box->cursorPosition(), line.size() + 3);
+        QVERIFY(h->value() > 0);
+        QVERIFY(h->value() <= h->maximum());
+        // Glyphs far along the line sit one after another: no overlap.
+        const qsizetype far = line.size() - 5;
+        double previous = box->positionToPoint(far - 1).x();
+        for (qsizetype p = far; p < line.size() + 3; ++p) {
+            const double x = box->positionToPoint(p).x();
+            QVERIFY2(x > previous, qPrintable(QString::number(p)));
+            previous = x;
+        }
+        QCOMPARE(box->pointToPosition(box->positionToPoint(far) + QPointF(0.5, 2)), far);
+        // Something is drawn where the line ends.
+        const QImage shot = box->viewport()->grab().toImage();
+        const QPoint endAt = box->positionToPoint(line.size()).toPoint();
+        bool inked = false;
+        for (int x = std::max(0, endAt.x()); x < std::min(shot.width(), endAt.x() + 20); ++x)
+            for (int y = endAt.y(); y < endAt.y() + 12 && y < shot.height(); ++y)
+                inked = inked || qGray(shot.pixel(x, y)) < 128;
+        QVERIFY(inked);
+    }
+};
+
+QTEST_MAIN(TestTextBox)
+#include "tst_textbox.moc"

@@ -1,0 +1,98 @@
+#include "textlines.h"
+
+#include <QTest>
+
+namespace {
+QStringList linesOf(const TextLines &t)
+{
+    QStringList lines;
+    for (qsizetype l = 0; l < t.lineCount(); ++l)
+        lines.append(t.line(l).toString());
+    return lines;
+}
+
+// Indexing from scratch is the reference for every incremental change.
+void expectSameAsFresh(const TextLines &changed)
+{
+    TextLines fresh;
+    fresh.setText(changed.text());
+    QCOMPARE(linesOf(changed), linesOf(fresh));
+    for (qsizetype l = 0; l < fresh.lineCount(); ++l)
+        QCOMPARE(changed.lineStart(l), fresh.lineStart(l));
+    QVERIFY(changed.longestLineLength() >= fresh.longestLineLength());
+}
+} // namespace
+
+class TestTextLines : public QObject {
+    Q_OBJECT
+private slots:
+    void split_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << QStringList{""};
+        QTest::newRow("CR LF, empty last line") << "a\r\nb\r\n" << QStringList{"a", "b", ""};
+        QTest::newRow("no final end") << "a\r\nb" << QStringList{"a", "b"};
+        QTest::newRow("LF and lone CR") << "a\nb\rc" << QStringList{"a", "b", "c"};
+        QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
+        QTest::newRow("LF CR is two ends") << "a\n\rb" << QStringList{"a", "", "b"};
+    }
+    void split()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        TextLines t;
+        t.setText(text);
+        QCOMPARE(linesOf(t), lines);
+        QCOMPARE(t.text(), text); // kept as given, CR LF included
+    }
+
+    void replace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("type in a line") << "ab\r\ncd\r\n" << 1 << 0 << "X";
+        QTest::newRow("new line") << "ab\r\ncd" << 1 << 0 << "\r\n";
+        QTest::newRow("join lines") << "ab\r\ncd\r\nef" << 2 << 2 << "";
+        QTest::newRow("LF after a lone CR joins into CR LF") << "a\rb\nc" << 2 << 0 << "\n";
+        QTest::newRow("split CR LF") << "a\r\nb" << 2 << 0 << "x";
+        QTest::newRow("remove the CR of CR LF") << "a\r\nb\r\nc" << 1 << 1 << "";
+        QTest::newRow("paste lines at the end") << "a\r\n" << 3 << 0 << "x\r\ny\r\nz";
+        QTest::newRow("delete everything") << "a\r\nb\r\nc" << 0 << 7 << "";
+        QTest::newRow("replace across lines") << "one\r\ntwo\r\nthree\r\nfour" << 2 << 9 << "\rX\n";
+    }
+    void replace()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pos);
+        QFETCH(int, removed);
+        QFETCH(QString, inserted);
+        TextLines t;
+        t.setText(text);
+        t.replace(pos, removed, inserted);
+        QCOMPARE(t.text(), QString(text).replace(pos, removed, inserted));
+        expectSameAsFresh(t);
+    }
+
+    void cursorSteps()
+    {
+        TextLines t;
+        const QString text = QStringLiteral("a\r\n") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b");
+        t.setText(text);
+        QCOMPARE(t.nextPosition(1), 3);  // over CR LF
+        QCOMPARE(t.nextPosition(3), 5);  // over the surrogate pair
+        QCOMPARE(t.previousPosition(5), 3);
+        QCOMPARE(t.previousPosition(3), 1);
+        QCOMPARE(t.nextPosition(text.size()), text.size());
+        QCOMPARE(t.previousPosition(0), 0);
+        QCOMPARE(t.lineOf(0), 0);
+        QCOMPARE(t.lineOf(2), 0);
+        QCOMPARE(t.lineOf(3), 1);
+        QCOMPARE(t.lineOf(text.size()), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextLines)
+#include "tst_textlines.moc"
