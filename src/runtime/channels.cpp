@@ -1,6 +1,7 @@
 #include "channels.h"
 
 #include "error.h"
+#include "lineends.h"
 #include "utf8.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr qsizetype chunkBytes = 1 << 20;
+constexpr qsizetype chunkBytes = 1 << 18;
 
 QString tooLarge(const QString &path)
 {
@@ -80,9 +81,7 @@ public:
         for (;;) {
             const char16_t *d = reinterpret_cast<const char16_t *>(m_text.constData());
             const qsizetype n = m_text.size();
-            qsizetype i = m_pos + scanned;
-            while (i < n && !(d[i] <= u'\r' && (d[i] == u'\n' || d[i] == u'\r')))
-                ++i;
+            const qsizetype i = findLineEnd(d + m_pos + scanned, d + n) - d;
             // A CR at the end of what is decoded may be the first half of CR LF: look further.
             const bool needMore = i == n || (d[i] == u'\r' && i + 1 == n);
             if (needMore) {

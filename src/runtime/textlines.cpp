@@ -1,19 +1,16 @@
 #include "textlines.h"
 
-#include <algorithm>
+#include "lineends.h"
 
-namespace {
-inline bool isLineEnd(char16_t c) { return c <= u'\r' && (c == u'\n' || c == u'\r'); }
-} // namespace
+#include <algorithm>
 
 void TextLines::scanLineStarts(qsizetype from, qsizetype to, bool includeEnd,
                                std::vector<qsizetype> &starts) const
 {
     const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
     const qsizetype size = m_text.size();
-    for (qsizetype i = from; i < to; ++i) {
-        if (!isLineEnd(d[i]))
-            continue;
+    for (qsizetype i = findLineEnd(d + from, d + to) - d; i < to;
+         i = findLineEnd(d + i + 1, d + to) - d) {
         if (d[i] == u'\r' && i + 1 < size && d[i + 1] == u'\n')
             ++i;
         if (i + 1 < to || includeEnd)
@@ -28,10 +25,17 @@ void TextLines::setText(const QString &text)
     m_starts.reserve(static_cast<size_t>(text.size() / 48 + 1));
     m_starts.push_back(0);
     scanLineStarts(0, m_text.size(), true, m_starts);
+    // The longest line by its start-to-start distance; that counts its line end too, so the
+    // exact length is taken afterwards.
+    qsizetype widest = 0;
+    for (size_t l = 1; l < m_starts.size(); ++l) {
+        if (m_starts[l] - m_starts[l - 1] > m_starts[widest + 1] - m_starts[widest])
+            widest = static_cast<qsizetype>(l - 1);
+    }
     m_longest = 0;
     m_longestLine = 0;
-    for (qsizetype l = 0; l < lineCount(); ++l)
-        noteLength(l);
+    noteLength(widest);
+    noteLength(lineCount() - 1);
 }
 
 qsizetype TextLines::lineLength(qsizetype line) const

@@ -1,0 +1,145 @@
+// Reading and showing large text files, 10 MB and 100 MB (about 1.6 million lines):
+//   plain    a plain C++ loop: std::getline into one reserved std::string, CR LF after each line
+//   load     LoadTextFile
+//   view     the whole "View Text File": load, fill the reader's text box, first paint
+//   qplain   the same with Qt's QPlainTextEdit as the text area (the widget used before)
+// beside `wc -l`, each as the median of several runs in fresh processes, with peak memory.
+// Goals: load <= 2.5x plain and peak <= 2.2x the file; view <= 3x plain and peak <= 2.5x.
+
+#include "benchsupport.h"
+#include "clock.h"
+#include "form1.h"
+#include "form2.h"
+#include "loadtextfile.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+void makeFile(const QString &path, qint64 bytes)
+{
+    static const char *words[] = {"alpha", "beta", "gamma", "delta", "launcher", "zorvelle", "file",
+                                  "directory", "drive", "text", "reader", "window", "about", "x"};
+    QRandomGenerator random(42);
+    QByteArray out;
+    out.reserve(bytes + 200);
+    qint64 line = 0;
+    while (out.size() < bytes) {
+        out += "line " + QByteArray::number(++line) + ":";
+        const int count = 4 + random.bounded(10);
+        for (int i = 0; i < count; ++i) {
+            out += ' ';
+            out += words[random.bounded(int(std::size(words)))];
+        }
+        out += '\n';
+    }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(out);
+}
+
+double plainLoop(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::ifstream in(QFile::encodeName(path).constData());
+    std::string text;
+    text.reserve(static_cast<size_t>(QFileInfo(path).size() * 1.05));
+    std::string line;
+    while (std::getline(in, line)) {
+        text += line;
+        text += "\r\n";
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    return text.empty() ? -1 : seconds;
+}
+
+int child(const QString &mode, const QString &path)
+{
+    setClockForTesting([] {
+        static double now = 0;
+        return now += 10; // no start-up pause
+    });
+    QPlainTextEdit *plain = nullptr;
+    if (mode == u"view") {
+        startApplication<Form1>();
+        form<Form1>().Text1->setText(path);
+    } else if (mode == u"qplain") {
+        plain = new QPlainTextEdit;
+        plain->setLineWrapMode(QPlainTextEdit::NoWrap);
+        plain->resize(593, 321);
+        plain->show();
+    }
+    QCoreApplication::processEvents();
+    const qint64 before = bench::memoryBytes("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    double seconds = 0;
+    if (mode == u"plain") {
+        seconds = plainLoop(path);
+    } else if (mode == u"load") {
+        const QString text = LoadTextFile(path);
+        seconds = timer.nsecsElapsed() / 1e9;
+        if (text.isEmpty())
+            return 1;
+    } else if (mode == u"view") {
+        form<Form1>().Command2->click();
+        form<Form2>().repaint();
+        seconds = timer.nsecsElapsed() / 1e9;
+        if (form<Form2>().Text1->text().isEmpty())
+            return 1;
+    } else if (mode == u"qplain") {
+        plain->setPlainText(LoadTextFile(path));
+        plain->repaint();
+        seconds = timer.nsecsElapsed() / 1e9;
+    }
+    bench::printSample(seconds, before);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
+        return child(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]));
+    const bool withQPlain = !app.arguments().contains(QStringLiteral("--no-qplain"));
+
+    QTemporaryDir dir;
+    for (const qint64 megabytes : {10, 100}) {
+        const QString path = dir.filePath(QStringLiteral("text-%1MB.txt").arg(megabytes));
+        makeFile(path, megabytes * 1000 * 1000);
+        const double size = static_cast<double>(QFileInfo(path).size());
+        const int runs = megabytes >= 100 ? 5 : 9;
+        auto sample = [&](const char *mode, int n) {
+            return bench::median({QStringLiteral("--child"), QString::fromLatin1(mode), path}, n);
+        };
+        const double wc = bench::medianCommand(QStringLiteral("wc -l '%1'").arg(path), runs);
+        const bench::Sample plain = sample("plain", runs);
+        const bench::Sample load = sample("load", runs);
+        const bench::Sample view = sample("view", runs);
+
+        std::printf("\n%lld MB file (%.0f bytes), median of %d runs\n", static_cast<long long>(megabytes), size, runs);
+        auto row = [&](const char *what, const bench::Sample &s, const char *goal) {
+            std::printf("  %-34s %8.1f ms  %5.2fx plain  %6.1fx wc   peak +%7.1f MB = %4.2fx file  %s\n",
+                        what, s.seconds * 1000, s.seconds / plain.seconds, s.seconds / wc,
+                        s.peakBytes / 1e6, s.peakBytes / size, goal);
+        };
+        std::printf("  %-34s %8.1f ms\n", "wc -l", wc * 1000);
+        row("plain C++ getline loop", plain, "");
+        row("LoadTextFile", load, "(goal <= 2.5x plain, <= 2.2x file)");
+        row("View Text File (load+fill+paint)", view, "(goal <= 3x plain, <= 2.5x file)");
+        if (withQPlain)
+            row("same with QPlainTextEdit (before)", sample("qplain", megabytes >= 100 ? 3 : runs), "");
+        std::fflush(stdout);
+    }
+    return 0;
+}
