@@ -1,0 +1,109 @@
+# Helpers for driving zorv on a real X server. Source it; call start_x first.
+# Needs: Xvfb, openbox, xdotool, xprop, xwininfo, xclip, and the xwatch helper in $XWATCH.
+
+E2E_PIDS=()
+
+stop_all() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    E2E_PIDS=()
+}
+
+# Starts Xvfb on a free display with openbox, and the window watcher logging to $WORK/xwatch.log.
+start_x() {
+    : > "$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n1 "$WORK/display")"
+    [ "$DISPLAY" != ":" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; return 1; }
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    "$XWATCH" >"$WORK/xwatch.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 100); do
+        grep -q ready "$WORK/xwatch.log" && return 0
+        sleep 0.05
+    done
+    echo "xwatch did not start"
+    return 1
+}
+
+# Events before this line of the watcher's log belong to earlier runs and are not counted.
+LOG_FROM=0
+
+# Prints the time of the n-th (default first) "map"/"unmap" log line for a window name.
+event_time() { # event name [n]
+    awk -v ev="$1" -v name="$2" -v n="${3:-1}" -v from="$LOG_FROM" '
+        NR <= from { next }
+        { line = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ /, "", line) }
+        $2 == ev && line == name && ++seen == n { print $1; exit }' "$WORK/xwatch.log"
+}
+
+# The window id of the n-th mapping of a window name.
+event_window() { # event name [n]
+    awk -v ev="$1" -v name="$2" -v n="${3:-1}" -v from="$LOG_FROM" '
+        NR <= from { next }
+        { line = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ /, "", line) }
+        $2 == ev && line == name && ++seen == n { print $3; exit }' "$WORK/xwatch.log"
+}
+
+# Waits until a command succeeds, for at most $1 seconds.
+wait_until() { # seconds command...
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.02
+    done
+}
+
+has_event() { [ -n "$(event_time "$@")" ]; }
+
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+is_hidden() { ! is_viewable "$1"; }
+
+# "x y w h" of a window's client area on the screen.
+client_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
+        END { print x, y, w, h }'
+}
+
+# "x y" of a window's frame (title bar included) on the screen.
+frame_origin() {
+    local x y w h left top
+    read -r x y w h < <(client_geometry "$1")
+    read -r left _ top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - ${left:-0})) $((y - ${top:-0}))"
+}
+
+click() { # window x y (client coordinates)
+    # Another window of the program may lie over the spot: bring this one to the front first.
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowraise "$1"
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.25
+}
+
+# Clicks into a text control, selects all and copies it; prints the clipboard.
+copy_text() { # window x y
+    click "$1" "$2" "$3"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard
+}

@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# End-to-end test: the real zorv on a real X server (Xvfb with openbox), driven with real input
+# (xdotool), checked through what the X server and the clipboard report.
+# Usage: run.sh <zorv binary> <xwatch binary> <build folder> <source folder>
+set -uo pipefail
+
+ZORV=$(realpath "$1")
+XWATCH=$(realpath "$2")
+BUILD=$(realpath "$3")
+SOURCE=$(realpath "$4")
+"$SOURCE/scripts/deps.sh" test >/dev/null || { echo "cannot install the test packages"; exit 1; }
+
+WORK=$(mktemp -d)
+APP_PID=""
+trap 'stop_app; stop_all; rm -rf "$WORK"' EXIT
+source "$SOURCE/tests/e2e/lib.sh"
+
+PASSED=0
+FAILED=0
+check() { # description command...
+    local what=$1
+    shift
+    if "$@"; then
+        PASSED=$((PASSED + 1))
+        echo "ok   - $what"
+    else
+        FAILED=$((FAILED + 1))
+        echo "FAIL - $what"
+    fi
+}
+near() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b - 1 && a <= b + 1) }'; }
+between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+
+stop_app() {
+    [ -n "$APP_PID" ] || return 0
+    kill "$APP_PID" 2>/dev/null
+    wait "$APP_PID" 2>/dev/null
+    APP_PID=""
+}
+
+# Starts a program in the background in a folder, with an optional prefix command.
+start_app() { # folder command...
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$@") >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
+
+# Starts zorv and waits for the splash and the main window; sets SPLASH, MAIN, PAUSE, PAUSE_CPU.
+# Window events are counted from this start on.
+start_zorv() { # folder [prefix command...]
+    local dir=$1
+    shift
+    LOG_FROM=$(wc -l < "$WORK/xwatch.log")
+    start_app "$dir" "$@" "$ZORV"
+    local cpu0 cpu1
+    wait_until 20 has_event map "ZORV 2.1" 1 || return 1
+    cpu0=$(cpu_ticks "$APP_PID")
+    wait_until 20 has_event map "ZORV 2.1" 2 || return 1
+    cpu1=$(cpu_ticks "$APP_PID")
+    SPLASH=$(event_window map "ZORV 2.1" 1)
+    MAIN=$(event_window map "ZORV 2.1" 2)
+    PAUSE=$(awk -v a="$(event_time map "ZORV 2.1" 1)" -v b="$(event_time map "ZORV 2.1" 2)" \
+        'BEGIN { printf "%.3f", b - a }')
+    PAUSE_CPU=$(awk -v a="$cpu0" -v b="$cpu1" -v hz="$(getconf CLK_TCK)" \
+        'BEGIN { printf "%.3f", (b - a) / hz }')
+    sleep 0.3
+}
+
+# Checks a window against its table: frame place, client size (pixels at 96 DPI), fixed or
+# sizable, close/minimize/maximize functions and task-bar state.
+check_window() { # what window left top width height fixed|sizable taskbar|notaskbar
+    local what=$1 win=$2 left=$3 top=$4 width=$5 height=$6 border=$7 taskbar=$8
+    local x y w h fx fy hints motif state
+    read -r x y w h < <(client_geometry "$win")
+    read -r fx fy < <(frame_origin "$win")
+    check "$what: placed at $left,$top" test "$fx,$fy" = "$left,$top"
+    check "$what: client area ${width}x$height" test "${w}x$h" = "${width}x$height"
+    hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+    local min max
+    min=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
+    max=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
+    motif=$(xprop -id "$win" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
+    state=$(xprop -id "$win" _NET_WM_STATE)
+    if [ "$border" = fixed ]; then
+        check "$what: fixed size" test "$min" = "$width by $height" -a "$max" = "$width by $height"
+        # Motif functions: bit 0 all, 8 minimize, 16 maximize, 32 close.
+        local functions
+        functions=$(awk -F', ' '{ print $2 }' <<<"$motif")
+        check "$what: no close, minimize or maximize function" \
+            test -n "$motif" -a $((functions & 57)) -eq 0
+    else
+        check "$what: sizable" test "$max" != "$width by $height"
+        local functions
+        functions=$(awk -F', ' '{ print $2 }' <<<"$motif")
+        check "$what: close, minimize and maximize available" \
+            test -z "$motif" -o $(( ${functions:-1} & 1 )) -eq 1 -o $(( ${functions:-0} & 56 )) -eq 56
+    fi
+    if [ "$taskbar" = notaskbar ]; then
+        check "$what: not in the task bar" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"
+    else
+        check "$what: in the task bar" bash -c "! grep -q _NET_WM_STATE_SKIP_TASKBAR <<<'$state'"
+    fi
+}
+
+# --- fixtures ------------------------------------------------------------------------------
+RUN="$WORK/run folder"
+mkdir -p "$RUN"
+cp "$SOURCE/data/ZORV.ABT" "$SOURCE/data/zorv.bmp" "$RUN/"
+printf 'first line\nsecond line\r\nthird line\n' > "$RUN/a fixture.txt"
+printf '#!/bin/sh\necho started >> "%s/marker"\n' "$WORK" > "$RUN/run me.sh"
+chmod +x "$RUN/run me.sh"
+
+start_x || exit 1
+
+# --- start-up ------------------------------------------------------------------------------
+start_zorv "$RUN" || { echo "FAIL - zorv did not show its windows"; cat "$WORK/app.log"; exit 1; }
+echo "#    splash to main window: $PAUSE s, processor time meanwhile: $PAUSE_CPU s"
+check "the main window maps at least 5 s after the splash" between "$PAUSE" 5.0 5.6
+check "the pause costs well under 0.1 s of processor time" between "$PAUSE_CPU" 0 0.05
+check "the splash is unmapped when the main window maps" \
+    awk -v u="$(event_time unmap "ZORV 2.1")" -v m="$(event_time map "ZORV 2.1" 2)" 'BEGIN { exit !(u != "" && u <= m) }'
+# The splash is withdrawn now, so its table is checked on the screenshot run and by the unit
+# tests; here its size hints and task-bar state as it was mapped are not readable any more.
+check_window "main window" "$MAIN" 254 158 314 327 fixed notaskbar
+
+# --- file list to path field to reader ---------------------------------------------------
+click "$MAIN" 190 49 # first row of the file list: "a fixture.txt"
+field=$(copy_text "$MAIN" 228 17)
+check "a clicked file lands in the path field" test "$field" = "$RUN/a fixture.txt"
+click "$MAIN" 116 228 # View Text File
+wait_until 5 has_event map "ZORV 2.1 Textfile Reader"
+READER=$(event_window map "ZORV 2.1 Textfile Reader")
+check "View Text File opens the reader" test -n "$READER"
+if [ -n "$READER" ]; then
+    check_window "reader" "$READER" 108 124 606 373 sizable taskbar
+    copy_text "$READER" 200 100 > "$WORK/reader.txt"
+    printf 'first line\nsecond line\nthird line\n' > "$WORK/expected.txt"
+    check "the reader shows the file's lines" cmp -s "$WORK/reader.txt" "$WORK/expected.txt"
+    click "$READER" 576 352 # Done
+    check "the reader's Done hides it" wait_until 3 is_hidden "$READER"
+fi
+
+# --- About ---------------------------------------------------------------------------------
+click "$MAIN" 196 228
+wait_until 5 has_event map "ZORV 2.1 About"
+ABOUT=$(event_window map "ZORV 2.1 About")
+check "About opens its window" test -n "$ABOUT"
+if [ -n "$ABOUT" ]; then
+    check_window "About window" "$ABOUT" 90 101 627 399 fixed notaskbar
+    copy_text "$ABOUT" 300 150 > "$WORK/about.txt"
+    check "the About window shows the about text" cmp -s "$WORK/about.txt" "$RUN/ZORV.ABT"
+    click "$ABOUT" 588 376
+    check "the About window's Done hides it" wait_until 3 is_hidden "$ABOUT"
+fi
+
+# --- Execute Program -----------------------------------------------------------------------
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 "$RUN/run me.sh"
+sleep 0.2
+click "$MAIN" 36 228
+click "$MAIN" 36 228
+check "Execute Program starts the program once per click" \
+    wait_until 5 test "$(cat "$WORK/marker" 2>/dev/null | wc -l)" -eq 2
+
+# --- a missing file ------------------------------------------------------------------------
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 "$RUN/no such file.txt"
+sleep 0.2
+click "$MAIN" 116 228
+check "a missing file gives an error message window" wait_until 5 has_event map "ZORV 2.1" 3
+ERROR_BOX=$(event_window map "ZORV 2.1" 3)
+check "the program keeps running after the error" kill -0 "$APP_PID"
+[ -n "$ERROR_BOX" ] && xdotool windowactivate --sync "$ERROR_BOX" key Return 2>/dev/null
+sleep 0.3
+check "the error message window closes" wait_until 3 is_hidden "${ERROR_BOX:-0}"
+
+# --- Done ends everything ------------------------------------------------------------------
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 "$RUN/a fixture.txt"
+click "$MAIN" 116 228
+click "$MAIN" 196 228
+check "reader and About are shown before Done" \
+    wait_until 3 bash -c "xwininfo -id $READER | grep -q IsViewable && xwininfo -id $ABOUT | grep -q IsViewable"
+click "$MAIN" 276 228
+if wait_until 5 bash -c "! kill -0 $APP_PID 2>/dev/null"; then
+    wait "$APP_PID"
+    status=$?
+    APP_PID=""
+    check "Done ends the program with exit status 0" test "$status" -eq 0
+else
+    check "Done ends the program" false
+    stop_app
+fi
+
+# --- the pause against the wall clock ------------------------------------------------------
+for fake in "@$(date +%Y-%m-%d) 23:59:58" "+0 x10"; do
+    start_zorv "$RUN" env DONT_FAKE_MONOTONIC=1 faketime -f "$fake" ||
+        { check "zorv starts under faketime '$fake'" false; continue; }
+    echo "#    under faketime '$fake': splash to main window $PAUSE s"
+    check "the pause lasts 5 s under faketime '$fake'" between "$PAUSE" 5.0 5.6
+    stop_app
+done
+
+# --- installed -----------------------------------------------------------------------------
+STAGE="$WORK/stage"
+check "cmake --install into a staging prefix" \
+    bash -c "cmake --install '$BUILD' --prefix '$STAGE' >'$WORK/install.log' 2>&1"
+check "the desktop entry is installed" grep -q '^Name=Zorvelle$' "$STAGE/share/applications/zorvelle.desktop"
+check "the icon is installed" test -s "$STAGE/share/icons/hicolor/64x64/apps/zorvelle.png"
+mkdir -p "$WORK/elsewhere"
+ZORV="$STAGE/bin/zorv"
+if start_zorv "$WORK/elsewhere"; then
+    click "$MAIN" 196 228
+    wait_until 5 has_event map "ZORV 2.1 About"
+    ABOUT=$(event_window map "ZORV 2.1 About")
+    copy_text "${ABOUT:-0}" 300 150 > "$WORK/about.txt"
+    check "the installed program finds its about text" cmp -s "$WORK/about.txt" "$SOURCE/data/ZORV.ABT"
+    check "the installed program finds its splash picture (no error window)" \
+        test -z "$(event_window map "ZORV 2.1" 3)"
+    click "$MAIN" 276 228
+    if wait_until 5 bash -c "! kill -0 $APP_PID 2>/dev/null"; then
+        wait "$APP_PID"
+        check "the installed program ends with status 0" test $? -eq 0
+        APP_PID=""
+    else
+        check "the installed program ends on Done" false
+    fi
+else
+    check "the installed program starts" false
+fi
+
+echo "e2e: $PASSED passed, $FAILED failed"
+[ "$FAILED" -eq 0 ]

@@ -1,0 +1,88 @@
+// Prints a line for every top-level window that is mapped or unmapped on the X display, with
+// the time on the monotonic clock, so that tests can time windows from outside the program:
+//   <seconds> map|unmap <window id> <WM_NAME>
+// It runs until it is killed.
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace {
+double now()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
+}
+
+std::string nameOf(xcb_connection_t *c, xcb_window_t w)
+{
+    const auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
+    std::string name;
+    if (reply) {
+        name.assign(static_cast<const char *>(xcb_get_property_value(reply)),
+                    static_cast<size_t>(xcb_get_property_value_length(reply)));
+        free(reply);
+    }
+    return name;
+}
+
+void watch(xcb_connection_t *c, xcb_window_t w)
+{
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+}
+} // namespace
+
+int main()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "xwatch: cannot connect to the display\n");
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    std::printf("%.6f ready 0 -\n", now());
+    std::fflush(stdout);
+
+    // Windows are created as children of the root; watching each one itself keeps its map and
+    // unmap events coming after a window manager has reparented it into a frame.
+    while (xcb_generic_event_t *event = xcb_wait_for_event(c)) {
+        const double t = now();
+        switch (event->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            auto *e = reinterpret_cast<xcb_create_notify_event_t *>(event);
+            if (e->parent == root) {
+                watch(c, e->window);
+                xcb_flush(c);
+            }
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            auto *e = reinterpret_cast<xcb_map_notify_event_t *>(event);
+            if (e->event == e->window)
+                std::printf("%.6f map %u %s\n", t, e->window, nameOf(c, e->window).c_str());
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            auto *e = reinterpret_cast<xcb_unmap_notify_event_t *>(event);
+            if (e->event == e->window)
+                std::printf("%.6f unmap %u %s\n", t, e->window, nameOf(c, e->window).c_str());
+            break;
+        }
+        default:
+            break;
+        }
+        std::fflush(stdout);
+        free(event);
+    }
+    return 0;
+}
