@@ -34,7 +34,7 @@ bench: build
 	$(BUILD)/bench/bench_textview
 
 screenshots: test-deps build
-	scripts/screenshots.sh $(BUILD)/src/zorv docs
+	scripts/screenshots.sh $(BUILD)/src/zorv $(BUILD)/tests/xwatch docs
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots, one per window, on a private X server (Xvfb with openbox).
+# Usage: scripts/screenshots.sh <zorv binary> <xwatch binary> <output folder>
+set -euo pipefail
+
+ZORV=$(realpath "$1")
+XWATCH=$(realpath "$2")
+OUT=$(realpath -m "$3")
+SOURCE=$(cd "$(dirname "$0")/.." && pwd)
+"$SOURCE/scripts/deps.sh" test >/dev/null
+mkdir -p "$OUT"
+
+WORK=$(mktemp -d)
+APP_PID=""
+trap '[ -z "$APP_PID" ] || kill "$APP_PID" 2>/dev/null; stop_all; rm -rf "$WORK"' EXIT
+source "$SOURCE/tests/e2e/lib.sh"
+
+# The window with its title bar, as the user sees it.
+shoot() { # window file
+    local x y w h left right top bottom
+    read -r x y w h < <(client_geometry "$1")
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
+        +repage "$OUT/$2"
+    echo "wrote $OUT/$2"
+}
+
+RUN="$WORK/Documents"
+mkdir -p "$RUN/Projects" "$RUN/Letters"
+cp "$SOURCE/data/ZORV.ABT" "$SOURCE/data/zorv.bmp" "$RUN/"
+{
+    echo "Shopping list"
+    echo "============="
+    printf -- '- %s\n' bread "olive oil" tomatoes "coffee (the strong one)" apples
+    echo
+    echo "Remember: the library closes at six on Saturdays."
+} > "$RUN/notes.txt"
+printf '#!/bin/sh\necho hello\n' > "$RUN/hello.sh"
+chmod +x "$RUN/hello.sh"
+
+start_x
+(cd "$RUN" && exec "$ZORV") >/dev/null 2>&1 &
+APP_PID=$!
+wait_until 20 has_event map "ZORV 2.1" 1
+sleep 1
+shoot "$(event_window map "ZORV 2.1" 1)" splash.png
+wait_until 20 has_event map "ZORV 2.1" 2
+MAIN=$(event_window map "ZORV 2.1" 2)
+sleep 0.5
+click "$MAIN" 190 65 # the second file: notes.txt
+shoot "$MAIN" main.png
+click "$MAIN" 116 228
+wait_until 5 has_event map "ZORV 2.1 Textfile Reader"
+sleep 0.5
+shoot "$(event_window map "ZORV 2.1 Textfile Reader")" reader.png
+click "$(event_window map "ZORV 2.1 Textfile Reader")" 576 352
+click "$MAIN" 196 228
+wait_until 5 has_event map "ZORV 2.1 About"
+sleep 0.5
+shoot "$(event_window map "ZORV 2.1 About")" about.png
+click "$MAIN" 276 228
+wait "$APP_PID" || true
+APP_PID=""
