@@ -48,26 +48,32 @@ start_app() { # folder command...
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
 
-# Starts zorv and waits for the splash and the main window; sets SPLASH, MAIN, PAUSE, PAUSE_CPU.
-# Window events are counted from this start on.
-start_zorv() { # folder [prefix command...]
+# Starts zorv and waits for its splash; sets SPLASH. Window events are counted from here on.
+launch_zorv() { # folder [prefix command...]
     local dir=$1
     shift
     LOG_FROM=$(wc -l < "$WORK/xwatch.log")
     start_app "$dir" "$@" "$ZORV"
-    local cpu0 cpu1
     wait_until 20 has_event map "ZORV 2.1" 1 || return 1
-    cpu0=$(cpu_ticks "$APP_PID")
-    wait_until 20 has_event map "ZORV 2.1" 2 || return 1
-    cpu1=$(cpu_ticks "$APP_PID")
+    SPLASH_CPU=$(cpu_ticks "$APP_PID")
     SPLASH=$(event_window map "ZORV 2.1" 1)
+}
+
+# Waits for the main window after the splash; sets MAIN, PAUSE and PAUSE_CPU (the processor
+# time the program used meanwhile).
+await_main() {
+    wait_until 20 has_event map "ZORV 2.1" 2 || return 1
+    local cpu
+    cpu=$(cpu_ticks "$APP_PID")
     MAIN=$(event_window map "ZORV 2.1" 2)
     PAUSE=$(awk -v a="$(event_time map "ZORV 2.1" 1)" -v b="$(event_time map "ZORV 2.1" 2)" \
         'BEGIN { printf "%.3f", b - a }')
-    PAUSE_CPU=$(awk -v a="$cpu0" -v b="$cpu1" -v hz="$(getconf CLK_TCK)" \
+    PAUSE_CPU=$(awk -v a="$SPLASH_CPU" -v b="$cpu" -v hz="$(getconf CLK_TCK)" \
         'BEGIN { printf "%.3f", (b - a) / hz }')
     sleep 0.3
 }
+
+start_zorv() { launch_zorv "$@" && await_main; }
 
 # Checks a window against its table: frame place, client size (pixels at 96 DPI), fixed or
 # sizable, close/minimize/maximize functions and task-bar state.
@@ -116,14 +122,15 @@ chmod +x "$RUN/run me.sh"
 start_x || exit 1
 
 # --- start-up ------------------------------------------------------------------------------
-start_zorv "$RUN" || { echo "FAIL - zorv did not show its windows"; cat "$WORK/app.log"; exit 1; }
+launch_zorv "$RUN" || { echo "FAIL - zorv did not show its splash"; cat "$WORK/app.log"; exit 1; }
+check_window "splash" "$SPLASH" 182 222 417 213 fixed notaskbar
+await_main || { echo "FAIL - zorv did not show its main window"; cat "$WORK/app.log"; exit 1; }
 echo "#    splash to main window: $PAUSE s, processor time meanwhile: $PAUSE_CPU s"
 check "the main window maps at least 5 s after the splash" between "$PAUSE" 5.0 5.6
 check "the pause costs well under 0.1 s of processor time" between "$PAUSE_CPU" 0 0.05
 check "the splash is unmapped when the main window maps" \
     awk -v u="$(event_time unmap "ZORV 2.1")" -v m="$(event_time map "ZORV 2.1" 2)" 'BEGIN { exit !(u != "" && u <= m) }'
-# The splash is withdrawn now, so its table is checked on the screenshot run and by the unit
-# tests; here its size hints and task-bar state as it was mapped are not readable any more.
+# Captions are checked throughout: windows are found by their exact titles.
 check_window "main window" "$MAIN" 254 158 314 327 fixed notaskbar
 
 # --- file list to path field to reader ---------------------------------------------------
