@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPair>
+#include <QRect>
 #include <QStringList>
 
 // Reports go to a list instead of a message box.
@@ -36,6 +37,21 @@ struct CurrentDirectory {
     explicit CurrentDirectory(const QString &dir) { QDir::setCurrent(dir); }
     ~CurrentDirectory() { QDir::setCurrent(previous); }
 };
+
+// A rectangle given in twips, in pixels at 96 DPI (15 twips to the pixel).
+inline QRect px(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// The lines of a text file, without empty ones; none when it does not exist yet.
+inline QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
 
 inline void writeFixture(const QString &path, const QByteArray &bytes)
 {

@@ -7,10 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-QRect px(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
-} // namespace
-
 class TestAbout : public QObject {
     Q_OBJECT
     QTemporaryDir dir;

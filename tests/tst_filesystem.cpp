@@ -58,14 +58,15 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".git")));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("alpha")), dir.filePath(QStringLiteral("link-dir"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.txt")), dir.filePath(QStringLiteral("link-file"))));
-        const DirectoryEntries entries = readDirectory(dir.path());
-        QCOMPARE(entries.directories, (QStringList{"alpha", "link-dir", "Zeta"}));
-        QCOMPARE(entries.files, (QStringList{"A.txt", "b.txt", "c.TXT", "link-file", QString::fromUtf8("ünï.txt")}));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("dangling"))));
+        QCOMPARE(readDirectory(dir.path(), EntryKind::Directories), (QStringList{"alpha", "link-dir", "Zeta"}));
+        QCOMPARE(readDirectory(dir.path(), EntryKind::Files),
+                 (QStringList{"A.txt", "b.txt", "c.TXT", "link-file", QString::fromUtf8("ünï.txt")}));
     }
 
     void unreadableDirectory()
     {
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, readDirectory(QStringLiteral("/no/such/dir")));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, readDirectory(QStringLiteral("/no/such/dir"), EntryKind::Files));
     }
 };
 

@@ -9,18 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-QRect px(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
-
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-} // namespace
-
 class TestForm1 : public QObject {
     Q_OBJECT
     QTemporaryDir dir;

@@ -1,5 +1,6 @@
 #include "error.h"
 #include "launch.h"
+#include "testsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,13 +20,6 @@ QString writeScript(const QTemporaryDir &dir, const QString &name, const QString
     return path;
 }
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
 } // namespace
 
 class TestLaunch : public QObject {

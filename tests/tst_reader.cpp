@@ -11,10 +11,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-QRect px(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
-} // namespace
-
 class TestReader : public QObject {
     Q_OBJECT
     QTemporaryDir dir;

@@ -8,10 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-QRect px(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
-} // namespace
-
 class TestSplash : public QObject {
     Q_OBJECT
     QTemporaryDir dir;

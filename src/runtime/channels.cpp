@@ -212,8 +212,8 @@ void OpenForInput(int channel, const QString &path)
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const QString reason = S_ISREG(st.st_mode) || st.st_mode == 0 ? systemReason(errno)
-                                                                       : fileKind(st.st_mode);
+        // st_mode stays 0 when fstat itself failed.
+        const QString reason = st.st_mode == 0 ? systemReason(errno) : fileKind(st.st_mode);
         ::close(fd);
         throw RuntimeError(QStringLiteral("Cannot open %1: %2.").arg(quoted(path), reason));
     }

@@ -137,14 +137,14 @@ void sortNames(QStringList &names)
         names.append(std::move(k.second));
 }
 
-DirectoryEntries readDirectory(const QString &path)
+QStringList readDirectory(const QString &path, EntryKind kind)
 {
     const QByteArray native = QFile::encodeName(path);
     DIR *dir = ::opendir(native.constData());
     if (!dir)
         throw RuntimeError(QStringLiteral("Cannot open the directory %1: %2.")
                                .arg(quoted(path), systemReason(errno)));
-    DirectoryEntries entries;
+    QStringList names;
     const int dirFd = ::dirfd(dir);
     while (const dirent *e = ::readdir(dir)) {
         if (e->d_name[0] == '.')
@@ -153,17 +153,13 @@ DirectoryEntries readDirectory(const QString &path)
         if (type == DT_UNKNOWN || type == DT_LNK) {
             struct stat st {};
             if (::fstatat(dirFd, e->d_name, &st, 0) != 0)
-                type = DT_UNKNOWN;
-            else
-                type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+                continue; // a dangling link
+            type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
         }
-        if (type == DT_DIR)
-            entries.directories.append(QFile::decodeName(e->d_name));
-        else if (type != DT_UNKNOWN)
-            entries.files.append(QFile::decodeName(e->d_name));
+        if ((type == DT_DIR) == (kind == EntryKind::Directories))
+            names.append(QFile::decodeName(e->d_name));
     }
     ::closedir(dir);
-    sortNames(entries.directories);
-    sortNames(entries.files);
-    return entries;
+    sortNames(names);
+    return names;
 }

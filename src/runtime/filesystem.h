@@ -25,12 +25,10 @@ QStringList mountedVolumes();
 // The volume in `volumes` that holds `path`: the longest mount point above it.
 QString volumeOf(const QString &path, const QStringList &volumes);
 
-// Names in a directory, sorted without regard to case; hidden (dot) entries are left out.
-struct DirectoryEntries {
-    QStringList directories;
-    QStringList files;
-};
-// Raises RuntimeError naming the directory and the reason when it cannot be read.
-DirectoryEntries readDirectory(const QString &path);
+// The subdirectories or the files (anything that is not a directory) in a directory, sorted
+// without regard to case; hidden (dot) entries are left out. Raises RuntimeError naming the
+// directory and the reason when it cannot be read.
+enum class EntryKind { Directories, Files };
+QStringList readDirectory(const QString &path, EntryKind kind);
 
 void sortNames(QStringList &names);

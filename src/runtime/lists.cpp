@@ -63,7 +63,7 @@ DirList::DirList(QWidget *parent) : QListWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     m_path = cleanDirectoryPath(QDir::currentPath());
-    fill(m_path, readDirectory(m_path).directories);
+    fill(m_path, readDirectory(m_path, EntryKind::Directories));
     connect(this, &QListWidget::itemActivated, this, &DirList::open);
 }
 
@@ -74,10 +74,10 @@ void DirList::setPath(const QString &path)
         throw RuntimeError(QStringLiteral("Cannot open the directory %1: it does not exist or "
                                           "is not a directory.")
                                .arg(quoted(path)));
-    const DirectoryEntries entries = readDirectory(clean); // raises before anything changes
+    const QStringList subdirectories = readDirectory(clean, EntryKind::Directories); // may raise
     const bool differs = clean != m_path;
     m_path = clean;
-    fill(clean, entries.directories);
+    fill(clean, subdirectories);
     if (differs)
         emit changed();
 }
@@ -123,7 +123,7 @@ FileList::FileList(QWidget *parent) : QListView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     m_path = cleanDirectoryPath(QDir::currentPath());
-    m_model.setStringList(readDirectory(m_path).files);
+    m_model.setStringList(readDirectory(m_path, EntryKind::Files));
     // Only a selection counts: focus alone makes an entry current without selecting it.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected) {
@@ -142,7 +142,7 @@ FileList::FileList(QWidget *parent) : QListView(parent)
 void FileList::setPath(const QString &path)
 {
     const QString clean = cleanDirectoryPath(path);
-    QStringList files = readDirectory(clean).files;
+    QStringList files = readDirectory(clean, EntryKind::Files);
     m_path = clean;
     m_model.setStringList(std::move(files));
 }

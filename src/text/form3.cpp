@@ -19,10 +19,9 @@ Form3::Form3()
     place(Frame1, 120, 120, 9255, 5175);
     place(Text1, 120, 240, 9015, 4815);
     place(Command1, 8400, 5400, 855, 495);
-    // The frame's caption font would otherwise pass on to the text inside it.
+    // Set after the frame's, which would otherwise pass on to the text inside it.
     Frame1->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true, false));
     Text1->setFont(namedFont(QStringLiteral("Courier"), 9.75, false, true));
-    Command1->setFont(defaultControlFont());
     setFocusOrder({Frame1, Text1, Command1});
 
     onEvent(Command1, &QPushButton::clicked, &Form3::Command1_Click);
