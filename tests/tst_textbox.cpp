@@ -103,6 +103,22 @@ private slots:
         QCOMPARE(v->value(), 0);
     }
 
+    // The scroll range follows the widest line in pixels, not only the one with most characters.
+    void wideCharactersWidenTheScrollRange()
+    {
+        box->resize(120, 120);
+        const QString narrow(40, u'i');
+        const QString wide(36, u'W');
+        box->setText(narrow + QStringLiteral("\r\n") + wide);
+        const qsizetype wideEnd = box->text().size();
+        QScrollBar *h = box->horizontalScrollBar();
+        auto reachable = [&] {
+            const double end = box->positionToPoint(wideEnd).x() + h->value();
+            return h->maximum() + box->viewport()->width() >= end;
+        };
+        QTRY_VERIFY(reachable());
+    }
+
     // Ten million characters on one line: the whole line is reachable, every position maps to
     // a distinct place, and the end of the line is drawn.
     void veryLongLine()

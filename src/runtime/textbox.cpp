@@ -220,6 +220,7 @@ void TextBox::paintEvent(QPaintEvent *)
     const qsizetype selFrom = std::min(m_cursor, m_anchor);
     const qsizetype selTo = std::max(m_cursor, m_anchor);
     const qsizetype cursorLine = m_lines.lineOf(m_cursor);
+    double widestInView = 0;
 
     int y = marginTop;
     for (qsizetype line = firstVisibleLine(); line < m_lines.lineCount() && y < viewport()->height();
@@ -281,6 +282,13 @@ void TextBox::paintEvent(QPaintEvent *)
             const double cx = xOf(line, m_cursor - start) - left;
             painter.fillRect(QRectF(cx, y, 1, m_lineHeight), pal.color(QPalette::Text));
         }
+        widestInView = std::max(widestInView, xOf(line, text.size()));
+    }
+    // The scroll range starts from the line with the most characters; a line in view that is
+    // wider in pixels widens it.
+    if (widestInView > m_contentWidth) {
+        m_contentWidth = widestInView;
+        QMetaObject::invokeMethod(this, &TextBox::updateScrollBars, Qt::QueuedConnection);
     }
 }
 
