@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_pkgs=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev
-            fonts-dejavu-core fonts-urw-base35)
+            fonts-dejavu-core fonts-urw-base35 fonts-symbola)
 test_pkgs=(xvfb openbox xdotool x11-utils xclip imagemagick faketime util-linux procps)
 
 want=("${build_pkgs[@]}")

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -74,14 +75,14 @@ QString TextBox::selectedText() const
     return text().mid(from, std::max(m_cursor, m_anchor) - from);
 }
 
-void TextBox::copy() const
+void TextBox::copy(QClipboard::Mode mode) const
 {
     if (m_cursor == m_anchor)
         return;
     // Other programs here expect LF between lines.
     QString plain = selectedText();
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QGuiApplication::clipboard()->setText(plain);
+    QGuiApplication::clipboard()->setText(plain, mode);
 }
 
 void TextBox::cut()
@@ -90,9 +91,9 @@ void TextBox::cut()
     replaceSelection({});
 }
 
-void TextBox::paste()
+void TextBox::paste(QClipboard::Mode mode)
 {
-    QString pasted = QGuiApplication::clipboard()->text();
+    QString pasted = QGuiApplication::clipboard()->text(mode);
     pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     pasted.replace(u'\n', QStringLiteral("\r\n"));
     replaceSelection(pasted);
@@ -412,6 +413,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
 
+
     enum Motion { NextChar, PrevChar, NextWord, PrevWord, NextLine, PrevLine, LineStart, LineEnd,
                   NextPage, PrevPage, DocStart, DocEnd };
     static const struct {
@@ -515,9 +517,35 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        moveCursor(pointToPosition(event->position()), false);
+        paste(QClipboard::Selection);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(event);
     moveCursor(pointToPosition(event->position()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // As X11 programs do, text selected with the mouse can be pasted with the middle button.
+    if (event->button() == Qt::LeftButton && QGuiApplication::clipboard()->supportsSelection())
+        copy(QClipboard::Selection);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    const bool selected = m_cursor != m_anchor;
+    QMenu menu(this);
+    menu.addAction(tr("Cu&t"), this, &TextBox::cut)->setEnabled(selected);
+    menu.addAction(tr("&Copy"), this, [this] { copy(); })->setEnabled(selected);
+    menu.addAction(tr("&Paste"), this, [this] { paste(); })
+        ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    menu.addAction(tr("Delete"), this, [this] { replaceSelection({}); })->setEnabled(selected);
+    menu.addSeparator();
+    menu.addAction(tr("Select &All"), this, &TextBox::selectAll)->setEnabled(!text().isEmpty());
+    menu.exec(event->globalPos());
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent *event)
@@ -541,6 +569,8 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
     if (from == to)
         to = m_lines.nextPosition(pos);
     setSelection(from, to);
+    if (QGuiApplication::clipboard()->supportsSelection())
+        copy(QClipboard::Selection);
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QFontMetricsF>
 
 #include <list>
@@ -30,9 +31,10 @@ public:
     void setSelection(qsizetype anchor, qsizetype cursor);
     QString selectedText() const;
     void selectAll() { setSelection(0, text().size()); }
-    void copy() const;
+    // Copies the selection to the clipboard (or to the X11 primary selection), with LF ends.
+    void copy(QClipboard::Mode mode = QClipboard::Clipboard) const;
     void cut();
-    void paste();
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
 
     // The first line in view, and the pixel column at the window's left edge.
     qsizetype firstVisibleLine() const;
@@ -47,7 +49,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;

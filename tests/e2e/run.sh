@@ -146,6 +146,10 @@ if [ -n "$READER" ]; then
     copy_text "$READER" 200 100 > "$WORK/reader.txt"
     printf 'first line\nsecond line\nthird line\n' > "$WORK/expected.txt"
     check "the reader shows the file's lines" cmp -s "$WORK/reader.txt" "$WORK/expected.txt"
+    xdotool mousemove --window "$READER" 22 15 click --repeat 2 --delay 80 1
+    sleep 0.3
+    check "a word double-clicked in the reader is the X11 primary selection" \
+        test "$(xclip -o -selection primary)" = "first"
     click "$READER" 576 352 # Done
     check "the reader's Done hides it" wait_until 3 is_hidden "$READER"
 fi
