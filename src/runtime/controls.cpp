@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "error.h"
+#include "x11.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -79,6 +80,10 @@ QFont namedFont(const QString &family, qreal points, bool bold, bool fixedPitch)
     return font;
 }
 
-BusyPointer::BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyPointer::BusyPointer()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    flushWindowSystem(); // the work that follows handles no events, so nothing else would send it
+}
 
 BusyPointer::~BusyPointer() { QApplication::restoreOverrideCursor(); }

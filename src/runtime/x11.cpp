@@ -51,3 +51,11 @@ void keepOutOfTaskbar(QWidget *window)
                         static_cast<uint32_t>(atoms.size()), atoms.data());
     xcb_flush(c);
 }
+
+void flushWindowSystem()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        xcb_flush(x11->connection());
+}
