@@ -204,6 +204,21 @@ private slots:
         QVERIFY(!form<Form3>().isVisible());
     }
 
+    void unreadableStartDirectoryIsReported()
+    {
+        QTemporaryDir gone;
+        const CurrentDirectory inside(gone.path());
+        QVERIFY(gone.remove());
+        ReportCapture capture;
+        startApplication<Form1>();
+        QVERIFY(form<Form1>().isVisible());
+        QCOMPARE(form<Form1>().File1->model()->rowCount(), 0);
+        QVERIFY(capture.reports.size() >= 2); // the directory list and the file list
+        QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));
+        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("No such file or directory")),
+                 qPrintable(capture.reports[0].second));
+    }
+
     void closeRequestsAreRefused()
     {
         startApplication<Form1>();

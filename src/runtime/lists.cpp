@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "filesystem.h"
+#include "report.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,13 +32,22 @@ private:
 QStringList ancestorsOf(const QString &path)
 {
     // "/a/b" gives "/", "/a", "/a/b".
-    QStringList chain;
-    for (QString p = path;; p = QFileInfo(p).path()) {
+    QStringList chain{path};
+    for (QString p = QFileInfo(path).path(); p != chain.first(); p = QFileInfo(p).path())
         chain.prepend(p);
-        if (QDir(p).isRoot())
-            break;
-    }
     return chain;
+}
+
+// The lists start in the current directory. If it cannot be read (removed, or no permission), a
+// list starts empty and says why, rather than keeping its window from opening.
+QStringList readStartDirectory(QWidget *list, const QString &path, EntryKind kind)
+{
+    try {
+        return readDirectory(path, kind);
+    } catch (const RuntimeError &error) {
+        reportError(list->window()->windowTitle(), error.message());
+        return {};
+    }
 }
 } // namespace
 
@@ -63,7 +73,7 @@ DirList::DirList(QWidget *parent) : QListWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     m_path = cleanDirectoryPath(QDir::currentPath());
-    fill(m_path, readDirectory(m_path, EntryKind::Directories));
+    fill(m_path, readStartDirectory(this, m_path, EntryKind::Directories));
     connect(this, &QListWidget::itemActivated, this, &DirList::open);
 }
 
@@ -123,7 +133,7 @@ FileList::FileList(QWidget *parent) : QListView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     m_path = cleanDirectoryPath(QDir::currentPath());
-    m_model.setStringList(readDirectory(m_path, EntryKind::Files));
+    m_model.setStringList(readStartDirectory(this, m_path, EntryKind::Files));
     // Only a selection counts: focus alone makes an entry current without selecting it.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected) {
