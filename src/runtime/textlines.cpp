@@ -1,11 +1,12 @@
 #include "textlines.h"
 
+#include "error.h"
 #include "lineends.h"
 
 #include <algorithm>
 
 void TextLines::scanLineStarts(qsizetype from, qsizetype to, bool includeEnd,
-                               std::vector<qsizetype> &starts) const
+                               std::vector<Offset> &starts) const
 {
     const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
     const qsizetype size = m_text.size();
@@ -14,12 +15,24 @@ void TextLines::scanLineStarts(qsizetype from, qsizetype to, bool includeEnd,
         if (d[i] == u'\r' && i + 1 < size && d[i + 1] == u'\n')
             ++i;
         if (i + 1 < to || includeEnd)
-            starts.push_back(i + 1);
+            starts.push_back(static_cast<Offset>(i + 1));
     }
 }
 
+namespace {
+void checkLength(qsizetype length)
+{
+    if (length > TextLines::maxTextLength)
+        throw RuntimeError(QStringLiteral("The text is too long to show: %1 characters, the most "
+                                          "a text box holds is %2.")
+                               .arg(length)
+                               .arg(TextLines::maxTextLength));
+}
+} // namespace
+
 void TextLines::setText(const QString &text)
 {
+    checkLength(text.size());
     m_text = text;
     m_starts.clear();
     m_starts.reserve(static_cast<size_t>(text.size() / 48 + 1));
@@ -51,7 +64,7 @@ qsizetype TextLines::lineLength(qsizetype line) const
 
 qsizetype TextLines::lineOf(qsizetype pos) const
 {
-    const auto it = std::upper_bound(m_starts.begin(), m_starts.end(), pos);
+    const auto it = std::upper_bound(m_starts.begin(), m_starts.end(), static_cast<Offset>(pos));
     return static_cast<qsizetype>(it - m_starts.begin()) - 1;
 }
 
@@ -74,16 +87,17 @@ void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserte
     const bool toTheEnd = last + 1 >= lineCount();
     const qsizetype oldEnd = toTheEnd ? m_text.size() : lineStart(last + 1);
 
+    checkLength(m_text.size() - removed + inserted.size());
     m_text.replace(pos, removed, inserted);
     const qsizetype delta = inserted.size() - removed;
 
-    std::vector<qsizetype> fresh{scanFrom};
+    std::vector<Offset> fresh{static_cast<Offset>(scanFrom)};
     scanLineStarts(scanFrom, oldEnd + delta, toTheEnd, fresh);
     const auto firstIt = m_starts.begin() + first;
     const auto tail = m_starts.erase(firstIt, m_starts.begin() + last + 1);
     const auto afterFresh = m_starts.insert(tail, fresh.begin(), fresh.end()) + static_cast<std::ptrdiff_t>(fresh.size());
     for (auto it = afterFresh; it != m_starts.end(); ++it)
-        *it += delta;
+        *it = static_cast<Offset>(*it + delta);
 
     if (m_longestLine > last)
         m_longestLine += static_cast<qsizetype>(fresh.size()) - (last + 1 - first);

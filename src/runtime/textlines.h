@@ -3,13 +3,20 @@
 #include <QString>
 #include <QStringView>
 
+#include <limits>
 #include <vector>
 
 // A text split into display lines. The text is kept exactly as given (CR LF stays CR LF) and
 // shared with the caller rather than copied; a line ends at LF, CR LF or a lone CR. A text that
 // ends with a line end has an empty last line, where the cursor can stand.
+//
+// Line starts are kept in 32 bits, four bytes a line, so texts are limited to 4 G characters
+// (maxTextLength); longer ones raise RuntimeError.
 class TextLines {
 public:
+    using Offset = quint32;
+    static constexpr qsizetype maxTextLength = std::numeric_limits<Offset>::max();
+
     TextLines() { m_starts.push_back(0); }
 
     void setText(const QString &text);
@@ -41,11 +48,11 @@ private:
     // Appends the starts of the lines that begin after `from` and before `to`, and at `to`
     // too when `includeEnd` is set.
     void scanLineStarts(qsizetype from, qsizetype to, bool includeEnd,
-                        std::vector<qsizetype> &starts) const;
+                        std::vector<Offset> &starts) const;
     void noteLength(qsizetype line);
 
     QString m_text;
-    std::vector<qsizetype> m_starts; // where each line begins; never empty
+    std::vector<Offset> m_starts; // where each line begins; never empty
     qsizetype m_longest = 0;
     qsizetype m_longestLine = 0;
 };
