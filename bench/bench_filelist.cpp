@@ -14,8 +14,7 @@ namespace {
 constexpr int files = 100000;
 constexpr int runs = 7;
 
-int child(const QString &path)
-{
+int child(const QString &path) {
     FileList list(nullptr);
     list.resize(153, 162);
     list.show();
@@ -30,8 +29,7 @@ int child(const QString &path)
 }
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
@@ -39,10 +37,12 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     for (int i = 0; i < files; ++i) {
-        const QByteArray name = QFile::encodeName(dir.path()) + "/File_" + QByteArray::number(i * 7919 % files) + (i % 2 ? ".TXT" : ".dat");
+        const QByteArray name = QFile::encodeName(dir.path()) + "/File_" +
+                                QByteArray::number(i * 7919 % files) + (i % 2 ? ".TXT" : ".dat");
         ::close(::open(name.constData(), O_CREAT | O_WRONLY, 0644));
     }
-    const double ls = bench::medianCommand(QStringLiteral("ls -1 '%1' | wc -l").arg(dir.path()), runs);
+    const double ls =
+        bench::medianCommand(QStringLiteral("ls -1 '%1' | wc -l").arg(dir.path()), runs);
     const bench::Sample list = bench::median({QStringLiteral("--child"), dir.path()}, runs);
     std::printf("file list, %d files, median of %d runs\n", files, runs);
     std::printf("  ls -1 | wc -l            %8.1f ms\n", ls * 1000);

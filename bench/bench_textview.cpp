@@ -22,10 +22,10 @@
 
 namespace {
 
-void makeFile(const QString &path, qint64 bytes)
-{
-    static const char *words[] = {"alpha", "beta", "gamma", "delta", "launcher", "zorvelle", "file",
-                                  "directory", "drive", "text", "reader", "window", "about", "x"};
+void makeFile(const QString &path, qint64 bytes) {
+    static const char *words[] = {"alpha",    "beta",   "gamma",     "delta", "launcher",
+                                  "zorvelle", "file",   "directory", "drive", "text",
+                                  "reader",   "window", "about",     "x"};
     QRandomGenerator random(42);
     QByteArray out;
     out.reserve(bytes + 200);
@@ -44,8 +44,7 @@ void makeFile(const QString &path, qint64 bytes)
     file.write(out);
 }
 
-double plainLoop(const QString &path)
-{
+double plainLoop(const QString &path) {
     QElapsedTimer timer;
     timer.start();
     std::ifstream in(QFile::encodeName(path).constData());
@@ -60,8 +59,7 @@ double plainLoop(const QString &path)
     return text.empty() ? -1 : seconds;
 }
 
-int child(const QString &mode, const QString &path)
-{
+int child(const QString &mode, const QString &path) {
     setClockForTesting([] {
         static double now = 0;
         return now += 10; // no start-up pause
@@ -105,8 +103,7 @@ int child(const QString &mode, const QString &path)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
@@ -127,18 +124,21 @@ int main(int argc, char *argv[])
         const bench::Sample load = sample("load", runs);
         const bench::Sample view = sample("view", runs);
 
-        std::printf("\n%lld MB file (%.0f bytes), median of %d runs\n", static_cast<long long>(megabytes), size, runs);
+        std::printf("\n%lld MB file (%.0f bytes), median of %d runs\n",
+                    static_cast<long long>(megabytes), size, runs);
         auto row = [&](const char *what, const bench::Sample &s, const char *goal) {
-            std::printf("  %-34s %8.1f ms  %5.2fx plain  %6.1fx wc   peak +%7.1f MB = %4.2fx file  %s\n",
-                        what, s.seconds * 1000, s.seconds / plain.seconds, s.seconds / wc,
-                        s.peakBytes / 1e6, s.peakBytes / size, goal);
+            std::printf(
+                "  %-34s %8.1f ms  %5.2fx plain  %6.1fx wc   peak +%7.1f MB = %4.2fx file  %s\n",
+                what, s.seconds * 1000, s.seconds / plain.seconds, s.seconds / wc,
+                s.peakBytes / 1e6, s.peakBytes / size, goal);
         };
         std::printf("  %-34s %8.1f ms\n", "wc -l", wc * 1000);
         row("plain C++ getline loop", plain, "");
         row("LoadTextFile", load, "(goal <= 2.5x plain, <= 2.2x file)");
         row("View Text File (load+fill+paint)", view, "(goal <= 3x plain, <= 2.5x file)");
         if (withQPlain)
-            row("same with QPlainTextEdit (before)", sample("qplain", megabytes >= 100 ? 3 : runs), "");
+            row("same with QPlainTextEdit (before)", sample("qplain", megabytes >= 100 ? 3 : runs),
+                "");
         std::fflush(stdout);
     }
     return 0;

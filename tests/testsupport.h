@@ -13,8 +13,7 @@
 // Reports go to a list instead of a message box.
 struct ReportCapture {
     QList<QPair<QString, QString>> reports; // caption, message
-    ReportCapture()
-    {
+    ReportCapture() {
         setReportHook([this](const QString &caption, const QString &message) {
             reports.append({caption, message});
         });
@@ -23,8 +22,7 @@ struct ReportCapture {
 };
 
 // A clock that jumps ten seconds at every reading, so the start-up pause ends at once.
-inline void useInstantClock()
-{
+inline void useInstantClock() {
     setClockForTesting([] {
         static double now = 0;
         return now += 10;
@@ -39,22 +37,19 @@ struct CurrentDirectory {
 };
 
 // A rectangle given in twips, in pixels at 96 DPI (15 twips to the pixel).
-inline QRect px(int left, int top, int width, int height)
-{
+inline QRect px(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
 // The lines of a text file, without empty ones; none when it does not exist yet.
-inline QStringList readLines(const QString &path)
-{
+inline QStringList readLines(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-inline void writeFixture(const QString &path, const QByteArray &bytes)
-{
+inline void writeFixture(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write fixture %s", qPrintable(path));

@@ -15,22 +15,19 @@ class TestAbout : public QObject {
     void about() { QTest::mouseClick(form<Form1>().Command4, Qt::LeftButton); }
     QString aboutFile() const { return dir.filePath(QStringLiteral("ZORV.ABT")); }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         useInstantClock();
         cwd = std::make_unique<CurrentDirectory>(dir.path());
     }
-    void init()
-    {
+    void init() {
         writeFixture(aboutFile(), "x\ny\n");
         startApplication<Form1>();
     }
     void cleanup() { unloadAllForms(); }
     void cleanupTestCase() { cwd.reset(); }
 
-    void windowTable()
-    {
+    void windowTable() {
         about();
         Form3 &a = form<Form3>();
         QVERIFY(QTest::qWaitForWindowExposed(&a));
@@ -61,15 +58,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(a.Command1));
     }
 
-    void showsTheAboutText_data()
-    {
+    void showsTheAboutText_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
         QTest::newRow("two lines") << QByteArray("x\ny\n") << "x\r\ny\r\n";
         QTest::newRow("empty file") << QByteArray() << "";
     }
-    void showsTheAboutText()
-    {
+    void showsTheAboutText() {
         QFETCH(QByteArray, content);
         QFETCH(QString, expected);
         writeFixture(aboutFile(), content);
@@ -78,8 +73,7 @@ private slots:
         QCOMPARE(form<Form3>().Text1->text(), expected);
     }
 
-    void readOncePerRun()
-    {
+    void readOncePerRun() {
         about();
         Form3 *first = &form<Form3>();
         writeFixture(aboutFile(), "changed\n");
@@ -95,14 +89,15 @@ private slots:
     }
 
     // A missing about file is reported; no window is kept, so the next "About" tries again.
-    void missingFileIsReported()
-    {
+    void missingFileIsReported() {
         QFile::remove(aboutFile());
         ReportCapture capture;
         about();
         QCOMPARE(capture.reports.size(), 1);
-        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("ZORV.ABT")), qPrintable(capture.reports[0].second));
-        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("No such file")), qPrintable(capture.reports[0].second));
+        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("ZORV.ABT")),
+                 qPrintable(capture.reports[0].second));
+        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("No such file")),
+                 qPrintable(capture.reports[0].second));
         QVERIFY(form<Form1>().isVisible());
         writeFixture(aboutFile(), "back\n");
         about();
@@ -110,8 +105,7 @@ private slots:
         QCOMPARE(form<Form3>().Text1->text(), QStringLiteral("back\r\n"));
     }
 
-    void dataFileLookupOrder()
-    {
+    void dataFileLookupOrder() {
         QTemporaryDir first;
         QTemporaryDir second;
         const QString name = QStringLiteral("zorv-lookup.dat");

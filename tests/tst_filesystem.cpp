@@ -8,9 +8,8 @@
 
 class TestFileSystem : public QObject {
     Q_OBJECT
-private slots:
-    void volumes()
-    {
+  private slots:
+    void volumes() {
         const QByteArray mountInfo =
             "22 28 0:21 / /proc rw - proc proc rw\n"
             "23 28 0:22 / /sys rw - sysfs sysfs rw\n"
@@ -29,8 +28,7 @@ private slots:
                  (QStringList{"/", "/Data", "/home/ann/archive", "/media/usb stick", "/tmp"}));
     }
 
-    void volumeOfPath()
-    {
+    void volumeOfPath() {
         const QStringList volumes{"/", "/home", "/home/ann/archive", "/media/usb"};
         QCOMPARE(volumeOf("/home/ann/archive/x", volumes), QStringLiteral("/home/ann/archive"));
         QCOMPARE(volumeOf("/home/ann", volumes), QStringLiteral("/home"));
@@ -38,16 +36,14 @@ private slots:
         QCOMPARE(volumeOf("/media/usb", volumes), QStringLiteral("/media/usb"));
     }
 
-    void thisMachineHasARoot()
-    {
+    void thisMachineHasARoot() {
         const QStringList volumes = mountedVolumes();
         QVERIFY(!volumes.isEmpty());
         QCOMPARE(volumes.first(), QStringLiteral("/"));
         QVERIFY(!volumes.contains(QStringLiteral("/proc")));
     }
 
-    void directoryEntries()
-    {
+    void directoryEntries() {
         QTemporaryDir dir;
         for (const char *name : {"b.txt", "A.txt", "c.TXT", ".hidden", "ünï.txt"}) {
             QFile f(dir.filePath(QString::fromUtf8(name)));
@@ -56,17 +52,22 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Zeta")));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("alpha")));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".git")));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("alpha")), dir.filePath(QStringLiteral("link-dir"))));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.txt")), dir.filePath(QStringLiteral("link-file"))));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("dangling"))));
-        QCOMPARE(readDirectory(dir.path(), EntryKind::Directories), (QStringList{"alpha", "link-dir", "Zeta"}));
-        QCOMPARE(readDirectory(dir.path(), EntryKind::Files),
-                 (QStringList{"A.txt", "b.txt", "c.TXT", "link-file", QString::fromUtf8("ünï.txt")}));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("alpha")),
+                            dir.filePath(QStringLiteral("link-dir"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.txt")),
+                            dir.filePath(QStringLiteral("link-file"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")),
+                            dir.filePath(QStringLiteral("dangling"))));
+        QCOMPARE(readDirectory(dir.path(), EntryKind::Directories),
+                 (QStringList{"alpha", "link-dir", "Zeta"}));
+        QCOMPARE(
+            readDirectory(dir.path(), EntryKind::Files),
+            (QStringList{"A.txt", "b.txt", "c.TXT", "link-file", QString::fromUtf8("ünï.txt")}));
     }
 
-    void unreadableDirectory()
-    {
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, readDirectory(QStringLiteral("/no/such/dir"), EntryKind::Files));
+    void unreadableDirectory() {
+        QVERIFY_THROWS_EXCEPTION(RuntimeError,
+                                 readDirectory(QStringLiteral("/no/such/dir"), EntryKind::Files));
     }
 };
 

@@ -14,9 +14,8 @@ class TestForm1 : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<CurrentDirectory> cwd;
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QCOMPARE(twipsToPixels(1440), 96); // the tables below are in pixels at 96 DPI
         useInstantClock();
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub dir/deeper")));
@@ -30,8 +29,7 @@ private slots:
     void cleanup() { unloadAllForms(); }
     void cleanupTestCase() { cwd.reset(); }
 
-    void windowTable()
-    {
+    void windowTable() {
         startApplication<Form1>();
         Form1 &f = form<Form1>();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -76,8 +74,7 @@ private slots:
         }
     }
 
-    void listsStartAtTheCurrentDirectory()
-    {
+    void listsStartAtTheCurrentDirectory() {
         Form1 &f = form<Form1>();
         QCOMPARE(f.Dir1->path(), QDir(dir.path()).canonicalPath());
         QCOMPARE(f.File1->path(), f.Dir1->path());
@@ -87,8 +84,7 @@ private slots:
         QVERIFY(f.Dir1->path().startsWith(f.Drive1->drive()));
     }
 
-    void driveDirectoryFileCascade()
-    {
+    void driveDirectoryFileCascade() {
         Form1 &f = form<Form1>();
         f.Text1->setText(QStringLiteral("kept"));
         // A volume of our own at the end of the list, picked with the keyboard.
@@ -108,14 +104,15 @@ private slots:
         f.Dir1->setPath(dir.path());
     }
 
-    void openingADirectoryMovesTheFileList()
-    {
+    void openingADirectoryMovesTheFileList() {
         Form1 &f = form<Form1>();
         QSignalSpy dirChanged(f.Dir1, &DirList::changed);
-        QListWidgetItem *sub = f.Dir1->findItems(QStringLiteral("sub dir"), Qt::MatchExactly).value(0);
+        QListWidgetItem *sub =
+            f.Dir1->findItems(QStringLiteral("sub dir"), Qt::MatchExactly).value(0);
         QVERIFY(sub);
         // A single click only selects.
-        QTest::mouseClick(f.Dir1->viewport(), Qt::LeftButton, {}, f.Dir1->visualItemRect(sub).center());
+        QTest::mouseClick(f.Dir1->viewport(), Qt::LeftButton, {},
+                          f.Dir1->visualItemRect(sub).center());
         QCOMPARE(dirChanged.count(), 0);
         QTest::keyClick(f.Dir1, Qt::Key_Return);
         QCOMPARE(dirChanged.count(), 1);
@@ -127,16 +124,15 @@ private slots:
         QCOMPARE(dirChanged.count(), 1);
     }
 
-    void badDirectoryIsReportedAndKept()
-    {
+    void badDirectoryIsReportedAndKept() {
         Form1 &f = form<Form1>();
         const QString before = f.Dir1->path();
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, f.Dir1->setPath(dir.filePath(QStringLiteral("nope"))));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError,
+                                 f.Dir1->setPath(dir.filePath(QStringLiteral("nope"))));
         QCOMPARE(f.Dir1->path(), before);
     }
 
-    void fileClickFillsThePathField()
-    {
+    void fileClickFillsThePathField() {
         Form1 &f = form<Form1>();
         f.Dir1->setPath(dir.path());
         const QModelIndex b = f.File1->model()->index(1, 0);
@@ -151,8 +147,7 @@ private slots:
         QCOMPARE(f.Text1->text(), QDir(dir.path()).canonicalPath() + QStringLiteral("/a.txt"));
     }
 
-    void executeProgramStartsTheFieldsText()
-    {
+    void executeProgramStartsTheFieldsText() {
         Form1 &f = form<Form1>();
         const QString marker = dir.filePath(QStringLiteral("marker"));
         const QString script = dir.filePath(QStringLiteral("sub dir/run me.sh"));
@@ -164,16 +159,17 @@ private slots:
         QTRY_COMPARE(readLines(marker), (QStringList{"started", "started"}));
     }
 
-    void failuresAreReportedAndTheProgramGoesOn_data()
-    {
+    void failuresAreReportedAndTheProgramGoesOn_data() {
         QTest::addColumn<QString>("fieldText");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("empty") << "" << "empty";
-        QTest::newRow("missing") << "/no/such/program" << "does not exist";
-        QTest::newRow("directory") << "/" << "is a directory";
+        QTest::newRow("empty") << ""
+                               << "empty";
+        QTest::newRow("missing") << "/no/such/program"
+                                 << "does not exist";
+        QTest::newRow("directory") << "/"
+                                   << "is a directory";
     }
-    void failuresAreReportedAndTheProgramGoesOn()
-    {
+    void failuresAreReportedAndTheProgramGoesOn() {
         QFETCH(QString, fieldText);
         QFETCH(QString, reason);
         startApplication<Form1>();
@@ -187,8 +183,7 @@ private slots:
         QVERIFY(f.isVisible());
     }
 
-    void doneEndsTheApplicationWithEveryWindowShown()
-    {
+    void doneEndsTheApplicationWithEveryWindowShown() {
         startApplication<Form1>();
         Form1 &f = form<Form1>();
         f.Text1->setText(dir.filePath(QStringLiteral("a.txt")));
@@ -204,8 +199,7 @@ private slots:
         QVERIFY(!form<Form3>().isVisible());
     }
 
-    void unreadableStartDirectoryIsReported()
-    {
+    void unreadableStartDirectoryIsReported() {
         QTemporaryDir gone;
         const CurrentDirectory inside(gone.path());
         QVERIFY(gone.remove());
@@ -219,8 +213,7 @@ private slots:
                  qPrintable(capture.reports[0].second));
     }
 
-    void closeRequestsAreRefused()
-    {
+    void closeRequestsAreRefused() {
         startApplication<Form1>();
         QVERIFY(!form<Form1>().close());
         QVERIFY(form<Form1>().isVisible());

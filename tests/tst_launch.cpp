@@ -8,8 +8,7 @@
 
 namespace {
 // A script that appends its arguments, one per line, to `marker`.
-QString writeScript(const QTemporaryDir &dir, const QString &name, const QString &marker)
-{
+QString writeScript(const QTemporaryDir &dir, const QString &name, const QString &marker) {
     const QString path = dir.filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -24,25 +23,30 @@ QString writeScript(const QTemporaryDir &dir, const QString &name, const QString
 
 class TestLaunch : public QObject {
     Q_OBJECT
-private slots:
-    void parse_data()
-    {
+  private slots:
+    void parse_data() {
         QTest::addColumn<QString>("commandLine");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("bare name") << "ls" << "ls" << QStringList{};
-        QTest::newRow("arguments") << "ls -l /tmp" << "ls" << QStringList{"-l", "/tmp"};
-        QTest::newRow("double quotes group")
-            << R"(prog "two words" x)" << "prog" << QStringList{"two words", "x"};
-        QTest::newRow("triple quote is a quote") << R"(echo """hi""")" << "echo" << QStringList{R"("hi")"};
+        QTest::newRow("bare name") << "ls"
+                                   << "ls" << QStringList{};
+        QTest::newRow("arguments") << "ls -l /tmp"
+                                   << "ls" << QStringList{"-l", "/tmp"};
+        QTest::newRow("double quotes group") << R"(prog "two words" x)"
+                                             << "prog" << QStringList{"two words", "x"};
+        QTest::newRow("triple quote is a quote") << R"(echo """hi""")"
+                                                 << "echo" << QStringList{R"("hi")"};
         QTest::newRow("no shell") << "echo a;rm -rf x | y $HOME `z` > f"
-                                  << "echo" << QStringList{"a;rm", "-rf", "x", "|", "y", "$HOME", "`z`", ">", "f"};
-        QTest::newRow("single quotes are plain") << "echo 'a b'" << "echo" << QStringList{"'a", "b'"};
-        QTest::newRow("empty") << "" << "" << QStringList{};
-        QTest::newRow("blank") << "   " << "" << QStringList{};
+                                  << "echo" << QStringList{"a;rm",  "-rf", "x", "|", "y",
+                                                           "$HOME", "`z`", ">", "f"};
+        QTest::newRow("single quotes are plain") << "echo 'a b'"
+                                                 << "echo" << QStringList{"'a", "b'"};
+        QTest::newRow("empty") << ""
+                               << "" << QStringList{};
+        QTest::newRow("blank") << "   "
+                               << "" << QStringList{};
     }
-    void parse()
-    {
+    void parse() {
         QFETCH(QString, commandLine);
         QFETCH(QString, program);
         QFETCH(QStringList, arguments);
@@ -51,8 +55,7 @@ private slots:
         QCOMPARE(command.arguments, arguments);
     }
 
-    void existingPathWithSpacesIsTheProgram()
-    {
+    void existingPathWithSpacesIsTheProgram() {
         QTemporaryDir dir;
         const QString marker = dir.filePath(QStringLiteral("marker"));
         const QString script = writeScript(dir, QStringLiteral("my tool.sh"), marker);
@@ -65,8 +68,7 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("wrong"))));
     }
 
-    void argumentsReachTheProgram()
-    {
+    void argumentsReachTheProgram() {
         QTemporaryDir dir;
         const QString marker = dir.filePath(QStringLiteral("marker"));
         const QString script = writeScript(dir, QStringLiteral("args.sh"), marker);
@@ -74,18 +76,21 @@ private slots:
         QTRY_COMPARE(readLines(marker), (QStringList{"run", "two words", "$HOME;x", R"("q")"}));
     }
 
-    void failures_data()
-    {
+    void failures_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("empty") << "empty" << "empty";
-        QTest::newRow("missing program") << "missing" << "does not exist";
-        QTest::newRow("directory") << "directory" << "is a directory";
-        QTest::newRow("not executable") << "plain" << "not executable";
-        QTest::newRow("not on PATH") << "nopath" << "search path";
+        QTest::newRow("empty") << "empty"
+                               << "empty";
+        QTest::newRow("missing program") << "missing"
+                                         << "does not exist";
+        QTest::newRow("directory") << "directory"
+                                   << "is a directory";
+        QTest::newRow("not executable") << "plain"
+                                        << "not executable";
+        QTest::newRow("not on PATH") << "nopath"
+                                     << "search path";
     }
-    void failures()
-    {
+    void failures() {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QTemporaryDir dir;
@@ -105,7 +110,8 @@ private slots:
             Shell(commandLine);
             QFAIL("no error was raised");
         } catch (const RuntimeError &e) {
-            QVERIFY2(e.message().contains(u'\u201C' + commandLine + u'\u201D'), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(u'\u201C' + commandLine + u'\u201D'),
+                     qPrintable(e.message()));
             QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
         }
     }

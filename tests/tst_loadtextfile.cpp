@@ -13,8 +13,7 @@
 #include <unistd.h>
 
 namespace {
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
     const QString path = dir.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -23,8 +22,7 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 }
 
 // Expects LoadTextFile to fail at once with a message naming the path, and channel 1 free.
-void expectFailure(const QString &path, const QString &reason)
-{
+void expectFailure(const QString &path, const QString &reason) {
     QElapsedTimer timer;
     timer.start();
     try {
@@ -43,9 +41,8 @@ void expectFailure(const QString &path, const QString &reason)
 
 class TestLoadTextFile : public QObject {
     Q_OBJECT
-private slots:
-    void text_data()
-    {
+  private slots:
+    void text_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
         QTest::newRow("two lines") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
@@ -56,9 +53,13 @@ private slots:
         QTest::newRow("mixed ends") << QByteArray("a\r\n\nb\rc") << "a\r\n\r\nb\r\nc\r\n";
         QTest::newRow("CR LF CR") << QByteArray("a\r\r\nb") << "a\r\n\r\nb\r\n";
         QTest::newRow("only a line end") << QByteArray("\n") << "\r\n";
-        QTest::newRow("UTF-8") << QByteArray("gr\xc3\xbc\xc3\x9f dich\n") << QString::fromUtf8("grüß dich\r\n");
+        QTest::newRow("UTF-8") << QByteArray("gr\xc3\xbc\xc3\x9f dich\n")
+                               << QString::fromUtf8("grüß dich\r\n");
         QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xef\xbb\xbfx\n") << "x\r\n";
-        QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe" "a\0\r\0\n\0\xe9\0", 10) << QString::fromUtf8("a\r\né\r\n");
+        QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe"
+                                                 "a\0\r\0\n\0\xe9\0",
+                                                 10)
+                                   << QString::fromUtf8("a\r\né\r\n");
         QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0a\0\n\0b", 8) << "a\r\nb\r\n";
         QTest::newRow("invalid UTF-8 read as Latin-1")
             << QByteArray("caf\xe9\n\xff\x80") << QString::fromLatin1("caf\xe9\r\n\xff\x80\r\n");
@@ -67,8 +68,7 @@ private slots:
         QTest::newRow("NUL and control bytes kept")
             << QByteArray("a\0b\x01\n\x7f", 6) << QString::fromLatin1("a\0b\x01\r\n\x7f\r\n", 9);
     }
-    void text()
-    {
+    void text() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         QTemporaryDir dir;
@@ -76,21 +76,20 @@ private slots:
     }
 
     // Line ends and multi-byte characters that straddle the reader's internal pieces.
-    void largeFileAcrossPieces()
-    {
+    void largeFileAcrossPieces() {
         QTemporaryDir dir;
         QByteArray bytes;
         QString expected;
         for (int i = 0; bytes.size() < 3 * 1024 * 1024 + 17; ++i) {
-            const QByteArray line = QByteArray::number(i) + " \xc3\xa9t\xc3\xa9" + QByteArray(i % 97, 'x');
+            const QByteArray line =
+                QByteArray::number(i) + " \xc3\xa9t\xc3\xa9" + QByteArray(i % 97, 'x');
             bytes += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
             expected += QString::fromUtf8(line) + QStringLiteral("\r\n");
         }
         QCOMPARE(LoadTextFile(writeFile(dir, QStringLiteral("big.txt"), bytes)), expected);
     }
 
-    void longSingleLine()
-    {
+    void longSingleLine() {
         QTemporaryDir dir;
         const QByteArray line(10'000'000, 'q');
         const QString text = LoadTextFile(writeFile(dir, QStringLiteral("long.txt"), line));
@@ -98,28 +97,32 @@ private slots:
         QVERIFY(text.endsWith(u"q\r\n"));
     }
 
-    void procFileReadToItsEnd()
-    {
+    void procFileReadToItsEnd() {
         // /proc reports a size of 0 for files that have content.
         const QString text = LoadTextFile(QStringLiteral("/proc/self/status"));
         QVERIFY(text.startsWith(u"Name:"));
         QVERIFY(text.contains(u"\r\nPid:"));
     }
 
-    void badInput_data()
-    {
+    void badInput_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("empty path") << "empty" << "path is empty";
-        QTest::newRow("missing file") << "missing" << "No such file or directory";
-        QTest::newRow("directory") << "directory" << "directory";
-        QTest::newRow("FIFO") << "fifo" << "FIFO";
-        QTest::newRow("socket") << "socket" << "socket";
-        QTest::newRow("endless device") << "device" << "device";
-        QTest::newRow("too large") << "large" << "larger than 256 MB";
+        QTest::newRow("empty path") << "empty"
+                                    << "path is empty";
+        QTest::newRow("missing file") << "missing"
+                                      << "No such file or directory";
+        QTest::newRow("directory") << "directory"
+                                   << "directory";
+        QTest::newRow("FIFO") << "fifo"
+                              << "FIFO";
+        QTest::newRow("socket") << "socket"
+                                << "socket";
+        QTest::newRow("endless device") << "device"
+                                        << "device";
+        QTest::newRow("too large") << "large"
+                                   << "larger than 256 MB";
     }
-    void badInput()
-    {
+    void badInput() {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QTemporaryDir dir;
@@ -137,7 +140,8 @@ private slots:
             socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
-            qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+            qstrncpy(address.sun_path, QFile::encodeName(path).constData(),
+                     sizeof address.sun_path);
             QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
         } else if (kind == u"device") {
             path = QStringLiteral("/dev/zero");
@@ -151,8 +155,7 @@ private slots:
             ::close(socketFd);
     }
 
-    void channelRules()
-    {
+    void channelRules() {
         QTemporaryDir dir;
         const QString path = writeFile(dir, QStringLiteral("f.txt"), "one\n");
         OpenForInput(1, path);
@@ -171,8 +174,7 @@ private slots:
     }
 
     // Run by ctest without the capabilities that let root read any file.
-    void unreadableFile()
-    {
+    void unreadableFile() {
         QTemporaryDir dir;
         const QString path = writeFile(dir, QStringLiteral("secret.txt"), "hidden\n");
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));

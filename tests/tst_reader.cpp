@@ -16,15 +16,13 @@ class TestReader : public QObject {
     QTemporaryDir dir;
 
     Form1 &main() { return form<Form1>(); }
-    void view(const QString &path)
-    {
+    void view(const QString &path) {
         main().Text1->setText(path);
         QTest::mouseClick(main().Command2, Qt::LeftButton);
     }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         useInstantClock();
         writeFixture(dir.filePath(QStringLiteral("ab.txt")), "a\nb\n");
         writeFixture(dir.filePath(QStringLiteral("second.txt")), "second\r\n");
@@ -33,15 +31,14 @@ private slots:
     }
     void cleanupTestCase() { unloadAllForms(); }
 
-    void windowTable()
-    {
+    void windowTable() {
         view(dir.filePath(QStringLiteral("ab.txt")));
         Form2 &r = form<Form2>();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         QCOMPARE(r.windowTitle(), QStringLiteral("ZORV 2.1 Textfile Reader"));
         QCOMPARE(r.frameGeometry().topLeft(), QPoint(1620 / 15, 1860 / 15));
         QCOMPARE(r.size(), QSize(9090 / 15, 5595 / 15));
-        QVERIFY(r.minimumSize() != r.maximumSize()); // sizable
+        QVERIFY(r.minimumSize() != r.maximumSize());                            // sizable
         QCOMPARE(r.windowFlags() & Qt::CustomizeWindowHint, Qt::WindowFlags()); // full title bar
         QCOMPARE(r.Command1->objectName(), QStringLiteral("Command1"));
         QCOMPARE(r.Command1->text(), QStringLiteral("Done"));
@@ -64,8 +61,7 @@ private slots:
         QCOMPARE(r.Text1->geometry(), px(120, 120, 8895, 4815));
     }
 
-    void viewShowsTheFileAndReplaces()
-    {
+    void viewShowsTheFileAndReplaces() {
         view(dir.filePath(QStringLiteral("ab.txt")));
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("a\r\nb\r\n"));
         QVERIFY(form<Form2>().isVisible());
@@ -76,8 +72,7 @@ private slots:
         QVERIFY(form<Form2>().isVisible());
     }
 
-    void doneHidesAndKeepsTheText()
-    {
+    void doneHidesAndKeepsTheText() {
         view(dir.filePath(QStringLiteral("ab.txt")));
         Form2 *reader = &form<Form2>();
         QTest::mouseClick(reader->Command1, Qt::LeftButton);
@@ -90,8 +85,7 @@ private slots:
         QVERIFY(reader->isVisible());
     }
 
-    void closingDestroysTheReader()
-    {
+    void closingDestroysTheReader() {
         view(dir.filePath(QStringLiteral("ab.txt")));
         QPointer<Form2> reader = &form<Form2>();
         reader->Text1->setText(QStringLiteral("typed by the user"));
@@ -101,18 +95,21 @@ private slots:
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
     }
 
-    void badInputIsReportedAndTheReaderUntouched_data()
-    {
+    void badInputIsReportedAndTheReaderUntouched_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("empty path") << "" << "path is empty";
-        QTest::newRow("missing") << "/no/such/file.txt" << "No such file or directory";
-        QTest::newRow("directory") << "/" << "directory";
-        QTest::newRow("device") << "/dev/zero" << "device";
-        QTest::newRow("fifo") << "FIFO" << "FIFO";
+        QTest::newRow("empty path") << ""
+                                    << "path is empty";
+        QTest::newRow("missing") << "/no/such/file.txt"
+                                 << "No such file or directory";
+        QTest::newRow("directory") << "/"
+                                   << "directory";
+        QTest::newRow("device") << "/dev/zero"
+                                << "device";
+        QTest::newRow("fifo") << "FIFO"
+                              << "FIFO";
     }
-    void badInputIsReportedAndTheReaderUntouched()
-    {
+    void badInputIsReportedAndTheReaderUntouched() {
         QFETCH(QString, path);
         QFETCH(QString, reason);
         if (path == u"FIFO") {
@@ -133,8 +130,7 @@ private slots:
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
     }
 
-    void printsTheWholeTextToPdf()
-    {
+    void printsTheWholeTextToPdf() {
         QString text;
         for (int i = 0; i < 200; ++i)
             text += QStringLiteral("printed line %1\r\n").arg(i);

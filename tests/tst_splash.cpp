@@ -14,23 +14,24 @@ class TestSplash : public QObject {
     std::unique_ptr<CurrentDirectory> cwd;
     double now = 1000;
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         cwd = std::make_unique<CurrentDirectory>(dir.path());
         setClockForTesting([this] { return now; });
     }
-    void init() { QVERIFY(QFile::copy(QStringLiteral(":/zorv/splash-builtin.bmp"), dir.filePath(QStringLiteral("zorv.bmp"))) || QFile::exists(dir.filePath(QStringLiteral("zorv.bmp")))); }
+    void init() {
+        QVERIFY(QFile::copy(QStringLiteral(":/zorv/splash-builtin.bmp"),
+                            dir.filePath(QStringLiteral("zorv.bmp"))) ||
+                QFile::exists(dir.filePath(QStringLiteral("zorv.bmp"))));
+    }
     void cleanup() { unloadAllForms(); }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         setClockForTesting({});
         cwd.reset();
     }
 
     // The clock is moved by hand from inside the pause: 4.9 s is not enough, 5.0 s is.
-    void pauseHoldsTheMainWindowBack()
-    {
+    void pauseHoldsTheMainWindowBack() {
         struct Seen {
             bool splash = false;
             bool main = true;
@@ -54,8 +55,7 @@ private slots:
         QVERIFY(form<Form1>().isVisible());
     }
 
-    void windowTable()
-    {
+    void windowTable() {
         Form4 &s = form<Form4>();
         QCOMPARE(s.windowTitle(), QStringLiteral("ZORV 2.1"));
         QCOMPARE(s.frameGeometry().topLeft(), QPoint(2730 / 15, 3330 / 15));
@@ -77,8 +77,7 @@ private slots:
         QVERIFY(s.isVisible());
     }
 
-    void loadTakesThePictureFromTheFile()
-    {
+    void loadTakesThePictureFromTheFile() {
         // A picture different from the built-in one.
         QImage red(156, 136, QImage::Format_RGB32);
         red.fill(Qt::red);
@@ -91,8 +90,7 @@ private slots:
         QVERIFY(capture.reports.isEmpty());
     }
 
-    void missingPictureKeepsTheBuiltInOne()
-    {
+    void missingPictureKeepsTheBuiltInOne() {
         QFile::remove(dir.filePath(QStringLiteral("zorv.bmp")));
         ReportCapture capture;
         now += 100;
@@ -100,8 +98,10 @@ private slots:
         startApplication<Form1>();
         QVERIFY(form<Form1>().isVisible()); // start-up went on
         QCOMPARE(capture.reports.size(), 1);
-        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("zorv.bmp")), qPrintable(capture.reports[0].second));
-        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("does not exist")), qPrintable(capture.reports[0].second));
+        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("zorv.bmp")),
+                 qPrintable(capture.reports[0].second));
+        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("does not exist")),
+                 qPrintable(capture.reports[0].second));
         QCOMPARE(form<Form4>().Picture1->picture().toImage(), Form4::builtInPicture().toImage());
         QVERIFY(!Form4::builtInPicture().isNull());
         setClockForTesting([this] { return now; });

@@ -9,9 +9,8 @@ class TestTextBox : public QObject {
     Q_OBJECT
     TextBox *box = nullptr;
 
-private slots:
-    void init()
-    {
+  private slots:
+    void init() {
         box = new TextBox(nullptr);
         box->resize(400, 200);
         box->show();
@@ -20,24 +19,21 @@ private slots:
     }
     void cleanup() { delete box; }
 
-    void textInAndOut_data()
-    {
+    void textInAndOut_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << "";
         QTest::newRow("CR LF kept") << "a\r\nb\r\n";
         QTest::newRow("lone CR and LF kept") << "a\rb\nc";
         QTest::newRow("NUL kept") << QString::fromLatin1("a\0b", 3);
     }
-    void textInAndOut()
-    {
+    void textInAndOut() {
         QFETCH(QString, text);
         box->setText(text);
         QCOMPARE(box->text(), text);
         QCOMPARE(box->cursorPosition(), 0);
     }
 
-    void typingEditsTheText()
-    {
+    void typingEditsTheText() {
         box->setText(QStringLiteral("ab\r\ncd"));
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClicks(box, QStringLiteral("XY"));
@@ -51,8 +47,7 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("abXYcd"));
     }
 
-    void selectionAndClipboard()
-    {
+    void selectionAndClipboard() {
         box->setText(QStringLiteral("one\r\ntwo\r\nthree"));
         QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
@@ -69,8 +64,7 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("x\r\ny\r\ntwo\r\nthree"));
     }
 
-    void mouseSelects()
-    {
+    void mouseSelects() {
         box->setText(QStringLiteral("hello world\r\nsecond"));
         const QPoint start = box->positionToPoint(0).toPoint() + QPoint(1, 4);
         const QPoint end = box->positionToPoint(5).toPoint() + QPoint(0, 4);
@@ -80,12 +74,12 @@ private slots:
         QApplication::sendEvent(box->viewport(), &move);
         QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, end);
         QCOMPARE(box->selectedText(), QStringLiteral("hello"));
-        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, box->positionToPoint(8).toPoint() + QPoint(1, 4));
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {},
+                           box->positionToPoint(8).toPoint() + QPoint(1, 4));
         QCOMPARE(box->selectedText(), QStringLiteral("world"));
     }
 
-    void keyboardScrollsToTheEnd()
-    {
+    void keyboardScrollsToTheEnd() {
         QString text;
         for (int i = 0; i < 5000; ++i)
             text += QStringLiteral("line %1\r\n").arg(i);
@@ -104,8 +98,7 @@ private slots:
     }
 
     // The scroll range follows the widest line in pixels, not only the one with most characters.
-    void wideCharactersWidenTheScrollRange()
-    {
+    void wideCharactersWidenTheScrollRange() {
         box->resize(120, 120);
         const QString narrow(40, u'i');
         const QString wide(36, u'W');
@@ -121,8 +114,7 @@ private slots:
 
     // Ten million characters on one line: the whole line is reachable, every position maps to
     // a distinct place, and the end of the line is drawn.
-    void veryLongLine()
-    {
+    void veryLongLine() {
         QString line;
         line.reserve(10'000'000);
         for (int i = 0; i < 1'000'000; ++i)

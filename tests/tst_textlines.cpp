@@ -3,8 +3,7 @@
 #include <QTest>
 
 namespace {
-QStringList linesOf(const TextLines &t)
-{
+QStringList linesOf(const TextLines &t) {
     QStringList lines;
     for (qsizetype l = 0; l < t.lineCount(); ++l)
         lines.append(t.line(l).toString());
@@ -12,8 +11,7 @@ QStringList linesOf(const TextLines &t)
 }
 
 // Indexing from scratch is the reference for every incremental change.
-void expectSameAsFresh(const TextLines &changed)
-{
+void expectSameAsFresh(const TextLines &changed) {
     TextLines fresh;
     fresh.setText(changed.text());
     QCOMPARE(linesOf(changed), linesOf(fresh));
@@ -25,9 +23,8 @@ void expectSameAsFresh(const TextLines &changed)
 
 class TestTextLines : public QObject {
     Q_OBJECT
-private slots:
-    void split_data()
-    {
+  private slots:
+    void split_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty") << "" << QStringList{""};
@@ -37,8 +34,7 @@ private slots:
         QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
         QTest::newRow("LF CR is two ends") << "a\n\rb" << QStringList{"a", "", "b"};
     }
-    void split()
-    {
+    void split() {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
         TextLines t;
@@ -47,8 +43,7 @@ private slots:
         QCOMPARE(t.text(), text); // kept as given, CR LF included
     }
 
-    void replace_data()
-    {
+    void replace_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pos");
         QTest::addColumn<int>("removed");
@@ -63,8 +58,7 @@ private slots:
         QTest::newRow("delete everything") << "a\r\nb\r\nc" << 0 << 7 << "";
         QTest::newRow("replace across lines") << "one\r\ntwo\r\nthree\r\nfour" << 2 << 9 << "\rX\n";
     }
-    void replace()
-    {
+    void replace() {
         QFETCH(QString, text);
         QFETCH(int, pos);
         QFETCH(int, removed);
@@ -76,13 +70,13 @@ private slots:
         expectSameAsFresh(t);
     }
 
-    void cursorSteps()
-    {
+    void cursorSteps() {
         TextLines t;
-        const QString text = QStringLiteral("a\r\n") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b");
+        const QString text =
+            QStringLiteral("a\r\n") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b");
         t.setText(text);
-        QCOMPARE(t.nextPosition(1), 3);  // over CR LF
-        QCOMPARE(t.nextPosition(3), 5);  // over the surrogate pair
+        QCOMPARE(t.nextPosition(1), 3); // over CR LF
+        QCOMPARE(t.nextPosition(3), 5); // over the surrogate pair
         QCOMPARE(t.previousPosition(5), 3);
         QCOMPARE(t.previousPosition(3), 1);
         QCOMPARE(t.nextPosition(text.size()), text.size());

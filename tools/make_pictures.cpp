@@ -15,8 +15,7 @@
 namespace {
 
 // A fixed 256-colour palette: a 6 x 7 x 6 colour cube and four greys.
-QList<QRgb> palette256()
-{
+QList<QRgb> palette256() {
     QList<QRgb> colours;
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 7; ++g)
@@ -28,8 +27,7 @@ QList<QRgb> palette256()
 }
 
 // The emblem: a night sky, a ringed planet and a bold Z that launches upwards like a trail.
-void drawEmblem(QPainter &p, const QRectF &r, bool withSky)
-{
+void drawEmblem(QPainter &p, const QRectF &r, bool withSky) {
     p.setRenderHint(QPainter::Antialiasing);
     if (withSky) {
         QLinearGradient sky(r.topLeft(), r.bottomLeft());
@@ -38,8 +36,8 @@ void drawEmblem(QPainter &p, const QRectF &r, bool withSky)
         p.fillRect(r, sky);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 220));
-        const QPointF stars[] = {{0.1, 0.12}, {0.3, 0.08}, {0.85, 0.15}, {0.72, 0.3},
-                                 {0.15, 0.45}, {0.9, 0.55}, {0.05, 0.8}, {0.55, 0.1}};
+        const QPointF stars[] = {{0.1, 0.12},  {0.3, 0.08}, {0.85, 0.15}, {0.72, 0.3},
+                                 {0.15, 0.45}, {0.9, 0.55}, {0.05, 0.8},  {0.55, 0.1}};
         for (const QPointF &s : stars)
             p.drawEllipse(QPointF(r.left() + s.x() * r.width(), r.top() + s.y() * r.height()),
                           r.width() / 110, r.width() / 110);
@@ -75,13 +73,11 @@ void drawEmblem(QPainter &p, const QRectF &r, bool withSky)
     p.drawPath(z);
 }
 
-QImage toIndexed(const QImage &image)
-{
+QImage toIndexed(const QImage &image) {
     return image.convertToFormat(QImage::Format_Indexed8, palette256(), Qt::DiffuseDither);
 }
 
-bool save(const QImage &image, const QString &path)
-{
+bool save(const QImage &image, const QString &path) {
     if (image.save(path))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -90,8 +86,7 @@ bool save(const QImage &image, const QString &path)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 3) {
@@ -108,7 +103,8 @@ int main(int argc, char *argv[])
     }
 
     // The built-in picture is the same scene in greys, so a glance tells which one is shown.
-    QImage builtIn = splash.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+    QImage builtIn =
+        splash.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
 
     QImage icon(64, 64, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);

@@ -10,8 +10,7 @@ constexpr char16_t separator = u'/';
 #endif
 } // namespace
 
-QString ComposePath(const QString &directory, const QString &name)
-{
+QString ComposePath(const QString &directory, const QString &name) {
     if (directory.endsWith(separator))
         return directory + name;
     return directory + separator + name;

@@ -13,31 +13,21 @@ Form1::Form1()
             .controlBox = false,
             .showInTaskbar = false,
             .clientTwips = QRect(3810, 2370, 4710, 4905)}),
-      Drive1(new DriveList(this)),
-      Dir1(new DirList(this)),
-      File1(new FileList(this)),
+      Drive1(new DriveList(this)), Dir1(new DirList(this)), File1(new FileList(this)),
       Command1(new CommandButton(QStringLiteral("Execute Program"), this)),
       Text1(new TextField(this)),
       Command2(new CommandButton(QStringLiteral("View Text File"), this)),
       Command3(new CommandButton(QStringLiteral("Done"), this)),
-      Command4(new CommandButton(QStringLiteral("About"), this))
-{
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1->setObjectName(QStringLiteral("File1"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command4->setObjectName(QStringLiteral("Command4"));
-    place(Drive1, 120, 120, 1935, 315);
-    place(Dir1, 120, 600, 1935, 2340);
-    place(File1, 2280, 600, 2295, 2430);
-    place(Command1, 120, 3120, 855, 615);
-    place(Text1, 2280, 120, 2295, 285);
-    place(Command2, 1320, 3120, 855, 615);
-    place(Command3, 3720, 3120, 855, 615);
-    place(Command4, 2520, 3120, 855, 615);
+      Command4(new CommandButton(QStringLiteral("About"), this)) {
+    setObjectName(QStringLiteral("Form1"));
+    define(Drive1, "Drive1", 120, 120, 1935, 315);
+    define(Dir1, "Dir1", 120, 600, 1935, 2340);
+    define(File1, "File1", 2280, 600, 2295, 2430);
+    define(Command1, "Command1", 120, 3120, 855, 615);
+    define(Text1, "Text1", 2280, 120, 2295, 285);
+    define(Command2, "Command2", 1320, 3120, 855, 615);
+    define(Command3, "Command3", 3720, 3120, 855, 615);
+    define(Command4, "Command4", 2520, 3120, 855, 615);
     setFocusOrder({Drive1, Dir1, File1, Command1, Text1, Command2, Command3, Command4});
 
     onEvent(Drive1, &DriveList::changed, &Form1::Drive1_Change);
@@ -49,24 +39,37 @@ Form1::Form1()
     onEvent(Command4, &QPushButton::clicked, &Form1::Command4_Click);
 }
 
-void Form1::Form_Load() { StartupPause(); }
+void Form1::Form_Load() {
+    StartupPause();
+}
 
-void Form1::Drive1_Change() { Dir1->setPath(Drive1->drive()); }
+void Form1::Drive1_Change() {
+    Dir1->setPath(Drive1->drive());
+}
 
-void Form1::Dir1_Change() { File1->setPath(Dir1->path()); }
+void Form1::Dir1_Change() {
+    File1->setPath(Dir1->path());
+}
 
-void Form1::File1_Click() { Text1->setText(ComposePath(File1->path(), File1->fileName())); }
+void Form1::File1_Click() {
+    Text1->setText(ComposePath(File1->path(), File1->fileName()));
+}
 
-void Form1::Command1_Click() { Shell(Text1->text(), WindowStyle::NormalFocus); }
+void Form1::Command1_Click() {
+    Shell(Text1->text(), WindowStyle::NormalFocus);
+}
 
-void Form1::Command2_Click()
-{
+void Form1::Command2_Click() {
     const BusyPointer busy;
     const QString text = LoadTextFile(Text1->text());
     form<Form2>().Text1->setText(text);
     form<Form2>().Show();
 }
 
-void Form1::Command3_Click() { End(); }
+void Form1::Command3_Click() {
+    End();
+}
 
-void Form1::Command4_Click() { form<Form3>().Show(); }
+void Form1::Command4_Click() {
+    form<Form3>().Show();
+}

@@ -7,7 +7,7 @@
 // The main window: drives, directories and files, the path field, and the four commands.
 class Form1 : public Form {
     Q_OBJECT
-public:
+  public:
     Form1();
 
     DriveList *Drive1;
@@ -19,10 +19,10 @@ public:
     CommandButton *Command3; // "Done"
     CommandButton *Command4; // "About"
 
-protected:
+  protected:
     void Form_Load() override;
 
-private:
+  private:
     void Drive1_Change();
     void Dir1_Change();
     void File1_Click();

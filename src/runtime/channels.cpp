@@ -18,15 +18,13 @@ namespace {
 
 constexpr qsizetype chunkBytes = 1 << 18;
 
-QString tooLarge(const QString &path)
-{
+QString tooLarge(const QString &path) {
     return QStringLiteral("Cannot open %1: it is larger than %2 MB, the most this program reads.")
         .arg(quoted(path))
         .arg(maxInputFileBytes / (1024 * 1024));
 }
 
-QString fileKind(mode_t mode)
-{
+QString fileKind(mode_t mode) {
     if (S_ISDIR(mode))
         return QStringLiteral("it is a directory, not a file");
     if (S_ISFIFO(mode))
@@ -39,8 +37,7 @@ QString fileKind(mode_t mode)
 }
 
 // Reads up to `size` bytes, retrying after signals. Returns the count, 0 at the end, -1 on error.
-ssize_t readSome(int fd, char *into, qsizetype size)
-{
+ssize_t readSome(int fd, char *into, qsizetype size) {
     ssize_t n;
     do {
         n = ::read(fd, into, static_cast<size_t>(size));
@@ -49,10 +46,9 @@ ssize_t readSome(int fd, char *into, qsizetype size)
 }
 
 class InputChannel {
-public:
+  public:
     InputChannel(const QString &path, int fd, qint64 size)
-        : m_path(path), m_fd(fd), m_size(size), m_raw(chunkBytes, Qt::Uninitialized)
-    {
+        : m_path(path), m_fd(fd), m_size(size), m_raw(chunkBytes, Qt::Uninitialized) {
         m_decoder = QStringDecoder(detectEncoding());
         if (::lseek(m_fd, 0, SEEK_SET) < 0)
             fail(errno);
@@ -63,8 +59,7 @@ public:
 
     qint64 size() const { return m_size; }
 
-    bool atEnd()
-    {
+    bool atEnd() {
         while (m_pos >= m_text.size()) {
             if (!fill())
                 return true;
@@ -72,8 +67,7 @@ public:
         return false;
     }
 
-    QStringView readLine()
-    {
+    QStringView readLine() {
         if (atEnd())
             throw RuntimeError(
                 QStringLiteral("Cannot read past the end of %1.").arg(quoted(m_path)));
@@ -100,17 +94,15 @@ public:
         }
     }
 
-private:
-    [[noreturn]] void fail(int err) const
-    {
+  private:
+    [[noreturn]] void fail(int err) const {
         throw RuntimeError(
             QStringLiteral("Cannot read %1: %2.").arg(quoted(m_path), systemReason(err)));
     }
 
     // A byte-order mark decides UTF-16; otherwise one pass over the file decides between
     // UTF-8 and Latin-1, so that every line is decoded the same way.
-    QStringConverter::Encoding detectEncoding()
-    {
+    QStringConverter::Encoding detectEncoding() {
         Utf8Validator utf8;
         qint64 total = 0;
         for (;;) {
@@ -137,8 +129,7 @@ private:
     }
 
     // Decodes the next piece of the file behind what is left unread. False at the end.
-    bool fill()
-    {
+    bool fill() {
         if (m_atRawEnd)
             return false;
         const ssize_t n = readSome(m_fd, m_raw.data(), m_raw.size());
@@ -174,15 +165,13 @@ private:
 
 std::array<std::unique_ptr<InputChannel>, 256> channels;
 
-std::unique_ptr<InputChannel> &slot(int channel)
-{
+std::unique_ptr<InputChannel> &slot(int channel) {
     if (channel < 1 || channel > 255)
         throw RuntimeError(QStringLiteral("Bad file channel number %1.").arg(channel));
     return channels[static_cast<size_t>(channel)];
 }
 
-InputChannel &openChannel(int channel)
-{
+InputChannel &openChannel(int channel) {
     auto &s = slot(channel);
     if (!s)
         throw RuntimeError(QStringLiteral("File channel %1 is not open.").arg(channel));
@@ -191,8 +180,7 @@ InputChannel &openChannel(int channel)
 
 } // namespace
 
-void OpenForInput(int channel, const QString &path)
-{
+void OpenForInput(int channel, const QString &path) {
     auto &s = slot(channel);
     if (s)
         throw RuntimeError(QStringLiteral("File channel %1 is already open.").arg(channel));
@@ -207,8 +195,10 @@ void OpenForInput(int channel, const QString &path)
         const int err = errno;
         struct stat st {};
         if (err == ENXIO && ::stat(native.constData(), &st) == 0)
-            throw RuntimeError(QStringLiteral("Cannot open %1: %2.").arg(quoted(path), fileKind(st.st_mode)));
-        throw RuntimeError(QStringLiteral("Cannot open %1: %2.").arg(quoted(path), systemReason(err)));
+            throw RuntimeError(
+                QStringLiteral("Cannot open %1: %2.").arg(quoted(path), fileKind(st.st_mode)));
+        throw RuntimeError(
+            QStringLiteral("Cannot open %1: %2.").arg(quoted(path), systemReason(err)));
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -232,14 +222,19 @@ void OpenForInput(int channel, const QString &path)
     }
 }
 
-bool Eof(int channel) { return openChannel(channel).atEnd(); }
+bool Eof(int channel) {
+    return openChannel(channel).atEnd();
+}
 
-QStringView LineInput(int channel) { return openChannel(channel).readLine(); }
+QStringView LineInput(int channel) {
+    return openChannel(channel).readLine();
+}
 
-qint64 Lof(int channel) { return openChannel(channel).size(); }
+qint64 Lof(int channel) {
+    return openChannel(channel).size();
+}
 
-void Close(int channel)
-{
+void Close(int channel) {
     if (channel >= 1 && channel <= 255)
         channels[static_cast<size_t>(channel)].reset();
 }

@@ -25,12 +25,12 @@ void Close(int channel);
 
 // Closes a channel when it leaves scope, so that a failed read never leaves the channel taken.
 class ChannelCloser {
-public:
+  public:
     explicit ChannelCloser(int channel) : m_channel(channel) {}
     ~ChannelCloser() { Close(m_channel); }
     ChannelCloser(const ChannelCloser &) = delete;
     ChannelCloser &operator=(const ChannelCloser &) = delete;
 
-private:
+  private:
     int m_channel;
 };

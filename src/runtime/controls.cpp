@@ -11,12 +11,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
-{
-}
+CommandButton::CommandButton(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent) {}
 
-void CommandButton::paintEvent(QPaintEvent *)
-{
+void CommandButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -28,22 +26,21 @@ void CommandButton::paintEvent(QPaintEvent *)
                           palette(), isEnabled(), caption, QPalette::ButtonText);
 }
 
-TextField::TextField(QWidget *parent) : QLineEdit(parent)
-{
+TextField::TextField(QWidget *parent) : QLineEdit(parent) {
     // Paths and command lines may be long; the default cap of 32767 characters would cut them.
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
-{
+PictureBox::PictureBox(QWidget *parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFrameShape(QFrame::Box);
 }
 
-void PictureBox::setPicture(const QPixmap &picture) { setPixmap(picture); }
+void PictureBox::setPicture(const QPixmap &picture) {
+    setPixmap(picture);
+}
 
-QPixmap LoadPicture(const QString &fileName)
-{
+QPixmap LoadPicture(const QString &fileName) {
     QImageReader reader(fileName);
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -62,10 +59,11 @@ QPixmap LoadPicture(const QString &fileName)
     return QPixmap::fromImage(image);
 }
 
-QFont defaultControlFont() { return namedFont(QStringLiteral("MS Sans Serif"), 8.25, false, false); }
+QFont defaultControlFont() {
+    return namedFont(QStringLiteral("MS Sans Serif"), 8.25, false, false);
+}
 
-QFont namedFont(const QString &family, qreal points, bool bold, bool fixedPitch)
-{
+QFont namedFont(const QString &family, qreal points, bool bold, bool fixedPitch) {
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -80,10 +78,11 @@ QFont namedFont(const QString &family, qreal points, bool bold, bool fixedPitch)
     return font;
 }
 
-BusyPointer::BusyPointer()
-{
+BusyPointer::BusyPointer() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     flushWindowSystem(); // the work that follows handles no events, so nothing else would send it
 }
 
-BusyPointer::~BusyPointer() { QApplication::restoreOverrideCursor(); }
+BusyPointer::~BusyPointer() {
+    QApplication::restoreOverrideCursor();
+}

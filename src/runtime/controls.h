@@ -8,17 +8,17 @@
 // A push button whose caption wraps onto more lines when it does not fit on one.
 class CommandButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit CommandButton(const QString &caption, QWidget *parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
 // The single-line text field.
 class TextField : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TextField(QWidget *parent);
 };
 
@@ -28,7 +28,7 @@ using Label = QLabel;
 // Shows a picture at its natural size from the top left corner, clipped to the box.
 class PictureBox : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget *parent);
     void setPicture(const QPixmap &picture);
     QPixmap picture() const { return pixmap(); }
@@ -45,7 +45,7 @@ QFont namedFont(const QString &family, qreal points, bool bold, bool fixedPitch)
 
 // Shows the busy mouse pointer for as long as it lives.
 class BusyPointer {
-public:
+  public:
     BusyPointer();
     ~BusyPointer();
     BusyPointer(const BusyPointer &) = delete;

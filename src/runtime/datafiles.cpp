@@ -8,8 +8,7 @@
 #define ZORV_DATA_FROM_BIN "../share/zorv"
 #endif
 
-QString findDataFile(const QString &bareName, const QStringList &folders)
-{
+QString findDataFile(const QString &bareName, const QStringList &folders) {
     if (QFileInfo(bareName).isFile())
         return bareName;
     for (const QString &folder : folders) {
@@ -20,10 +19,11 @@ QString findDataFile(const QString &bareName, const QStringList &folders)
     return bareName;
 }
 
-QStringList dataFolders()
-{
+QStringList dataFolders() {
     const QString bin = QCoreApplication::applicationDirPath();
     return {bin, QDir::cleanPath(bin + u'/' + QStringLiteral(ZORV_DATA_FROM_BIN))};
 }
 
-QString DataFile(const QString &bareName) { return findDataFile(bareName, dataFolders()); }
+QString DataFile(const QString &bareName) {
+    return findDataFile(bareName, dataFolders());
+}

@@ -7,12 +7,12 @@
 // A run-time operation that failed: what it tried, on which path or command, and why.
 // Handlers never catch it; the form's event boundary shows it and the program goes on.
 class RuntimeError : public std::exception {
-public:
+  public:
     explicit RuntimeError(QString message);
     const QString &message() const { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
-private:
+  private:
     QString m_message;
     QByteArray m_utf8;
 };

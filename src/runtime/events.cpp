@@ -8,10 +8,11 @@
 
 #include <cmath>
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
-void WaitForEvents(double seconds)
-{
+void WaitForEvents(double seconds) {
     // A coarse timer may fire several percent early; a precise one wakes us on time.
     QTimer wake;
     wake.setTimerType(Qt::PreciseTimer);
@@ -20,12 +21,12 @@ void WaitForEvents(double seconds)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void WaitUntilOnScreen(QWidget *window, double seconds)
-{
+void WaitUntilOnScreen(QWidget *window, double seconds) {
     QElapsedTimer waited;
     waited.start();
     const qint64 limit = static_cast<qint64>(seconds * 1000);
-    while (window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed()) &&
+    while (window->isVisible() &&
+           !(window->windowHandle() && window->windowHandle()->isExposed()) &&
            waited.elapsed() < limit)
         WaitForEvents(static_cast<double>(limit - waited.elapsed()) / 1000.0);
 }

@@ -13,8 +13,7 @@
 
 namespace {
 // mountinfo escapes space, tab, newline and backslash as octal.
-QString unescape(const QByteArray &field)
-{
+QString unescape(const QByteArray &field) {
     QByteArray out;
     out.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
@@ -32,24 +31,37 @@ QString unescape(const QByteArray &field)
     return QFile::decodeName(out);
 }
 
-bool isPseudoType(const QString &type)
-{
+bool isPseudoType(const QString &type) {
     static const QSet<QString> pseudo = {
-        QStringLiteral("proc"),        QStringLiteral("sysfs"),      QStringLiteral("devtmpfs"),
-        QStringLiteral("devpts"),      QStringLiteral("cgroup"),     QStringLiteral("cgroup2"),
-        QStringLiteral("securityfs"),  QStringLiteral("debugfs"),    QStringLiteral("tracefs"),
-        QStringLiteral("pstore"),      QStringLiteral("bpf"),        QStringLiteral("mqueue"),
-        QStringLiteral("hugetlbfs"),   QStringLiteral("configfs"),   QStringLiteral("fusectl"),
-        QStringLiteral("binfmt_misc"), QStringLiteral("autofs"),     QStringLiteral("efivarfs"),
-        QStringLiteral("nsfs"),        QStringLiteral("rpc_pipefs"), QStringLiteral("squashfs"),
-        QStringLiteral("selinuxfs"),   QStringLiteral("fuse.gvfsd-fuse"),
+        QStringLiteral("proc"),
+        QStringLiteral("sysfs"),
+        QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),
+        QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),
+        QStringLiteral("securityfs"),
+        QStringLiteral("debugfs"),
+        QStringLiteral("tracefs"),
+        QStringLiteral("pstore"),
+        QStringLiteral("bpf"),
+        QStringLiteral("mqueue"),
+        QStringLiteral("hugetlbfs"),
+        QStringLiteral("configfs"),
+        QStringLiteral("fusectl"),
+        QStringLiteral("binfmt_misc"),
+        QStringLiteral("autofs"),
+        QStringLiteral("efivarfs"),
+        QStringLiteral("nsfs"),
+        QStringLiteral("rpc_pipefs"),
+        QStringLiteral("squashfs"),
+        QStringLiteral("selinuxfs"),
+        QStringLiteral("fuse.gvfsd-fuse"),
         QStringLiteral("fuse.portal"),
     };
     return pseudo.contains(type);
 }
 
-bool isSystemFolder(const QString &mountPoint)
-{
+bool isSystemFolder(const QString &mountPoint) {
     for (const char *prefix : {"/proc", "/sys", "/dev", "/run", "/snap", "/boot/efi"}) {
         const QString p = QString::fromLatin1(prefix);
         if (mountPoint == p || mountPoint.startsWith(p + u'/'))
@@ -59,8 +71,7 @@ bool isSystemFolder(const QString &mountPoint)
 }
 } // namespace
 
-QList<Mount> parseMountInfo(const QByteArray &mountInfo)
-{
+QList<Mount> parseMountInfo(const QByteArray &mountInfo) {
     // id parent major:minor root mount-point options [optional...] - type source super-options
     QList<Mount> mounts;
     for (const QByteArray &line : mountInfo.split('\n')) {
@@ -74,8 +85,7 @@ QList<Mount> parseMountInfo(const QByteArray &mountInfo)
     return mounts;
 }
 
-QStringList userVolumes(const QList<Mount> &mounts)
-{
+QStringList userVolumes(const QList<Mount> &mounts) {
     // A later mount on the same point hides the earlier one.
     QList<Mount> visible;
     for (const Mount &m : mounts) {
@@ -104,8 +114,7 @@ QStringList userVolumes(const QList<Mount> &mounts)
     return volumes;
 }
 
-QStringList mountedVolumes()
-{
+QStringList mountedVolumes() {
     QFile file(QStringLiteral("/proc/self/mountinfo"));
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("/")};
@@ -113,8 +122,7 @@ QStringList mountedVolumes()
     return volumes.isEmpty() ? QStringList{QStringLiteral("/")} : volumes;
 }
 
-QString volumeOf(const QString &path, const QStringList &volumes)
-{
+QString volumeOf(const QString &path, const QStringList &volumes) {
     QString best;
     for (const QString &v : volumes) {
         const bool holds = v == u'/' || path == v || path.startsWith(v + u'/');
@@ -124,8 +132,7 @@ QString volumeOf(const QString &path, const QStringList &volumes)
     return best.isEmpty() && !volumes.isEmpty() ? volumes.first() : best;
 }
 
-void sortNames(QStringList &names)
-{
+void sortNames(QStringList &names) {
     // Fold case once per name rather than in every comparison.
     std::vector<std::pair<QString, QString>> keyed;
     keyed.reserve(names.size());
@@ -137,8 +144,7 @@ void sortNames(QStringList &names)
         names.append(std::move(k.second));
 }
 
-QStringList readDirectory(const QString &path, EntryKind kind)
-{
+QStringList readDirectory(const QString &path, EntryKind kind) {
     const QByteArray native = QFile::encodeName(path);
     DIR *dir = ::opendir(native.constData());
     if (!dir)

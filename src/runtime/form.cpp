@@ -9,14 +9,12 @@
 #include <vector>
 
 namespace {
-std::vector<QPointer<Form>> &allForms()
-{
+std::vector<QPointer<Form>> &allForms() {
     static std::vector<QPointer<Form>> forms;
     return forms;
 }
 
-Qt::WindowFlags flagsFor(const FormStyle &style)
-{
+Qt::WindowFlags flagsFor(const FormStyle &style) {
     if (style.controlBox)
         return Qt::Window;
     // Title bar only: no system menu, no close, minimize or maximize button.
@@ -24,15 +22,13 @@ Qt::WindowFlags flagsFor(const FormStyle &style)
 }
 } // namespace
 
-void formsDetail::track(Form *form)
-{
+void formsDetail::track(Form *form) {
     auto &forms = allForms();
     std::erase_if(forms, [](const QPointer<Form> &f) { return f.isNull(); });
     forms.emplace_back(form);
 }
 
-Form::Form(const FormStyle &style) : QWidget(nullptr, flagsFor(style)), m_style(style)
-{
+Form::Form(const FormStyle &style) : QWidget(nullptr, flagsFor(style)), m_style(style) {
     setWindowTitle(style.caption);
     // A window closed from its title bar is destroyed; form<T>() then makes a new one.
     setAttribute(Qt::WA_DeleteOnClose, style.controlBox);
@@ -45,17 +41,17 @@ Form::Form(const FormStyle &style) : QWidget(nullptr, flagsFor(style)), m_style(
     move(r.topLeft());
 }
 
-void Form::Show()
-{
+void Form::Show() {
     show();
     raise();
     activateWindow();
 }
 
-void Form::Hide() { hide(); }
+void Form::Hide() {
+    hide();
+}
 
-void Form::runHandler(const std::function<void()> &handler)
-{
+void Form::runHandler(const std::function<void()> &handler) {
     try {
         handler();
     } catch (const RuntimeError &error) {
@@ -65,13 +61,12 @@ void Form::runHandler(const std::function<void()> &handler)
     }
 }
 
-void Form::place(QWidget *control, int left, int top, int width, int height)
-{
+void Form::define(QWidget *control, const char *name, int left, int top, int width, int height) {
+    control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(twipsRect(left, top, width, height));
 }
 
-void Form::setFocusOrder(std::initializer_list<QWidget *> controls)
-{
+void Form::setFocusOrder(std::initializer_list<QWidget *> controls) {
     QWidget *previous = nullptr;
     for (QWidget *control : controls) {
         if (previous)
@@ -86,8 +81,7 @@ void Form::setFocusOrder(std::initializer_list<QWidget *> controls)
     }
 }
 
-void Form::closeEvent(QCloseEvent *event)
-{
+void Form::closeEvent(QCloseEvent *event) {
     // A window without a control box cannot be closed by the user (Alt+F4, the window list).
     if (m_style.controlBox)
         event->accept();
@@ -95,8 +89,7 @@ void Form::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void Form::changeEvent(QEvent *event)
-{
+void Form::changeEvent(QEvent *event) {
     // Some window managers draw a minimize button whatever the hints say. A window without a
     // control box is also left out of the task bar, so once minimized it could not be found
     // again: bring it straight back.
@@ -105,16 +98,14 @@ void Form::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void Form::showEvent(QShowEvent *event)
-{
+void Form::showEvent(QShowEvent *event) {
     // Set before the window is mapped, so the window manager sees it from the start.
     if (!m_style.showInTaskbar)
         keepOutOfTaskbar(this);
     QWidget::showEvent(event);
 }
 
-void End()
-{
+void End() {
     for (const QPointer<Form> &f : allForms()) {
         if (f)
             f->hide();
@@ -122,8 +113,7 @@ void End()
     QCoreApplication::exit(0);
 }
 
-void unloadAllForms()
-{
+void unloadAllForms() {
     auto forms = std::move(allForms());
     allForms().clear();
     for (const QPointer<Form> &f : forms)

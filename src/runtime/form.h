@@ -20,9 +20,9 @@ template <class T> T &form();
 struct FormStyle {
     QString caption;
     BorderStyle border = BorderStyle::Sizable;
-    bool controlBox = true;    // system menu with close, minimize and maximize
+    bool controlBox = true; // system menu with close, minimize and maximize
     bool showInTaskbar = true;
-    QRect clientTwips;         // left and top of the window, size of its client area
+    QRect clientTwips; // left and top of the window, size of its client area
 };
 
 // A top-level window of the program. Subclasses build their controls in the constructor and
@@ -30,7 +30,7 @@ struct FormStyle {
 // is created, before it is first shown. Windows are reached through form<T>() only.
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form(const FormStyle &style);
 
     const FormStyle &style() const { return m_style; }
@@ -42,19 +42,20 @@ public:
     // under this window's caption, and the program goes on.
     void runHandler(const std::function<void()> &handler);
 
-protected:
+  protected:
     virtual void Form_Load() {}
 
     template <class Sender, class Signal, class Derived>
-    void onEvent(Sender *sender, Signal signal, void (Derived::*handler)())
-    {
+    void onEvent(Sender *sender, Signal signal, void (Derived::*handler)()) {
         connect(sender, signal, this, [this, handler] {
             runHandler([this, handler] { (static_cast<Derived *>(this)->*handler)(); });
         });
     }
 
-    // Places a control in twips, within its parent.
-    static void place(QWidget *control, int left, int top, int width, int height);
+    // Gives a control its name (tests and accessibility tools find it by that) and its place in
+    // twips within its parent.
+    static void define(QWidget *control, const char *name, int left, int top, int width,
+                       int height);
     // The first control that can take the focus has it when the window is first shown; Tab
     // follows the list.
     static void setFocusOrder(std::initializer_list<QWidget *> controls);
@@ -63,7 +64,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-private:
+  private:
     template <class T> friend T &form();
     void load() { Form_Load(); }
 
@@ -77,8 +78,7 @@ void track(Form *form);
 // The one instance of window T, created (and its Form_Load run) on first use. A window that
 // the user closed from its title bar is gone, so the next use creates it afresh. When Form_Load
 // fails, the window is discarded and the error goes to the caller.
-template <class T> T &form()
-{
+template <class T> T &form() {
     static QPointer<T> instance;
     if (instance.isNull()) {
         auto created = std::make_unique<T>();
@@ -91,7 +91,9 @@ template <class T> T &form()
 }
 
 // Creates the start-up window, runs its Form_Load, then shows it.
-template <class T> void startApplication() { form<T>().Show(); }
+template <class T> void startApplication() {
+    form<T>().Show();
+}
 
 // Ends the application: every window closes at once, no question asked, and the event loop
 // returns 0.

@@ -8,19 +8,16 @@
 #include <QStandardPaths>
 
 namespace {
-bool hasSeparator(const QString &text)
-{
+bool hasSeparator(const QString &text) {
     return text.contains(u'/') || text.contains(QDir::separator());
 }
 
-QString cannotStart(const QString &commandLine, const QString &reason)
-{
+QString cannotStart(const QString &commandLine, const QString &reason) {
     return QStringLiteral("Cannot start %1: %2.").arg(quoted(commandLine), reason);
 }
 } // namespace
 
-LaunchCommand parseCommandLine(const QString &commandLine)
-{
+LaunchCommand parseCommandLine(const QString &commandLine) {
     if (hasSeparator(commandLine) && QFileInfo::exists(commandLine))
         return {commandLine, {}};
     QStringList words = QProcess::splitCommand(commandLine);
@@ -30,8 +27,7 @@ LaunchCommand parseCommandLine(const QString &commandLine)
     return {program, words};
 }
 
-qint64 Shell(const QString &commandLine, WindowStyle)
-{
+qint64 Shell(const QString &commandLine, WindowStyle) {
     // The started program's window opening normal and focused is the window manager's default
     // for a new application here, so the style needs no further work.
     const LaunchCommand command = parseCommandLine(commandLine);
@@ -42,21 +38,21 @@ qint64 Shell(const QString &commandLine, WindowStyle)
     if (hasSeparator(program)) {
         const QFileInfo info(program);
         if (!info.exists())
-            throw RuntimeError(cannotStart(commandLine, QStringLiteral("%1 does not exist")
-                                                            .arg(quoted(program))));
+            throw RuntimeError(
+                cannotStart(commandLine, QStringLiteral("%1 does not exist").arg(quoted(program))));
         if (info.isDir())
-            throw RuntimeError(cannotStart(commandLine, QStringLiteral("%1 is a directory")
-                                                            .arg(quoted(program))));
+            throw RuntimeError(
+                cannotStart(commandLine, QStringLiteral("%1 is a directory").arg(quoted(program))));
         if (!info.isExecutable())
             throw RuntimeError(cannotStart(
-                commandLine, QStringLiteral("%1 is not executable (permission denied)")
-                                 .arg(quoted(program))));
+                commandLine,
+                QStringLiteral("%1 is not executable (permission denied)").arg(quoted(program))));
     } else {
         program = QStandardPaths::findExecutable(program);
         if (program.isEmpty())
-            throw RuntimeError(cannotStart(
-                commandLine, QStringLiteral("no program %1 on the search path (PATH)")
-                                 .arg(quoted(command.program))));
+            throw RuntimeError(
+                cannotStart(commandLine, QStringLiteral("no program %1 on the search path (PATH)")
+                                             .arg(quoted(command.program))));
     }
 
     QProcess process;

@@ -15,22 +15,22 @@ constexpr int pathRole = Qt::UserRole + 2;
 
 // Indents each entry by its depth in the tree.
 class IndentDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
+               const QModelIndex &index) const override {
         QStyleOptionViewItem indented(option);
         indented.rect.setLeft(option.rect.left() + index.data(depthRole).toInt() * indent(option));
         QStyledItemDelegate::paint(painter, indented, index);
     }
 
-private:
-    static int indent(const QStyleOptionViewItem &option) { return option.fontMetrics.height() * 2 / 3; }
+  private:
+    static int indent(const QStyleOptionViewItem &option) {
+        return option.fontMetrics.height() * 2 / 3;
+    }
 };
 
-QStringList ancestorsOf(const QString &path)
-{
+QStringList ancestorsOf(const QString &path) {
     // "/a/b" gives "/", "/a", "/a/b".
     QStringList chain{path};
     for (QString p = QFileInfo(path).path(); p != chain.first(); p = QFileInfo(p).path())
@@ -40,8 +40,7 @@ QStringList ancestorsOf(const QString &path)
 
 // The lists start in the current directory. If it cannot be read (removed, or no permission), a
 // list starts empty and says why, rather than keeping its window from opening.
-QStringList readStartDirectory(QWidget *list, const QString &path, EntryKind kind)
-{
+QStringList readStartDirectory(QWidget *list, const QString &path, EntryKind kind) {
     try {
         return readDirectory(path, kind);
     } catch (const RuntimeError &error) {
@@ -51,10 +50,11 @@ QStringList readStartDirectory(QWidget *list, const QString &path, EntryKind kin
 }
 } // namespace
 
-QString cleanDirectoryPath(const QString &path) { return QDir::cleanPath(QDir(path).absolutePath()); }
+QString cleanDirectoryPath(const QString &path) {
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
 
-DriveList::DriveList(QWidget *parent) : QComboBox(parent)
-{
+DriveList::DriveList(QWidget *parent) : QComboBox(parent) {
     const QStringList volumes = mountedVolumes();
     addItems(volumes);
     setCurrentIndex(volumes.indexOf(volumeOf(QDir::currentPath(), volumes)));
@@ -67,8 +67,7 @@ DriveList::DriveList(QWidget *parent) : QComboBox(parent)
     });
 }
 
-DirList::DirList(QWidget *parent) : QListWidget(parent)
-{
+DirList::DirList(QWidget *parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
@@ -77,8 +76,7 @@ DirList::DirList(QWidget *parent) : QListWidget(parent)
     connect(this, &QListWidget::itemActivated, this, &DirList::open);
 }
 
-void DirList::setPath(const QString &path)
-{
+void DirList::setPath(const QString &path) {
     const QString clean = cleanDirectoryPath(path);
     if (!QFileInfo(clean).isDir())
         throw RuntimeError(QStringLiteral("Cannot open the directory %1: it does not exist or "
@@ -92,8 +90,7 @@ void DirList::setPath(const QString &path)
         emit changed();
 }
 
-void DirList::fill(const QString &path, const QStringList &subdirectories)
-{
+void DirList::fill(const QString &path, const QStringList &subdirectories) {
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -114,8 +111,7 @@ void DirList::fill(const QString &path, const QStringList &subdirectories)
     setCurrentItem(current);
 }
 
-void DirList::open(QListWidgetItem *item)
-{
+void DirList::open(QListWidgetItem *item) {
     const QString target = item->data(pathRole).toString();
     try {
         setPath(target);
@@ -126,8 +122,7 @@ void DirList::open(QListWidgetItem *item)
     }
 }
 
-FileList::FileList(QWidget *parent) : QListView(parent)
-{
+FileList::FileList(QWidget *parent) : QListView(parent) {
     setModel(&m_model);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -149,24 +144,20 @@ FileList::FileList(QWidget *parent) : QListView(parent)
     });
 }
 
-void FileList::setPath(const QString &path)
-{
+void FileList::setPath(const QString &path) {
     const QString clean = cleanDirectoryPath(path);
     QStringList files = readDirectory(clean, EntryKind::Files);
     m_path = clean;
     m_model.setStringList(std::move(files));
 }
 
-QString FileList::fileName() const
-{
+QString FileList::fileName() const {
     const QModelIndex current = currentIndex();
-    return current.isValid() && selectionModel()->isSelected(current)
-               ? current.data().toString()
-               : QString();
+    return current.isValid() && selectionModel()->isSelected(current) ? current.data().toString()
+                                                                      : QString();
 }
 
-void FileList::mousePressEvent(QMouseEvent *event)
-{
+void FileList::mousePressEvent(QMouseEvent *event) {
     m_selectionChangedSincePress = false;
     QListView::mousePressEvent(event);
 }

@@ -8,15 +8,15 @@
 // The mounted volumes. Starts on the volume that holds the current directory.
 class DriveList : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit DriveList(QWidget *parent);
     // The chosen volume's mount point, a path the directory list accepts.
     QString drive() const { return currentText(); }
 
-signals:
+  signals:
     void changed(); // the user picked another volume, with the mouse or the keyboard
 
-private:
+  private:
     int m_lastIndex = -1;
 };
 
@@ -25,17 +25,17 @@ private:
 // click or Enter opens the entry.
 class DirList : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit DirList(QWidget *parent);
     QString path() const { return m_path; }
     // Raises RuntimeError, keeping the old path, when `path` is not a readable directory.
     // Emits changed() when the path differs from the current one.
     void setPath(const QString &path);
 
-signals:
+  signals:
     void changed();
 
-private:
+  private:
     void fill(const QString &path, const QStringList &subdirectories);
     void open(QListWidgetItem *item);
 
@@ -45,7 +45,7 @@ private:
 // The files of its path (not its directories), sorted without regard to case.
 class FileList : public QListView {
     Q_OBJECT
-public:
+  public:
     explicit FileList(QWidget *parent);
     QString path() const { return m_path; }
     // Raises RuntimeError, keeping the old path, when `path` cannot be read.
@@ -54,13 +54,13 @@ public:
     QString fileName() const;
     void refresh() { setPath(m_path); }
 
-signals:
+  signals:
     void fileClicked(); // an entry was selected or clicked, with the mouse or the keyboard
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
 
-private:
+  private:
     QStringListModel m_model;
     QString m_path;
     bool m_selectionChangedSincePress = false;

@@ -6,23 +6,21 @@
 #include <QPrinterInfo>
 #include <QTextDocument>
 
-void PrintText(const QString &text, const QFont &font)
-{
+void PrintText(const QString &text, const QFont &font) {
     if (QPrinterInfo::defaultPrinter().isNull())
         throw RuntimeError(QStringLiteral("Cannot print: no default printer is set up."));
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     PrintText(text, font, printer);
 }
 
-void PrintText(const QString &text, const QFont &font, QPrinter &printer)
-{
+void PrintText(const QString &text, const QFont &font, QPrinter &printer) {
     QTextDocument document;
     document.setDefaultFont(font);
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     document.setPlainText(plain);
     if (!printer.isValid())
-        throw RuntimeError(
-            QStringLiteral("Cannot print: the printer %1 is not available.").arg(quoted(printer.printerName())));
+        throw RuntimeError(QStringLiteral("Cannot print: the printer %1 is not available.")
+                               .arg(quoted(printer.printerName())));
     document.print(&printer);
 }

@@ -3,17 +3,17 @@
 #include <QMessageBox>
 
 namespace {
-ReportHook &hook()
-{
+ReportHook &hook() {
     static ReportHook current;
     return current;
 }
 } // namespace
 
-void setReportHook(ReportHook newHook) { hook() = std::move(newHook); }
+void setReportHook(ReportHook newHook) {
+    hook() = std::move(newHook);
+}
 
-void reportError(const QString &caption, const QString &message)
-{
+void reportError(const QString &caption, const QString &message) {
     if (hook()) {
         hook()(caption, message);
         return;

@@ -19,8 +19,7 @@ constexpr qsizetype stride = 1024;
 constexpr size_t cachedLongLines = 16;
 
 // Control characters are shown as their visible symbols rather than left out.
-char16_t displayChar(char16_t c)
-{
+char16_t displayChar(char16_t c) {
     if (c < 0x20)
         return static_cast<char16_t>(0x2400 + c);
     if (c == 0x7F)
@@ -28,17 +27,19 @@ char16_t displayChar(char16_t c)
     return c;
 }
 
-bool isLineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool isLineEnd(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
 
-int clampToInt(double value)
-{
+int clampToInt(double value) {
     return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(INT_MAX / 2)));
 }
 } // namespace
 
-TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent)
-{
+TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -48,8 +49,7 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent)
     fontChanged();
 }
 
-void TextBox::setText(const QString &text)
-{
+void TextBox::setText(const QString &text) {
     m_lines.setText(text);
     m_cursor = m_anchor = 0;
     m_wantedX = -1;
@@ -62,21 +62,18 @@ void TextBox::setText(const QString &text)
     viewport()->update();
 }
 
-void TextBox::setSelection(qsizetype anchor, qsizetype cursor)
-{
+void TextBox::setSelection(qsizetype anchor, qsizetype cursor) {
     const qsizetype size = text().size();
     m_anchor = std::clamp<qsizetype>(anchor, 0, size);
     moveCursor(std::clamp<qsizetype>(cursor, 0, size), true);
 }
 
-QString TextBox::selectedText() const
-{
+QString TextBox::selectedText() const {
     const qsizetype from = std::min(m_cursor, m_anchor);
     return text().mid(from, std::max(m_cursor, m_anchor) - from);
 }
 
-void TextBox::copy(QClipboard::Mode mode) const
-{
+void TextBox::copy(QClipboard::Mode mode) const {
     if (m_cursor == m_anchor)
         return;
     // Other programs here expect LF between lines.
@@ -85,44 +82,42 @@ void TextBox::copy(QClipboard::Mode mode) const
     QGuiApplication::clipboard()->setText(plain, mode);
 }
 
-void TextBox::cut()
-{
+void TextBox::cut() {
     copy();
     replaceSelection({});
 }
 
-void TextBox::paste(QClipboard::Mode mode)
-{
+void TextBox::paste(QClipboard::Mode mode) {
     QString pasted = QGuiApplication::clipboard()->text(mode);
     pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     pasted.replace(u'\n', QStringLiteral("\r\n"));
     replaceSelection(pasted);
 }
 
-qsizetype TextBox::firstVisibleLine() const { return verticalScrollBar()->value(); }
+qsizetype TextBox::firstVisibleLine() const {
+    return verticalScrollBar()->value();
+}
 
-int TextBox::horizontalOffset() const { return horizontalScrollBar()->value(); }
+int TextBox::horizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
 
-int TextBox::visibleLines() const
-{
+int TextBox::visibleLines() const {
     return std::max(1, (viewport()->height() - marginTop) / m_lineHeight);
 }
 
-double TextBox::advanceOf(char16_t c) const
-{
+double TextBox::advanceOf(char16_t c) const {
     float &advance = m_advances[c];
     if (advance < 0)
         advance = static_cast<float>(m_metrics->horizontalAdvance(QChar(displayChar(c))));
     return advance;
 }
 
-double TextBox::advanceOf(char32_t codePoint) const
-{
+double TextBox::advanceOf(char32_t codePoint) const {
     return m_metrics->horizontalAdvance(QString::fromUcs4(&codePoint, 1));
 }
 
-double TextBox::charEnd(QStringView line, qsizetype i, double x) const
-{
+double TextBox::charEnd(QStringView line, qsizetype i, double x) const {
     const char16_t c = line[i].unicode();
     if (c == u'\t')
         return (std::floor(x / m_tabWidth) + 1) * m_tabWidth;
@@ -133,8 +128,7 @@ double TextBox::charEnd(QStringView line, qsizetype i, double x) const
     return x + advanceOf(c);
 }
 
-const std::vector<double> &TextBox::checkpoints(qsizetype line) const
-{
+const std::vector<double> &TextBox::checkpoints(qsizetype line) const {
     for (auto it = m_checkpointCache.begin(); it != m_checkpointCache.end(); ++it) {
         if (it->first == line) {
             m_checkpointCache.splice(m_checkpointCache.begin(), m_checkpointCache, it);
@@ -157,8 +151,7 @@ const std::vector<double> &TextBox::checkpoints(qsizetype line) const
     return m_checkpointCache.front().second;
 }
 
-double TextBox::xOf(qsizetype line, qsizetype column) const
-{
+double TextBox::xOf(qsizetype line, qsizetype column) const {
     const QStringView text = m_lines.line(line);
     column = std::clamp<qsizetype>(column, 0, text.size());
     qsizetype i = 0;
@@ -173,14 +166,14 @@ double TextBox::xOf(qsizetype line, qsizetype column) const
     return x;
 }
 
-qsizetype TextBox::columnAt(qsizetype line, double x, bool nearest, double *start) const
-{
+qsizetype TextBox::columnAt(qsizetype line, double x, bool nearest, double *start) const {
     const QStringView text = m_lines.line(line);
     qsizetype i = 0;
     double cx = 0;
     if (text.size() > stride) {
         const std::vector<double> &xs = checkpoints(line);
-        const auto k = std::max<std::ptrdiff_t>(0, std::upper_bound(xs.begin(), xs.end(), x) - xs.begin() - 1);
+        const auto k =
+            std::max<std::ptrdiff_t>(0, std::upper_bound(xs.begin(), xs.end(), x) - xs.begin() - 1);
         i = k * stride;
         cx = xs[static_cast<size_t>(k)];
     }
@@ -195,23 +188,22 @@ qsizetype TextBox::columnAt(qsizetype line, double x, bool nearest, double *star
     return i;
 }
 
-QPointF TextBox::positionToPoint(qsizetype pos) const
-{
+QPointF TextBox::positionToPoint(qsizetype pos) const {
     const qsizetype line = m_lines.lineOf(pos);
     const double x = xOf(line, pos - m_lines.lineStart(line));
     return {x - horizontalOffset() + marginLeft,
             static_cast<double>((line - firstVisibleLine()) * m_lineHeight + marginTop)};
 }
 
-qsizetype TextBox::pointToPosition(QPointF point) const
-{
-    const qsizetype row = static_cast<qsizetype>(std::floor((point.y() - marginTop) / m_lineHeight));
-    const qsizetype line = std::clamp<qsizetype>(firstVisibleLine() + row, 0, m_lines.lineCount() - 1);
+qsizetype TextBox::pointToPosition(QPointF point) const {
+    const qsizetype row =
+        static_cast<qsizetype>(std::floor((point.y() - marginTop) / m_lineHeight));
+    const qsizetype line =
+        std::clamp<qsizetype>(firstVisibleLine() + row, 0, m_lines.lineCount() - 1);
     return m_lines.lineStart(line) + columnAt(line, point.x() - marginLeft + horizontalOffset());
 }
 
-void TextBox::paintEvent(QPaintEvent *)
-{
+void TextBox::paintEvent(QPaintEvent *) {
     QPainter painter(viewport());
     painter.setFont(m_font);
     const QPalette &pal = palette();
@@ -224,8 +216,8 @@ void TextBox::paintEvent(QPaintEvent *)
     double widestInView = 0;
 
     int y = marginTop;
-    for (qsizetype line = firstVisibleLine(); line < m_lines.lineCount() && y < viewport()->height();
-         ++line, y += m_lineHeight) {
+    for (qsizetype line = firstVisibleLine();
+         line < m_lines.lineCount() && y < viewport()->height(); ++line, y += m_lineHeight) {
         const QStringView text = m_lines.line(line);
         const qsizetype start = m_lines.lineStart(line);
 
@@ -293,8 +285,7 @@ void TextBox::paintEvent(QPaintEvent *)
     }
 }
 
-void TextBox::fontChanged()
-{
+void TextBox::fontChanged() {
     m_font = font();
     m_font.setKerning(false); // advances then add up to exactly where glyphs are drawn
     m_metrics.emplace(m_font);
@@ -305,15 +296,14 @@ void TextBox::fontChanged()
     m_checkpointCache.clear();
     m_contentWidth = 0;
     noteLineWidth(m_lines.longestLine());
-    horizontalScrollBar()->setSingleStep(std::max(1, m_metrics->averageCharWidth() > 0
-                                                         ? static_cast<int>(m_metrics->averageCharWidth()) * 2
-                                                         : 8));
+    horizontalScrollBar()->setSingleStep(std::max(
+        1, m_metrics->averageCharWidth() > 0 ? static_cast<int>(m_metrics->averageCharWidth()) * 2
+                                             : 8));
     updateScrollBars();
     viewport()->update();
 }
 
-void TextBox::noteLineWidth(qsizetype line)
-{
+void TextBox::noteLineWidth(qsizetype line) {
     const double width = xOf(line, m_lines.lineLength(line));
     if (width > m_contentWidth) {
         m_contentWidth = width;
@@ -321,8 +311,7 @@ void TextBox::noteLineWidth(qsizetype line)
     }
 }
 
-void TextBox::updateScrollBars()
-{
+void TextBox::updateScrollBars() {
     const int lines = visibleLines();
     QScrollBar *v = verticalScrollBar();
     v->setRange(0, clampToInt(static_cast<double>(m_lines.lineCount() - lines)));
@@ -334,8 +323,7 @@ void TextBox::updateScrollBars()
     h->setPageStep(std::max(1, width));
 }
 
-void TextBox::ensureCursorVisible()
-{
+void TextBox::ensureCursorVisible() {
     const qsizetype line = m_lines.lineOf(m_cursor);
     QScrollBar *v = verticalScrollBar();
     const int lines = visibleLines();
@@ -357,8 +345,7 @@ void TextBox::ensureCursorVisible()
         h->setValue(clampToInt(x - width * 3 / 4.0));
 }
 
-void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn)
-{
+void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     m_cursor = pos;
     if (!extend)
         m_anchor = pos;
@@ -369,8 +356,7 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn)
     viewport()->update();
 }
 
-void TextBox::replaceSelection(const QString &replacement)
-{
+void TextBox::replaceSelection(const QString &replacement) {
     const qsizetype from = std::min(m_cursor, m_anchor);
     const qsizetype length = std::max(m_cursor, m_anchor) - from;
     if (length == 0 && replacement.isEmpty())
@@ -384,8 +370,7 @@ void TextBox::replaceSelection(const QString &replacement)
     moveCursor(m_cursor, false);
 }
 
-void TextBox::restartBlink()
-{
+void TextBox::restartBlink() {
     m_cursorShown = true;
     const int flash = QApplication::cursorFlashTime();
     if (hasFocus() && flash > 0)
@@ -394,8 +379,7 @@ void TextBox::restartBlink()
         m_blink.stop();
 }
 
-void TextBox::keyPressEvent(QKeyEvent *event)
-{
+void TextBox::keyPressEvent(QKeyEvent *event) {
     if (event == QKeySequence::SelectAll) {
         selectAll();
         return;
@@ -413,9 +397,20 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
 
-
-    enum Motion { NextChar, PrevChar, NextWord, PrevWord, NextLine, PrevLine, LineStart, LineEnd,
-                  NextPage, PrevPage, DocStart, DocEnd };
+    enum Motion {
+        NextChar,
+        PrevChar,
+        NextWord,
+        PrevWord,
+        NextLine,
+        PrevLine,
+        LineStart,
+        LineEnd,
+        NextPage,
+        PrevPage,
+        DocStart,
+        DocEnd
+    };
     static const struct {
         QKeySequence::StandardKey move;
         QKeySequence::StandardKey select;
@@ -445,8 +440,12 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         bool vertical = false;
         qsizetype lineStep = 0;
         switch (m.motion) {
-        case NextChar: target = m_lines.nextPosition(m_cursor); break;
-        case PrevChar: target = m_lines.previousPosition(m_cursor); break;
+        case NextChar:
+            target = m_lines.nextPosition(m_cursor);
+            break;
+        case PrevChar:
+            target = m_lines.previousPosition(m_cursor);
+            break;
         case NextWord:
             if (target < t.size() && isLineEnd(t[target])) {
                 target = m_lines.nextPosition(target);
@@ -467,21 +466,42 @@ void TextBox::keyPressEvent(QKeyEvent *event)
             while (target > 0 && isWordChar(t[target - 1]))
                 --target;
             break;
-        case NextLine: vertical = true; lineStep = 1; break;
-        case PrevLine: vertical = true; lineStep = -1; break;
-        case NextPage: vertical = true; lineStep = visibleLines(); break;
-        case PrevPage: vertical = true; lineStep = -visibleLines(); break;
-        case LineStart: target = lineStart; break;
-        case LineEnd: target = lineStart + m_lines.lineLength(line); break;
-        case DocStart: target = 0; break;
-        case DocEnd: target = t.size(); break;
+        case NextLine:
+            vertical = true;
+            lineStep = 1;
+            break;
+        case PrevLine:
+            vertical = true;
+            lineStep = -1;
+            break;
+        case NextPage:
+            vertical = true;
+            lineStep = visibleLines();
+            break;
+        case PrevPage:
+            vertical = true;
+            lineStep = -visibleLines();
+            break;
+        case LineStart:
+            target = lineStart;
+            break;
+        case LineEnd:
+            target = lineStart + m_lines.lineLength(line);
+            break;
+        case DocStart:
+            target = 0;
+            break;
+        case DocEnd:
+            target = t.size();
+            break;
         }
         if (vertical) {
             if (m_wantedX < 0)
                 m_wantedX = xOf(line, m_cursor - lineStart);
             const qsizetype to = std::clamp<qsizetype>(line + lineStep, 0, m_lines.lineCount() - 1);
             if (std::abs(lineStep) > 1)
-                verticalScrollBar()->setValue(verticalScrollBar()->value() + static_cast<int>(lineStep));
+                verticalScrollBar()->setValue(verticalScrollBar()->value() +
+                                              static_cast<int>(lineStep));
             target = m_lines.lineStart(to) + columnAt(to, m_wantedX);
         }
         moveCursor(target, select, vertical);
@@ -515,8 +535,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     QAbstractScrollArea::keyPressEvent(event);
 }
 
-void TextBox::mousePressEvent(QMouseEvent *event)
-{
+void TextBox::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         moveCursor(pointToPosition(event->position()), false);
         paste(QClipboard::Selection);
@@ -527,15 +546,13 @@ void TextBox::mousePressEvent(QMouseEvent *event)
     moveCursor(pointToPosition(event->position()), event->modifiers() & Qt::ShiftModifier);
 }
 
-void TextBox::mouseReleaseEvent(QMouseEvent *event)
-{
+void TextBox::mouseReleaseEvent(QMouseEvent *event) {
     // As X11 programs do, text selected with the mouse can be pasted with the middle button.
     if (event->button() == Qt::LeftButton && QGuiApplication::clipboard()->supportsSelection())
         copy(QClipboard::Selection);
 }
 
-void TextBox::contextMenuEvent(QContextMenuEvent *event)
-{
+void TextBox::contextMenuEvent(QContextMenuEvent *event) {
     const bool selected = m_cursor != m_anchor;
     QMenu menu(this);
     menu.addAction(tr("Cu&t"), this, &TextBox::cut)->setEnabled(selected);
@@ -548,14 +565,12 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     menu.exec(event->globalPos());
 }
 
-void TextBox::mouseMoveEvent(QMouseEvent *event)
-{
+void TextBox::mouseMoveEvent(QMouseEvent *event) {
     if (event->buttons() & Qt::LeftButton)
         moveCursor(pointToPosition(event->position()), true);
 }
 
-void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
+void TextBox::mouseDoubleClickEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return;
     const QString &t = text();
@@ -573,37 +588,32 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
         copy(QClipboard::Selection);
 }
 
-void TextBox::focusInEvent(QFocusEvent *event)
-{
+void TextBox::focusInEvent(QFocusEvent *event) {
     restartBlink();
     viewport()->update();
     QAbstractScrollArea::focusInEvent(event);
 }
 
-void TextBox::focusOutEvent(QFocusEvent *event)
-{
+void TextBox::focusOutEvent(QFocusEvent *event) {
     m_blink.stop();
     m_cursorShown = false;
     viewport()->update();
     QAbstractScrollArea::focusOutEvent(event);
 }
 
-void TextBox::timerEvent(QTimerEvent *event)
-{
+void TextBox::timerEvent(QTimerEvent *event) {
     if (event->timerId() != m_blink.timerId())
         return QAbstractScrollArea::timerEvent(event);
     m_cursorShown = !m_cursorShown;
     viewport()->update();
 }
 
-void TextBox::resizeEvent(QResizeEvent *event)
-{
+void TextBox::resizeEvent(QResizeEvent *event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
 }
 
-void TextBox::changeEvent(QEvent *event)
-{
+void TextBox::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange)
         fontChanged();
     QAbstractScrollArea::changeEvent(event);

@@ -21,7 +21,7 @@
 // at a time and may look wrong.
 class TextBox : public QAbstractScrollArea {
     Q_OBJECT
-public:
+  public:
     explicit TextBox(QWidget *parent);
 
     void setText(const QString &text);
@@ -43,7 +43,7 @@ public:
     QPointF positionToPoint(qsizetype pos) const;
     qsizetype pointToPosition(QPointF point) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -57,12 +57,13 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-private:
+  private:
     double charEnd(QStringView line, qsizetype i, double x) const;
     double xOf(qsizetype line, qsizetype column) const;
     // The column nearest to x (nearest = true), or the one whose character spans x; `start`
     // receives where that column begins.
-    qsizetype columnAt(qsizetype line, double x, bool nearest = true, double *start = nullptr) const;
+    qsizetype columnAt(qsizetype line, double x, bool nearest = true,
+                       double *start = nullptr) const;
     const std::vector<double> &checkpoints(qsizetype line) const;
     double advanceOf(char16_t c) const;
     double advanceOf(char32_t codePoint) const;
@@ -87,7 +88,7 @@ private:
     int m_lineHeight = 1;
     int m_ascent = 0;
     double m_tabWidth = 8;
-    mutable std::vector<float> m_advances;                 // per UTF-16 unit, -1 = not yet measured
+    mutable std::vector<float> m_advances; // per UTF-16 unit, -1 = not yet measured
     mutable std::list<std::pair<qsizetype, std::vector<double>>> m_checkpointCache; // long lines
 
     QBasicTimer m_blink;

@@ -6,8 +6,7 @@
 #include <algorithm>
 
 void TextLines::scanLineStarts(qsizetype from, qsizetype to, bool includeEnd,
-                               std::vector<Offset> &starts) const
-{
+                               std::vector<Offset> &starts) const {
     const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
     const qsizetype size = m_text.size();
     for (qsizetype i = findLineEnd(d + from, d + to) - d; i < to;
@@ -20,8 +19,7 @@ void TextLines::scanLineStarts(qsizetype from, qsizetype to, bool includeEnd,
 }
 
 namespace {
-void checkLength(qsizetype length)
-{
+void checkLength(qsizetype length) {
     if (length > TextLines::maxTextLength)
         throw RuntimeError(QStringLiteral("The text is too long to show: %1 characters, the most "
                                           "a text box holds is %2.")
@@ -30,8 +28,7 @@ void checkLength(qsizetype length)
 }
 } // namespace
 
-void TextLines::setText(const QString &text)
-{
+void TextLines::setText(const QString &text) {
     checkLength(text.size());
     m_text = text;
     m_starts.clear();
@@ -51,8 +48,7 @@ void TextLines::setText(const QString &text)
     noteLength(lineCount() - 1);
 }
 
-qsizetype TextLines::lineLength(qsizetype line) const
-{
+qsizetype TextLines::lineLength(qsizetype line) const {
     const qsizetype start = lineStart(line);
     if (line + 1 >= lineCount())
         return m_text.size() - start;
@@ -62,14 +58,12 @@ qsizetype TextLines::lineLength(qsizetype line) const
     return end - start;
 }
 
-qsizetype TextLines::lineOf(qsizetype pos) const
-{
+qsizetype TextLines::lineOf(qsizetype pos) const {
     const auto it = std::upper_bound(m_starts.begin(), m_starts.end(), static_cast<Offset>(pos));
     return static_cast<qsizetype>(it - m_starts.begin()) - 1;
 }
 
-void TextLines::noteLength(qsizetype line)
-{
+void TextLines::noteLength(qsizetype line) {
     const qsizetype length = lineLength(line);
     if (length > m_longest) {
         m_longest = length;
@@ -77,8 +71,7 @@ void TextLines::noteLength(qsizetype line)
     }
 }
 
-void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserted)
-{
+void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserted) {
     // A change can join or split the line ends next to it (a CR meeting an LF), so the lines
     // from the one before the change to the one after it are indexed again.
     const qsizetype first = std::max<qsizetype>(0, lineOf(pos) - 1);
@@ -95,7 +88,8 @@ void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserte
     scanLineStarts(scanFrom, oldEnd + delta, toTheEnd, fresh);
     const auto firstIt = m_starts.begin() + first;
     const auto tail = m_starts.erase(firstIt, m_starts.begin() + last + 1);
-    const auto afterFresh = m_starts.insert(tail, fresh.begin(), fresh.end()) + static_cast<std::ptrdiff_t>(fresh.size());
+    const auto afterFresh = m_starts.insert(tail, fresh.begin(), fresh.end()) +
+                            static_cast<std::ptrdiff_t>(fresh.size());
     for (auto it = afterFresh; it != m_starts.end(); ++it)
         *it = static_cast<Offset>(*it + delta);
 
@@ -106,8 +100,7 @@ void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserte
     m_longestLine = std::min(m_longestLine, lineCount() - 1);
 }
 
-qsizetype TextLines::nextPosition(qsizetype pos) const
-{
+qsizetype TextLines::nextPosition(qsizetype pos) const {
     if (pos >= m_text.size())
         return m_text.size();
     const QChar c = m_text[pos];
@@ -119,8 +112,7 @@ qsizetype TextLines::nextPosition(qsizetype pos) const
     return pos + 1;
 }
 
-qsizetype TextLines::previousPosition(qsizetype pos) const
-{
+qsizetype TextLines::previousPosition(qsizetype pos) const {
     if (pos <= 0)
         return 0;
     if (pos >= 2) {

@@ -13,7 +13,7 @@
 // Line starts are kept in 32 bits, four bytes a line, so texts are limited to 4 G characters
 // (maxTextLength); longer ones raise RuntimeError.
 class TextLines {
-public:
+  public:
     using Offset = quint32;
     static constexpr qsizetype maxTextLength = std::numeric_limits<Offset>::max();
 
@@ -26,8 +26,7 @@ public:
     qsizetype lineStart(qsizetype line) const { return m_starts[static_cast<size_t>(line)]; }
     // Characters in the line, not counting its line end.
     qsizetype lineLength(qsizetype line) const;
-    QStringView line(qsizetype line) const
-    {
+    QStringView line(qsizetype line) const {
         return QStringView(m_text).mid(lineStart(line), lineLength(line));
     }
     // The line that holds position `pos` (0 to the text's length).
@@ -44,7 +43,7 @@ public:
     qsizetype nextPosition(qsizetype pos) const;
     qsizetype previousPosition(qsizetype pos) const;
 
-private:
+  private:
     // Appends the starts of the lines that begin after `from` and before `to`, and at `to`
     // too when `includeEnd` is set.
     void scanLineStarts(qsizetype from, qsizetype to, bool includeEnd,

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-bool Utf8Validator::feed(QByteArrayView bytes)
-{
+bool Utf8Validator::feed(QByteArrayView bytes) {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = p + bytes.size();
     while (m_valid && p < end) {

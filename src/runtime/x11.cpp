@@ -12,8 +12,7 @@
 #include <vector>
 
 namespace {
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
+xcb_atom_t atom(xcb_connection_t *c, const char *name) {
     const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -22,8 +21,7 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 }
 } // namespace
 
-void keepOutOfTaskbar(QWidget *window)
-{
+void keepOutOfTaskbar(QWidget *window) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -52,8 +50,7 @@ void keepOutOfTaskbar(QWidget *window)
     xcb_flush(c);
 }
 
-void flushWindowSystem()
-{
+void flushWindowSystem() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())

@@ -8,23 +8,20 @@ Form4::Form4()
             .controlBox = false,
             .showInTaskbar = false,
             .clientTwips = QRect(2730, 3330, 6255, 3195)}),
-      Picture1(new PictureBox(this)),
-      Label1(new Label(QStringLiteral("Zorvelle"), this)),
-      Label2(new Label(QStringLiteral("Version 2.1"), this))
-{
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    place(Picture1, 0, 0, 2415, 2055);
-    place(Label1, 2520, 120, 3615, 255);
-    place(Label2, 2520, 360, 3495, 255);
+      Picture1(new PictureBox(this)), Label1(new Label(QStringLiteral("Zorvelle"), this)),
+      Label2(new Label(QStringLiteral("Version 2.1"), this)) {
+    setObjectName(QStringLiteral("Form4"));
+    define(Picture1, "Picture1", 0, 0, 2415, 2055);
+    define(Label1, "Label1", 2520, 120, 3615, 255);
+    define(Label2, "Label2", 2520, 360, 3495, 255);
     Picture1->setPicture(builtInPicture());
 }
 
-QPixmap Form4::builtInPicture() { return QPixmap(QStringLiteral(":/zorv/splash-builtin.bmp")); }
+QPixmap Form4::builtInPicture() {
+    return QPixmap(QStringLiteral(":/zorv/splash-builtin.bmp"));
+}
 
-void Form4::Form_Load()
-{
+void Form4::Form_Load() {
     // A missing picture is reported, and the splash keeps its own picture: start-up goes on.
     runHandler([this] { Picture1->setPicture(LoadPicture(DataFile(QStringLiteral("zorv.bmp")))); });
 }

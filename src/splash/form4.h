@@ -6,7 +6,7 @@
 // The splash window shown while the program starts.
 class Form4 : public Form {
     Q_OBJECT
-public:
+  public:
     Form4();
 
     PictureBox *Picture1;
@@ -16,6 +16,6 @@ public:
     // The picture the window carries before its Load replaces it.
     static QPixmap builtInPicture();
 
-protected:
+  protected:
     void Form_Load() override;
 };

@@ -4,8 +4,7 @@
 #include "events.h"
 #include "form4.h"
 
-void StartupPause()
-{
+void StartupPause() {
     form<Form4>().Show();
     // The five seconds count from when the splash is on the screen, not from the request.
     WaitUntilOnScreen(&form<Form4>(), 2.0);

@@ -8,17 +8,13 @@ Form2::Form2()
             .controlBox = true,
             .showInTaskbar = true,
             .clientTwips = QRect(1620, 1860, 9090, 5595)}),
-      Command1(new CommandButton(QStringLiteral("Done"), this)),
-      Text1(new TextBox(this)),
-      Command2(new CommandButton(QStringLiteral("Print"), this))
-{
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
+      Command1(new CommandButton(QStringLiteral("Done"), this)), Text1(new TextBox(this)),
+      Command2(new CommandButton(QStringLiteral("Print"), this)) {
+    setObjectName(QStringLiteral("Form2"));
     // No resize handling: the controls keep their places when the window is resized.
-    place(Command1, 8280, 5040, 735, 495);
-    place(Text1, 120, 120, 8895, 4815);
-    place(Command2, 7440, 5040, 735, 495);
+    define(Command1, "Command1", 8280, 5040, 735, 495);
+    define(Text1, "Text1", 120, 120, 8895, 4815);
+    define(Command2, "Command2", 7440, 5040, 735, 495);
     Command2->setEnabled(false);
     setFocusOrder({Command1, Text1, Command2});
 
@@ -26,6 +22,10 @@ Form2::Form2()
     onEvent(Command2, &QPushButton::clicked, &Form2::Command2_Click);
 }
 
-void Form2::Command1_Click() { Hide(); }
+void Form2::Command1_Click() {
+    Hide();
+}
 
-void Form2::Command2_Click() { PrintText(Text1->text(), Text1->font()); }
+void Form2::Command2_Click() {
+    PrintText(Text1->text(), Text1->font());
+}

@@ -7,14 +7,14 @@
 // The text-file reader.
 class Form2 : public Form {
     Q_OBJECT
-public:
+  public:
     Form2();
 
     CommandButton *Command1; // "Done"
     TextBox *Text1;
     CommandButton *Command2; // "Print"
 
-private:
+  private:
     void Command1_Click();
     void Command2_Click();
 };

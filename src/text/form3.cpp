@@ -9,16 +9,12 @@ Form3::Form3()
             .controlBox = false,
             .showInTaskbar = false,
             .clientTwips = QRect(1350, 1515, 9405, 5985)}),
-      Frame1(new Frame(QStringLiteral("Zorvelle  Version 2.0"), this)),
-      Text1(new TextBox(Frame1)),
-      Command1(new CommandButton(QStringLiteral("Done"), this))
-{
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    place(Frame1, 120, 120, 9255, 5175);
-    place(Text1, 120, 240, 9015, 4815);
-    place(Command1, 8400, 5400, 855, 495);
+      Frame1(new Frame(QStringLiteral("Zorvelle  Version 2.0"), this)), Text1(new TextBox(Frame1)),
+      Command1(new CommandButton(QStringLiteral("Done"), this)) {
+    setObjectName(QStringLiteral("Form3"));
+    define(Frame1, "Frame1", 120, 120, 9255, 5175);
+    define(Text1, "Text1", 120, 240, 9015, 4815);
+    define(Command1, "Command1", 8400, 5400, 855, 495);
     // Set after the frame's, which would otherwise pass on to the text inside it.
     Frame1->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true, false));
     Text1->setFont(namedFont(QStringLiteral("Courier"), 9.75, false, true));
@@ -27,6 +23,10 @@ Form3::Form3()
     onEvent(Command1, &QPushButton::clicked, &Form3::Command1_Click);
 }
 
-void Form3::Form_Load() { Text1->setText(LoadTextFile(DataFile(QStringLiteral("ZORV.ABT")))); }
+void Form3::Form_Load() {
+    Text1->setText(LoadTextFile(DataFile(QStringLiteral("ZORV.ABT"))));
+}
 
-void Form3::Command1_Click() { Hide(); }
+void Form3::Command1_Click() {
+    Hide();
+}

@@ -7,16 +7,16 @@
 // The About window.
 class Form3 : public Form {
     Q_OBJECT
-public:
+  public:
     Form3();
 
     Frame *Frame1;
-    TextBox *Text1; // inside Frame1
+    TextBox *Text1;          // inside Frame1
     CommandButton *Command1; // "Done"
 
-protected:
+  protected:
     void Form_Load() override;
 
-private:
+  private:
     void Command1_Click();
 };

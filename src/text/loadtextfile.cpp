@@ -2,8 +2,7 @@
 
 #include "channels.h"
 
-QString LoadTextFile(const QString &path)
-{
+QString LoadTextFile(const QString &path) {
     OpenForInput(1, path);
     const ChannelCloser closer(1);
     QString text;

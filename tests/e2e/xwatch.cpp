@@ -12,16 +12,15 @@
 #include <string>
 
 namespace {
-double now()
-{
+double now() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
 }
 
-std::string nameOf(xcb_connection_t *c, xcb_window_t w)
-{
-    const auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+std::string nameOf(xcb_connection_t *c, xcb_window_t w) {
+    const auto cookie =
+        xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
     std::string name;
     if (reply) {
@@ -32,15 +31,13 @@ std::string nameOf(xcb_connection_t *c, xcb_window_t w)
     return name;
 }
 
-void watch(xcb_connection_t *c, xcb_window_t w)
-{
+void watch(xcb_connection_t *c, xcb_window_t w) {
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
 }
 } // namespace
 
-int main()
-{
+int main() {
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "xwatch: cannot connect to the display\n");
