@@ -46,6 +46,19 @@ start_app() { # folder command...
     APP_PID=$!
 }
 
+# Presses the main window's "Done" and expects the program to end with status 0.
+done_ends_program() { # what
+    click "$MAIN" 276 228
+    if wait_until 5 bash -c "! kill -0 $APP_PID 2>/dev/null"; then
+        wait "$APP_PID"
+        check "$1 ends with exit status 0" test $? -eq 0
+        APP_PID=""
+    else
+        check "$1 ends on Done" false
+        stop_app
+    fi
+}
+
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
 
 # Starts zorv and waits for its splash; sets SPLASH. Window events are counted from here on.
@@ -198,16 +211,7 @@ click "$MAIN" 116 228
 click "$MAIN" 196 228
 check "reader and About are shown before Done" \
     wait_until 3 bash -c "xwininfo -id $READER | grep -q IsViewable && xwininfo -id $ABOUT | grep -q IsViewable"
-click "$MAIN" 276 228
-if wait_until 5 bash -c "! kill -0 $APP_PID 2>/dev/null"; then
-    wait "$APP_PID"
-    status=$?
-    APP_PID=""
-    check "Done ends the program with exit status 0" test "$status" -eq 0
-else
-    check "Done ends the program" false
-    stop_app
-fi
+done_ends_program "Done: the program"
 
 # --- the pause against the wall clock ------------------------------------------------------
 for fake in "@$(date +%Y-%m-%d) 23:59:58" "+0 x10"; do
@@ -234,14 +238,7 @@ if start_zorv "$WORK/elsewhere"; then
     check "the installed program finds its about text" cmp -s "$WORK/about.txt" "$SOURCE/data/ZORV.ABT"
     check "the installed program finds its splash picture (no error window)" \
         test -z "$(event_window map "ZORV 2.1" 3)"
-    click "$MAIN" 276 228
-    if wait_until 5 bash -c "! kill -0 $APP_PID 2>/dev/null"; then
-        wait "$APP_PID"
-        check "the installed program ends with status 0" test $? -eq 0
-        APP_PID=""
-    else
-        check "the installed program ends on Done" false
-    fi
+    done_ends_program "the installed program"
 else
     check "the installed program starts" false
 fi
