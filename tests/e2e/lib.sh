@@ -61,6 +61,19 @@ event_window() { # event name [n]
         $2 == ev && line == name && ++seen == n { print $3; exit }' "$WORK/xwatch.log"
 }
 
+# The first window with a name mapped in this run that is none of the windows given.
+other_window() { # name known-window...
+    local name=$1
+    shift
+    awk -v name="$name" -v known=" $* " -v from="$LOG_FROM" '
+        NR <= from { next }
+        { line = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ /, "", line) }
+        $2 == "map" && line == name && index(known, " " $3 " ") == 0 { print $3; exit }' \
+        "$WORK/xwatch.log"
+}
+
+has_other_window() { [ -n "$(other_window "$@")" ]; }
+
 # Waits until a command succeeds, for at most $1 seconds.
 wait_until() { # seconds command...
     local limit=$1

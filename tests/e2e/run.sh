@@ -146,6 +146,15 @@ check "the splash is unmapped when the main window maps" \
 # Captions are checked throughout: windows are found by their exact titles.
 check_window "main window" "$MAIN" 254 158 314 327 fixed notaskbar
 
+# --- no control box: the window manager's close and minimize do not take the window away ------
+xdotool windowactivate --sync "$MAIN"
+xdotool key alt+F4
+sleep 0.5
+check "Alt+F4 on the main window is refused" is_viewable "$MAIN"
+xdotool windowminimize "$MAIN"
+sleep 0.2
+check "a minimized main window comes straight back" wait_until 3 is_viewable "$MAIN"
+
 # --- file list to path field to reader ---------------------------------------------------
 click "$MAIN" 190 49 # first row of the file list: "a fixture.txt"
 field=$(copy_text "$MAIN" 228 17)
@@ -176,6 +185,9 @@ if [ -n "$ABOUT" ]; then
     check_window "About window" "$ABOUT" 90 101 627 399 fixed notaskbar
     copy_text "$ABOUT" 300 150 > "$WORK/about.txt"
     check "the About window shows the about text" cmp -s "$WORK/about.txt" "$RUN/ZORV.ABT"
+    xdotool key alt+F4
+    sleep 0.5
+    check "Alt+F4 on the About window is refused" is_viewable "$ABOUT"
     click "$ABOUT" 588 376
     check "the About window's Done hides it" wait_until 3 is_hidden "$ABOUT"
 fi
@@ -196,8 +208,9 @@ xdotool key ctrl+a
 xdotool type --delay 5 "$RUN/no such file.txt"
 sleep 0.2
 click "$MAIN" 116 228
-check "a missing file gives an error message window" wait_until 5 has_event map "ZORV 2.1" 3
-ERROR_BOX=$(event_window map "ZORV 2.1" 3)
+check "a missing file gives an error message window" \
+    wait_until 5 has_other_window "ZORV 2.1" "$SPLASH" "$MAIN"
+ERROR_BOX=$(other_window "ZORV 2.1" "$SPLASH" "$MAIN")
 check "the program keeps running after the error" kill -0 "$APP_PID"
 [ -n "$ERROR_BOX" ] && xdotool windowactivate --sync "$ERROR_BOX" key Return 2>/dev/null
 sleep 0.3
@@ -237,7 +250,7 @@ if start_zorv "$WORK/elsewhere"; then
     copy_text "${ABOUT:-0}" 300 150 > "$WORK/about.txt"
     check "the installed program finds its about text" cmp -s "$WORK/about.txt" "$SOURCE/data/ZORV.ABT"
     check "the installed program finds its splash picture (no error window)" \
-        test -z "$(event_window map "ZORV 2.1" 3)"
+        test -z "$(other_window "ZORV 2.1" "$SPLASH" "$MAIN")"
     done_ends_program "the installed program"
 else
     check "the installed program starts" false
