@@ -33,8 +33,6 @@ class Form : public QWidget {
   public:
     explicit Form(const FormStyle &style);
 
-    const FormStyle &style() const { return m_style; }
-
     void Show(); // modeless; other windows stay usable
     void Hide(); // invisible, kept with its contents
 
