@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <sys/wait.h>
+
 namespace {
 // A script that appends its arguments, one per line, to `marker`.
 QString writeScript(const QTemporaryDir &dir, const QString &name, const QString &marker) {
@@ -74,6 +77,21 @@ class TestLaunch : public QObject {
         const QString script = writeScript(dir, QStringLiteral("args.sh"), marker);
         Shell(script + R"( "two words" $HOME;x """q""")");
         QTRY_COMPARE(readLines(marker), (QStringList{"run", "two words", "$HOME;x", R"("q")"}));
+    }
+
+    // The program runs in the launcher's current directory, and the launcher keeps no child.
+    void startedDetachedInTheCurrentDirectory() {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("marker"));
+        const QString script = dir.filePath(QStringLiteral("where.sh"));
+        writeFixture(script, "#!/bin/sh\npwd > '" + QFile::encodeName(marker) + "'\n");
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const CurrentDirectory inside(dir.path());
+        QVERIFY(Shell(script) > 0);
+        QTRY_COMPARE(readLines(marker), QStringList{QDir(dir.path()).canonicalPath()});
+        errno = 0;
+        QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
+        QCOMPARE(errno, ECHILD);
     }
 
     void failures_data() {
