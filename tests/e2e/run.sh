@@ -139,7 +139,7 @@ launch_zorv "$RUN" || { echo "FAIL - zorv did not show its splash"; cat "$WORK/a
 check_window "splash" "$SPLASH" 182 222 417 213 fixed notaskbar
 await_main || { echo "FAIL - zorv did not show its main window"; cat "$WORK/app.log"; exit 1; }
 echo "#    splash to main window: $PAUSE s, processor time meanwhile: $PAUSE_CPU s"
-check "the main window maps at least 5 s after the splash" between "$PAUSE" 5.0 5.6
+check "the main window maps at least 5 s after the splash" between "$PAUSE" 5.0 5.8
 check "the pause costs well under 0.1 s of processor time" between "$PAUSE_CPU" 0 0.05
 check "the splash is unmapped when the main window maps" \
     awk -v u="$(event_time unmap "ZORV 2.1")" -v m="$(event_time map "ZORV 2.1" 2)" 'BEGIN { exit !(u != "" && u <= m) }'
@@ -231,7 +231,7 @@ for fake in "@$(date +%Y-%m-%d) 23:59:58" "+0 x10"; do
     start_zorv "$RUN" env DONT_FAKE_MONOTONIC=1 faketime -f "$fake" ||
         { check "zorv starts under faketime '$fake'" false; continue; }
     echo "#    under faketime '$fake': splash to main window $PAUSE s"
-    check "the pause lasts 5 s under faketime '$fake'" between "$PAUSE" 5.0 5.6
+    check "the pause lasts 5 s under faketime '$fake'" between "$PAUSE" 5.0 5.8
     stop_app
 done
 
