@@ -162,6 +162,8 @@ QStringList readDirectory(const QString &path, EntryKind kind) {
                 continue; // a dangling link
             type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
         }
+        // FIXME: a name that is not valid UTF-8 loses bytes in decodeName, so such a file
+        // is listed but cannot be opened through its composed path.
         if ((type == DT_DIR) == (kind == EntryKind::Directories))
             names.append(QFile::decodeName(e->d_name));
     }

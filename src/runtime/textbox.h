@@ -18,7 +18,7 @@
 //
 // Characters are placed by adding up their advances (kerning off), which keeps long lines
 // exact. FIXME: scripts that need shaping (Arabic, Indic, combining marks) are drawn a character
-// at a time and may look wrong.
+// at a time and may look wrong. FIXME: there is no undo.
 class TextBox : public QAbstractScrollArea {
     Q_OBJECT
   public:
