@@ -124,6 +124,27 @@ class TestForm1 : public QObject {
         QCOMPARE(dirChanged.count(), 1);
     }
 
+    void directoryGoneSinceListedIsReported() {
+        startApplication<Form1>();
+        Form1 &f = form<Form1>();
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("short-lived")));
+        f.Dir1->setPath(dir.path());
+        QListWidgetItem *gone =
+            f.Dir1->findItems(QStringLiteral("short-lived"), Qt::MatchExactly).value(0);
+        QVERIFY(gone);
+        QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("short-lived")));
+        ReportCapture capture;
+        QSignalSpy dirChanged(f.Dir1, &DirList::changed);
+        f.Dir1->setCurrentItem(gone);
+        QTest::keyClick(f.Dir1, Qt::Key_Return);
+        QCOMPARE(capture.reports.size(), 1);
+        QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));
+        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("short-lived")),
+                 qPrintable(capture.reports[0].second));
+        QCOMPARE(dirChanged.count(), 0);
+        QCOMPARE(f.Dir1->path(), QDir(dir.path()).canonicalPath());
+    }
+
     void badDirectoryIsReportedAndKept() {
         Form1 &f = form<Form1>();
         const QString before = f.Dir1->path();

@@ -112,13 +112,13 @@ void DirList::fill(const QString &path, const QStringList &subdirectories) {
 }
 
 void DirList::open(QListWidgetItem *item) {
-    const QString target = item->data(pathRole).toString();
+    // The user opened an entry: no handler of the window is running, so the list reports a
+    // directory that cannot be opened itself (it may have gone since it was listed).
     try {
-        setPath(target);
-    } catch (const RuntimeError &) {
-        // Back to the open directory's entry, then let the window report the failure.
+        setPath(item->data(pathRole).toString());
+    } catch (const RuntimeError &error) {
         setCurrentRow(static_cast<int>(ancestorsOf(m_path).size()) - 1);
-        throw;
+        reportError(window()->windowTitle(), error.message());
     }
 }
 
