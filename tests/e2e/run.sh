@@ -10,7 +10,7 @@ BUILD=$(realpath "$3")
 SOURCE=$(realpath "$4")
 "$SOURCE/scripts/deps.sh" test >/dev/null || { echo "cannot install the test packages"; exit 1; }
 
-WORK=$(mktemp -d)
+WORK=$(mktemp -d -p /tmp) # a fixed depth: the directory list's rows below depend on it
 APP_PID=""
 trap 'stop_app; stop_all; rm -rf "$WORK"' EXIT
 source "$SOURCE/tests/e2e/lib.sh"
@@ -130,6 +130,8 @@ mkdir -p "$RUN"
 cp "$SOURCE/data/ZORV.ABT" "$SOURCE/data/zorv.bmp" "$RUN/"
 printf 'first line\nsecond line\r\nthird line\n' > "$RUN/a fixture.txt"
 printf '#!/bin/sh\necho started >> "%s/marker"\n' "$WORK" > "$RUN/run me.sh"
+mkdir -p "$RUN/sub dir"
+printf 'inner\n' > "$RUN/sub dir/inner.txt"
 chmod +x "$RUN/run me.sh"
 
 start_x || exit 1
@@ -201,6 +203,15 @@ click "$MAIN" 36 228
 click "$MAIN" 36 228
 check "Execute Program starts the program once per click" \
     wait_until 5 test "$(cat "$WORK/marker" 2>/dev/null | wc -l)" -eq 2
+
+# --- a double click opens a directory, and the file list follows ---------------------------
+# Rows: /, tmp, the work folder, "run folder", then its subdirectory "sub dir".
+xdotool windowactivate --sync "$MAIN"
+xdotool mousemove --window "$MAIN" 85 122 click --repeat 2 --delay 80 1
+sleep 0.4
+click "$MAIN" 190 49
+check "a double-clicked directory shows its files" \
+    test "$(copy_text "$MAIN" 228 17)" = "$RUN/sub dir/inner.txt"
 
 # --- a missing file ------------------------------------------------------------------------
 click "$MAIN" 228 17
