@@ -3,13 +3,12 @@
 
 E2E_PIDS=()
 
+# Ends what start_x started, newest first. Safe under `set -e`: some may have ended already.
 stop_all() {
-    local pid
-    for pid in "${E2E_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in "${E2E_PIDS[@]}"; do
-        wait "$pid" 2>/dev/null
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null || true
+        wait "${E2E_PIDS[i]}" 2>/dev/null || true
     done
     E2E_PIDS=()
 }
