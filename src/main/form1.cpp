@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "busypointer.h"
 #include "composepath.h"
 #include "form2.h"
 #include "form3.h"

@@ -1,12 +1,8 @@
 #include "controls.h"
 
 #include "error.h"
-#include "x11.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QImageReader>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -57,32 +53,4 @@ QPixmap LoadPicture(const QString &fileName) {
             QStringLiteral("Cannot load the picture %1: %2.").arg(quoted(fileName), reason));
     }
     return QPixmap::fromImage(image);
-}
-
-QFont defaultControlFont() {
-    return namedFont(QStringLiteral("MS Sans Serif"), 8.25, false, false);
-}
-
-QFont namedFont(const QString &family, qreal points, bool bold, bool fixedPitch) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
-    font.setFixedPitch(fixedPitch);
-    if (fixedPitch && !QFontInfo(font).fixedPitch()) {
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPointSizeF(points);
-        fixed.setBold(bold);
-        return fixed;
-    }
-    return font;
-}
-
-BusyPointer::BusyPointer() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    flushWindowSystem(); // the work that follows handles no events, so nothing else would send it
-}
-
-BusyPointer::~BusyPointer() {
-    QApplication::restoreOverrideCursor();
 }

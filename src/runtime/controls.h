@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "fonts.h"
+
 // A push button whose caption wraps onto more lines when it does not fit on one.
 class CommandButton : public QPushButton {
     Q_OBJECT
@@ -36,18 +38,3 @@ class PictureBox : public QLabel {
 
 // Loads a picture file; raises RuntimeError naming the file and the reason.
 QPixmap LoadPicture(const QString &fileName);
-
-// The controls' font: sans-serif, 8.25 points, unless a window names another.
-QFont defaultControlFont();
-// A named font, or the font system's closest match of the same kind where it is missing.
-// A fixed-pitch request always gives a fixed-pitch font.
-QFont namedFont(const QString &family, qreal points, bool bold, bool fixedPitch);
-
-// Shows the busy mouse pointer for as long as it lives.
-class BusyPointer {
-  public:
-    BusyPointer();
-    ~BusyPointer();
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
