@@ -49,15 +49,13 @@ MAIN=$(event_window map "ZORV 2.1" 2)
 sleep 0.5
 click "$MAIN" 190 65 # the second file: notes.txt
 shoot "$MAIN" main.png
-click "$MAIN" 116 228
-wait_until 5 has_event map "ZORV 2.1 Textfile Reader"
+READER=$(click_for_window "$MAIN" 116 228 "ZORV 2.1 Textfile Reader")
 sleep 0.5
-shoot "$(event_window map "ZORV 2.1 Textfile Reader")" reader.png
-click "$(event_window map "ZORV 2.1 Textfile Reader")" 576 352
-click "$MAIN" 196 228
-wait_until 5 has_event map "ZORV 2.1 About"
+shoot "$READER" reader.png
+click "$READER" 576 352
+ABOUT=$(click_for_window "$MAIN" 196 228 "ZORV 2.1 About")
 sleep 0.5
-shoot "$(event_window map "ZORV 2.1 About")" about.png
+shoot "$ABOUT" about.png
 click "$MAIN" 276 228
 wait "$APP_PID" || true
 APP_PID=""

@@ -112,6 +112,13 @@ click() { # window x y (client coordinates)
     sleep 0.25
 }
 
+# Clicks a button that opens a window; prints the window's id once it is mapped (empty if not).
+click_for_window() { # window x y name
+    click "$1" "$2" "$3"
+    wait_until 5 has_event map "$4"
+    event_window map "$4"
+}
+
 # Clicks into a text control, selects all and copies it; prints the clipboard.
 copy_text() { # window x y
     click "$1" "$2" "$3"

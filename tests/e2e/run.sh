@@ -161,9 +161,7 @@ check "a minimized main window comes straight back" wait_until 3 is_viewable "$M
 click "$MAIN" 190 49 # first row of the file list: "a fixture.txt"
 field=$(copy_text "$MAIN" 228 17)
 check "a clicked file lands in the path field" test "$field" = "$RUN/a fixture.txt"
-click "$MAIN" 116 228 # View Text File
-wait_until 5 has_event map "ZORV 2.1 Textfile Reader"
-READER=$(event_window map "ZORV 2.1 Textfile Reader")
+READER=$(click_for_window "$MAIN" 116 228 "ZORV 2.1 Textfile Reader") # View Text File
 check "View Text File opens the reader" test -n "$READER"
 if [ -n "$READER" ]; then
     check_window "reader" "$READER" 108 124 606 373 sizable taskbar
@@ -179,9 +177,7 @@ if [ -n "$READER" ]; then
 fi
 
 # --- About ---------------------------------------------------------------------------------
-click "$MAIN" 196 228
-wait_until 5 has_event map "ZORV 2.1 About"
-ABOUT=$(event_window map "ZORV 2.1 About")
+ABOUT=$(click_for_window "$MAIN" 196 228 "ZORV 2.1 About")
 check "About opens its window" test -n "$ABOUT"
 if [ -n "$ABOUT" ]; then
     check_window "About window" "$ABOUT" 90 101 627 399 fixed notaskbar
@@ -255,9 +251,7 @@ check "the icon is installed" test -s "$STAGE/share/icons/hicolor/64x64/apps/zor
 mkdir -p "$WORK/elsewhere"
 ZORV="$STAGE/bin/zorv"
 if start_zorv "$WORK/elsewhere"; then
-    click "$MAIN" 196 228
-    wait_until 5 has_event map "ZORV 2.1 About"
-    ABOUT=$(event_window map "ZORV 2.1 About")
+    ABOUT=$(click_for_window "$MAIN" 196 228 "ZORV 2.1 About")
     copy_text "${ABOUT:-0}" 300 150 > "$WORK/about.txt"
     check "the installed program finds its about text" cmp -s "$WORK/about.txt" "$SOURCE/data/ZORV.ABT"
     check "the installed program finds its splash picture (no error window)" \
