@@ -8,10 +8,6 @@
 
 #include <cmath>
 
-void DoEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 void WaitForEvents(double seconds) {
     // A coarse timer may fire several percent early; a precise one wakes us on time.
     QTimer wake;

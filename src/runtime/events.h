@@ -2,9 +2,6 @@
 
 class QWidget;
 
-// Handles every pending event, then returns.
-void DoEvents();
-
 // Handles pending events; when there are none, sleeps until one arrives or `seconds` have
 // passed. Lets a waiting loop stay responsive without keeping a processor busy.
 void WaitForEvents(double seconds);

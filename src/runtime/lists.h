@@ -52,7 +52,6 @@ class FileList : public QListView {
     void setPath(const QString &path);
     // The selected file's name without its directory; empty when none is selected.
     QString fileName() const;
-    void refresh() { setPath(m_path); }
 
   signals:
     void fileClicked(); // an entry was selected or clicked, with the mouse or the keyboard
