@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test build deps test-deps install bench screenshots clean
+.PHONY: run test build deps test-deps install package bench screenshots clean
 
 deps:
 	@scripts/deps.sh build
@@ -28,6 +28,10 @@ test: test-deps build
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# zorvelle_<version>-1_<arch>.deb in $(BUILD)/
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/bench/bench_filelist

@@ -3,9 +3,10 @@
 # Usage: scripts/deps.sh build|test
 set -euo pipefail
 
-build_pkgs=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev
-            fonts-dejavu-core fonts-urw-base35 fonts-symbola)
-test_pkgs=(xvfb openbox xdotool x11-utils xclip imagemagick faketime util-linux procps)
+build_pkgs=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxcb1-dev
+            libgl-dev fonts-dejavu-core fonts-urw-base35 fonts-symbola dpkg-dev)
+test_pkgs=(xvfb openbox xdotool x11-utils xclip imagemagick faketime util-linux procps
+           lintian appstream desktop-file-utils)
 
 want=("${build_pkgs[@]}")
 [ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")

@@ -1,5 +1,6 @@
-// Draws the program's pictures: the splash bitmap "zorv.bmp" (156 x 136, 256 colours), the
-// splash window's built-in picture, and the desktop icon. Run it again to make them anew:
+// Draws the program's pictures: the splash bitmap "zorv.bmp" (156 x 136, 256 colours) and the
+// splash window's built-in picture. Run it again to make them anew (the desktop icon is the same
+// emblem, kept as data/zorvelle.svg):
 //   make_pictures <data folder> <splash resource folder>
 
 #include <QColor>
@@ -106,19 +107,7 @@ int main(int argc, char *argv[]) {
     QImage builtIn =
         splash.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
 
-    QImage icon(64, 64, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    {
-        QPainter p(&icon);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-        p.setClipPath(clip);
-        drawEmblem(p, QRectF(2, 2, 60, 60), true);
-    }
-
     const bool ok = save(toIndexed(splash), data + QStringLiteral("/zorv.bmp")) &&
-                    save(toIndexed(builtIn), resources + QStringLiteral("/splash-builtin.bmp")) &&
-                    save(icon, data + QStringLiteral("/zorvelle.png"));
+                    save(toIndexed(builtIn), resources + QStringLiteral("/splash-builtin.bmp"));
     return ok ? 0 : 1;
 }

@@ -13,6 +13,8 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvelle"));
     QApplication::setApplicationVersion(QStringLiteral("2.1"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvelle.Zorvelle"));
     QApplication::setFont(defaultControlFont());
     // The program ends only through "Done"; closing some other window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 # Helpers for driving zorv on a real X server. Source it; call start_x first.
-# Needs: Xvfb, openbox, xdotool, xprop, xwininfo, xclip, and the xwatch helper in $XWATCH.
+# Needs: Xvfb, openbox, xdotool, xprop, xwininfo, xclip, the xwatch helper in $XWATCH, the
+# program in $ZORV and a work folder in $WORK.
 
 E2E_PIDS=()
 
@@ -126,3 +127,77 @@ copy_text() { # window x y
     sleep 0.3
     xclip -o -selection clipboard
 }
+
+# --- checks and the program's life ----------------------------------------------------------
+PASSED=0
+FAILED=0
+check() { # description command...
+    local what=$1
+    shift
+    if "$@"; then
+        PASSED=$((PASSED + 1))
+        echo "ok   - $what"
+    else
+        FAILED=$((FAILED + 1))
+        echo "FAIL - $what"
+    fi
+}
+near() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b - 1 && a <= b + 1) }'; }
+between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+
+stop_app() {
+    [ -n "$APP_PID" ] || return 0
+    kill "$APP_PID" 2>/dev/null
+    wait "$APP_PID" 2>/dev/null
+    APP_PID=""
+}
+
+# Starts a program in the background in a folder, with an optional prefix command.
+start_app() { # folder command...
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$@") >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+# Presses the main window's "Done" and expects the program to end with status 0.
+done_ends_program() { # what
+    click "$MAIN" 276 228
+    if wait_until 5 bash -c "! kill -0 $APP_PID 2>/dev/null"; then
+        wait "$APP_PID"
+        check "$1 ends with exit status 0" test $? -eq 0
+        APP_PID=""
+    else
+        check "$1 ends on Done" false
+        stop_app
+    fi
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
+
+# Starts zorv and waits for its splash; sets SPLASH. Window events are counted from here on.
+launch_zorv() { # folder [prefix command...]
+    local dir=$1
+    shift
+    LOG_FROM=$(wc -l < "$WORK/xwatch.log")
+    start_app "$dir" "$@" "$ZORV"
+    wait_until 20 has_event map "ZORV 2.1" 1 || return 1
+    SPLASH_CPU=$(cpu_ticks "$APP_PID")
+    SPLASH=$(event_window map "ZORV 2.1" 1)
+}
+
+# Waits for the main window after the splash; sets MAIN, PAUSE and PAUSE_CPU (the processor
+# time the program used meanwhile).
+await_main() {
+    wait_until 20 has_event map "ZORV 2.1" 2 || return 1
+    local cpu
+    cpu=$(cpu_ticks "$APP_PID")
+    MAIN=$(event_window map "ZORV 2.1" 2)
+    PAUSE=$(awk -v a="$(event_time map "ZORV 2.1" 1)" -v b="$(event_time map "ZORV 2.1" 2)" \
+        'BEGIN { printf "%.3f", b - a }')
+    PAUSE_CPU=$(awk -v a="$SPLASH_CPU" -v b="$cpu" -v hz="$(getconf CLK_TCK)" \
+        'BEGIN { printf "%.3f", (b - a) / hz }')
+    sleep 0.3
+}
+
+start_zorv() { launch_zorv "$@" && await_main; }

@@ -1,92 +1,18 @@
 #!/usr/bin/env bash
 # End-to-end test: the real zorv on a real X server (Xvfb with openbox), driven with real input
 # (xdotool), checked through what the X server and the clipboard report.
-# Usage: run.sh <zorv binary> <xwatch binary> <build folder> <source folder>
+# Usage: run.sh <zorv binary> <xwatch binary> <source folder>
 set -uo pipefail
 
 ZORV=$(realpath "$1")
 XWATCH=$(realpath "$2")
-BUILD=$(realpath "$3")
-SOURCE=$(realpath "$4")
+SOURCE=$(realpath "$3")
 "$SOURCE/scripts/deps.sh" test >/dev/null || { echo "cannot install the test packages"; exit 1; }
 
 WORK=$(mktemp -d -p /tmp) # a fixed depth: the directory list's rows below depend on it
 APP_PID=""
 trap 'stop_app; stop_all; rm -rf "$WORK"' EXIT
 source "$SOURCE/tests/e2e/lib.sh"
-
-PASSED=0
-FAILED=0
-check() { # description command...
-    local what=$1
-    shift
-    if "$@"; then
-        PASSED=$((PASSED + 1))
-        echo "ok   - $what"
-    else
-        FAILED=$((FAILED + 1))
-        echo "FAIL - $what"
-    fi
-}
-near() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b - 1 && a <= b + 1) }'; }
-between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
-
-stop_app() {
-    [ -n "$APP_PID" ] || return 0
-    kill "$APP_PID" 2>/dev/null
-    wait "$APP_PID" 2>/dev/null
-    APP_PID=""
-}
-
-# Starts a program in the background in a folder, with an optional prefix command.
-start_app() { # folder command...
-    local dir=$1
-    shift
-    (cd "$dir" && exec "$@") >"$WORK/app.log" 2>&1 &
-    APP_PID=$!
-}
-
-# Presses the main window's "Done" and expects the program to end with status 0.
-done_ends_program() { # what
-    click "$MAIN" 276 228
-    if wait_until 5 bash -c "! kill -0 $APP_PID 2>/dev/null"; then
-        wait "$APP_PID"
-        check "$1 ends with exit status 0" test $? -eq 0
-        APP_PID=""
-    else
-        check "$1 ends on Done" false
-        stop_app
-    fi
-}
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
-
-# Starts zorv and waits for its splash; sets SPLASH. Window events are counted from here on.
-launch_zorv() { # folder [prefix command...]
-    local dir=$1
-    shift
-    LOG_FROM=$(wc -l < "$WORK/xwatch.log")
-    start_app "$dir" "$@" "$ZORV"
-    wait_until 20 has_event map "ZORV 2.1" 1 || return 1
-    SPLASH_CPU=$(cpu_ticks "$APP_PID")
-    SPLASH=$(event_window map "ZORV 2.1" 1)
-}
-
-# Waits for the main window after the splash; sets MAIN, PAUSE and PAUSE_CPU (the processor
-# time the program used meanwhile).
-await_main() {
-    wait_until 20 has_event map "ZORV 2.1" 2 || return 1
-    local cpu
-    cpu=$(cpu_ticks "$APP_PID")
-    MAIN=$(event_window map "ZORV 2.1" 2)
-    PAUSE=$(awk -v a="$(event_time map "ZORV 2.1" 1)" -v b="$(event_time map "ZORV 2.1" 2)" \
-        'BEGIN { printf "%.3f", b - a }')
-    PAUSE_CPU=$(awk -v a="$SPLASH_CPU" -v b="$cpu" -v hz="$(getconf CLK_TCK)" \
-        'BEGIN { printf "%.3f", (b - a) / hz }')
-    sleep 0.3
-}
-
-start_zorv() { launch_zorv "$@" && await_main; }
 
 # Checks a window against its table: frame place, client size (pixels at 96 DPI), fixed or
 # sizable, close/minimize/maximize functions and task-bar state.
@@ -241,25 +167,6 @@ for fake in "@$(date +%Y-%m-%d) 23:59:58" "+0 x10"; do
     check "the pause lasts 5 s under faketime '$fake'" between "$PAUSE" 5.0 5.8
     stop_app
 done
-
-# --- installed -----------------------------------------------------------------------------
-STAGE="$WORK/stage"
-check "cmake --install into a staging prefix" \
-    bash -c "cmake --install '$BUILD' --prefix '$STAGE' >'$WORK/install.log' 2>&1"
-check "the desktop entry is installed" grep -q '^Name=Zorvelle$' "$STAGE/share/applications/zorvelle.desktop"
-check "the icon is installed" test -s "$STAGE/share/icons/hicolor/64x64/apps/zorvelle.png"
-mkdir -p "$WORK/elsewhere"
-ZORV="$STAGE/bin/zorv"
-if start_zorv "$WORK/elsewhere"; then
-    ABOUT=$(click_for_window "$MAIN" 196 228 "ZORV 2.1 About")
-    copy_text "${ABOUT:-0}" 300 150 > "$WORK/about.txt"
-    check "the installed program finds its about text" cmp -s "$WORK/about.txt" "$SOURCE/data/ZORV.ABT"
-    check "the installed program finds its splash picture (no error window)" \
-        test -z "$(other_window "ZORV 2.1" "$SPLASH" "$MAIN")"
-    done_ends_program "the installed program"
-else
-    check "the installed program starts" false
-fi
 
 echo "e2e: $PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]
