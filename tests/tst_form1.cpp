@@ -4,6 +4,8 @@
 #include "testsupport.h"
 #include "twips.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,6 +204,31 @@ class TestForm1 : public QObject {
         QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));
         QVERIFY2(capture.reports[0].second.contains(reason), qPrintable(capture.reports[0].second));
         QVERIFY(f.isVisible());
+    }
+
+    // Without a test hook a failure is a message box; it goes with the program's windows.
+    void messageBoxesCloseWithTheWindows() {
+        startApplication<Form1>();
+        Form1 &f = form<Form1>();
+        f.Text1->setText(QString());
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        const auto boxes = [] {
+            QList<QMessageBox *> found;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *b = qobject_cast<QMessageBox *>(w); b && w->objectName() == u"ErrorMessage")
+                    found.append(b);
+            return found;
+        };
+        // The start-up reports the missing splash picture too: look for the launch's report.
+        const QList<QMessageBox *> shown = boxes();
+        const auto it = std::find_if(shown.begin(), shown.end(), [](const QMessageBox *b) {
+            return b->text().contains(QStringLiteral("the command line is empty"));
+        });
+        QVERIFY(it != shown.end());
+        QVERIFY((*it)->isVisible());
+        QCOMPARE((*it)->windowTitle(), QStringLiteral("ZORV 2.1"));
+        unloadAllForms();
+        QVERIFY(boxes().isEmpty());
     }
 
     void doneEndsTheApplicationWithEveryWindowShown() {

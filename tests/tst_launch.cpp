@@ -48,6 +48,20 @@ class TestLaunch : public QObject {
                                << "" << QStringList{};
         QTest::newRow("blank") << "   "
                                << "" << QStringList{};
+        QTest::newRow("quoted empty argument") << "prog \"\" x"
+                                               << "prog" << QStringList{"", "x"};
+        QTest::newRow("empty argument at the end") << "prog \"\""
+                                                   << "prog" << QStringList{""};
+        QTest::newRow("empty program name") << "\"\" x"
+                                            << "" << QStringList{"x"};
+        QTest::newRow("lone quote: an empty word") << "\""
+                                                   << "" << QStringList{};
+        QTest::newRow("unclosed quote runs to the end") << "prog \"a  b"
+                                                        << "prog" << QStringList{"a  b"};
+        QTest::newRow("quotes inside a word join it") << "a\"\"b \"c\"d"
+                                                      << "ab" << QStringList{"cd"};
+        QTest::newRow("four quotes: a quote, then quoted") << "echo \"\"\"\" x\""
+                                                           << "echo" << QStringList{"\" x"};
     }
     void parse() {
         QFETCH(QString, commandLine);
@@ -107,6 +121,12 @@ class TestLaunch : public QObject {
                                         << "not executable";
         QTest::newRow("not on PATH") << "nopath"
                                      << "search path";
+        QTest::newRow("empty program name") << "emptyname"
+                                            << "the program's name is empty.";
+        QTest::newRow("lone quote") << "lonequote"
+                                    << "A double quote is not closed";
+        QTest::newRow("unclosed quote, unknown program") << "unclosed"
+                                                         << "A double quote is not closed";
     }
     void failures() {
         QFETCH(QString, kind);
@@ -123,6 +143,12 @@ class TestLaunch : public QObject {
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (kind == u"nopath") {
             commandLine = QStringLiteral("zorv-no-such-program-anywhere --help");
+        } else if (kind == u"emptyname") {
+            commandLine = QStringLiteral("\"\" x");
+        } else if (kind == u"lonequote") {
+            commandLine = QStringLiteral("\"");
+        } else if (kind == u"unclosed") {
+            commandLine = QStringLiteral("zorv-no-such-program \"x");
         }
         try {
             Shell(commandLine);

@@ -61,6 +61,13 @@ class TestLoadTextFile : public QObject {
                                                  10)
                                    << QString::fromUtf8("a\r\né\r\n");
         QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0a\0\n\0b", 8) << "a\r\nb\r\n";
+        // An odd byte at the end is half a character: shown, not dropped.
+        QTest::newRow("UTF-16 LE, odd byte at the end")
+            << QByteArray("\xff\xfe\xe2\xe2\xe2") << QString::fromUtf16(u"\xe2e2\xfffd\r\n");
+        QTest::newRow("UTF-16 BE, odd byte at the end")
+            << QByteArray("\xfe\xff\0\x41\x42", 5) << QString::fromUtf16(u"A\xfffd\r\n");
+        QTest::newRow("UTF-16 LE, odd byte after a line end")
+            << QByteArray("\xff\xfe\x61\0\n\0\x62", 7) << QString::fromUtf16(u"a\r\n\xfffd\r\n");
         QTest::newRow("invalid UTF-8 read as Latin-1")
             << QByteArray("caf\xe9\n\xff\x80") << QString::fromLatin1("caf\xe9\r\n\xff\x80\r\n");
         QTest::newRow("overlong UTF-8 is invalid")

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 class TestSplash : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
@@ -30,27 +32,37 @@ class TestSplash : public QObject {
         cwd.reset();
     }
 
-    // The clock is moved by hand from inside the pause: 4.9 s is not enough, 5.0 s is.
+    // The clock is moved by hand from inside the pause: 4.9 s is not enough, 5.0 s is. The
+    // moves are timed from the pause's first reading of the clock (its start time), however
+    // long the splash takes to come up before it.
     void pauseHoldsTheMainWindowBack() {
         struct Seen {
             bool splash = false;
             bool main = true;
         } at0, at49;
         bool stillWaitingAt49 = false;
-        QTimer::singleShot(20, [&] {
-            at0 = {form<Form4>().isVisible(), form<Form1>().isVisible()};
-            now += 4.9;
+        std::optional<double> start;
+        setClockForTesting([&] {
+            if (!start) {
+                start = now;
+                QTimer::singleShot(20, [&] {
+                    at0 = {form<Form4>().isVisible(), form<Form1>().isVisible()};
+                    now += 4.9;
+                });
+                QTimer::singleShot(60, [&] {
+                    at49 = {form<Form4>().isVisible(), form<Form1>().isVisible()};
+                    stillWaitingAt49 = true;
+                    now += 0.1;
+                });
+            }
+            return now;
         });
-        QTimer::singleShot(60, [&] {
-            at49 = {form<Form4>().isVisible(), form<Form1>().isVisible()};
-            stillWaitingAt49 = true;
-            now += 0.1;
-        });
-        const double start = now;
         startApplication<Form1>();
+        setClockForTesting([this] { return now; });
+        QVERIFY(start);
         QVERIFY(at0.splash && !at0.main);
         QVERIFY(stillWaitingAt49 && at49.splash && !at49.main);
-        QCOMPARE(now - start, 5.0);
+        QCOMPARE(now - *start, 5.0);
         QVERIFY(!form<Form4>().isVisible());
         QVERIFY(form<Form1>().isVisible());
     }

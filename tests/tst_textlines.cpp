@@ -33,6 +33,12 @@ class TestTextLines : public QObject {
         QTest::newRow("LF and lone CR") << "a\nb\rc" << QStringList{"a", "b", "c"};
         QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
         QTest::newRow("LF CR is two ends") << "a\n\rb" << QStringList{"a", "", "b"};
+        // CR LF ends are one character longer than LF: the longest line is the one with most
+        // characters, whatever its end.
+        QTest::newRow("CR LF line before a longer LF line") << "\r\na\n" << QStringList{"", "a", ""};
+        QTest::newRow("x CR LF, ab LF") << "x\r\nab\n" << QStringList{"x", "ab", ""};
+        QTest::newRow("CR LF lines only") << "ab\r\nc\r\n" << QStringList{"ab", "c", ""};
+        QTest::newRow("longest is the last") << "a\r\nbc" << QStringList{"a", "bc"};
     }
     void split() {
         QFETCH(QString, text);
@@ -41,6 +47,11 @@ class TestTextLines : public QObject {
         t.setText(text);
         QCOMPARE(linesOf(t), lines);
         QCOMPARE(t.text(), text); // kept as given, CR LF included
+        qsizetype longest = 0;
+        for (const QString &line : lines)
+            longest = std::max(longest, line.size());
+        QCOMPARE(t.longestLineLength(), longest);
+        QCOMPARE(t.line(t.longestLine()).size(), longest);
     }
 
     void replace_data() {

@@ -45,11 +45,19 @@ ssize_t readSome(int fd, char *into, qsizetype size) {
     return n;
 }
 
+// A decoder that can tell whether it still holds the start of a character: an odd byte at the
+// end of UTF-16 text stays in its state and would be lost without a word.
+class Decoder : public QStringDecoder {
+  public:
+    using QStringDecoder::QStringDecoder;
+    bool holdsPartialCharacter() const { return state.remainingChars != 0; }
+};
+
 class InputChannel {
   public:
     InputChannel(const QString &path, int fd, qint64 size)
         : m_path(path), m_fd(fd), m_size(size), m_raw(chunkBytes, Qt::Uninitialized) {
-        m_decoder = QStringDecoder(detectEncoding());
+        m_decoder = Decoder(detectEncoding());
         if (::lseek(m_fd, 0, SEEK_SET) < 0)
             fail(errno);
     }
@@ -137,7 +145,13 @@ class InputChannel {
             fail(errno);
         if (n == 0) {
             m_atRawEnd = true;
-            return false;
+            // Bytes that end the file in the middle of a character show as U+FFFD.
+            if (!m_decoder.holdsPartialCharacter())
+                return false;
+            m_text.remove(0, m_pos);
+            m_pos = 0;
+            m_text.append(QChar::ReplacementCharacter);
+            return true;
         }
         m_bytesRead += n;
         if (m_bytesRead > maxInputFileBytes)
@@ -156,7 +170,7 @@ class InputChannel {
     int m_fd;
     qint64 m_size;
     QByteArray m_raw;
-    QStringDecoder m_decoder;
+    Decoder m_decoder;
     QString m_text; // decoded, from m_pos on not yet read
     qsizetype m_pos = 0;
     qint64 m_bytesRead = 0;

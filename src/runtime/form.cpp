@@ -20,9 +20,17 @@ Qt::WindowFlags flagsFor(const FormStyle &style) {
     // Title bar only: no system menu, no close, minimize or maximize button.
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
+
+void windowDestroyed(quintptr windowId) {
+    for (const QPointer<Form> &f : allForms()) {
+        if (f && f->internalWinId() == windowId)
+            f->windowDestroyedByOthers();
+    }
+}
 } // namespace
 
 void formsDetail::track(Form *form) {
+    watchDestroyedWindows(windowDestroyed);
     auto &forms = allForms();
     std::erase_if(forms, [](const QPointer<Form> &f) { return f.isNull(); });
     forms.emplace_back(form);
@@ -89,6 +97,16 @@ void Form::closeEvent(QCloseEvent *event) {
         event->ignore();
 }
 
+void Form::windowDestroyedByOthers() {
+    // The window cannot come back on the screen, so it goes as if closed from its title bar:
+    // its contents are freed and the next use creates it afresh. Without the start-up window
+    // nothing would be left to end the program with, so that one ends it.
+    if (m_startUpWindow)
+        End();
+    else
+        deleteLater();
+}
+
 void Form::changeEvent(QEvent *event) {
     // Some window managers draw a minimize button whatever the hints say. A window without a
     // control box is also left out of the task bar, so once minimized it could not be found
@@ -118,4 +136,5 @@ void unloadAllForms() {
     allForms().clear();
     for (const QPointer<Form> &f : forms)
         delete f.data();
+    closeAllReports();
 }

@@ -40,6 +40,9 @@ class Form : public QWidget {
     // under this window's caption, and the program goes on.
     void runHandler(const std::function<void()> &handler);
 
+    // Another client destroyed the window on the X server.
+    void windowDestroyedByOthers();
+
   protected:
     virtual void Form_Load() {}
 
@@ -64,9 +67,11 @@ class Form : public QWidget {
 
   private:
     template <class T> friend T &form();
+    template <class T> friend void startApplication();
     void load() { Form_Load(); }
 
     FormStyle m_style;
+    bool m_startUpWindow = false;
 };
 
 namespace formsDetail {
@@ -90,7 +95,9 @@ template <class T> T &form() {
 
 // Creates the start-up window, runs its Form_Load, then shows it.
 template <class T> void startApplication() {
-    form<T>().Show();
+    T &window = form<T>();
+    window.m_startUpWindow = true;
+    window.Show();
 }
 
 // Ends the application: every window closes at once, no question asked, and the event loop

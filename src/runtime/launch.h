@@ -8,11 +8,14 @@
 //  - A text with a path separator that names an existing file starts that file, with no
 //    arguments, so a path holding spaces never starts a prefix of itself.
 //  - Otherwise the text is split at spaces; double quotes group words, and three double quotes
-//    in a row stand for one literal quote.
+//    in a row stand for one literal quote. A quoted part always makes a word, so "" is an empty
+//    argument; a double quote that is never closed runs to the end of the line.
 //  - A program name without a separator is looked up on PATH, never in the current directory.
 struct LaunchCommand {
     QString program;
     QStringList arguments;
+    bool blank = true;          // no word at all: the line is empty or only spaces
+    bool unclosedQuote = false; // a double quote opened and never closed
 };
 LaunchCommand parseCommandLine(const QString &commandLine);
 

@@ -10,3 +10,5 @@ using ReportHook = std::function<void(const QString &caption, const QString &mes
 
 void setReportHook(ReportHook hook); // an empty hook restores the message box
 void reportError(const QString &caption, const QString &message);
+// Closes every message box still shown; the program's end does this with its windows.
+void closeAllReports();

@@ -35,16 +35,22 @@ void TextLines::setText(const QString &text) {
     m_starts.reserve(static_cast<size_t>(text.size() / 48 + 1));
     m_starts.push_back(0);
     scanLineStarts(0, m_text.size(), true, m_starts);
-    // The longest line by its start-to-start distance; that counts its line end too, so the
-    // exact length is taken afterwards.
-    qsizetype widest = 0;
-    for (size_t l = 1; l < m_starts.size(); ++l) {
-        if (m_starts[l] - m_starts[l - 1] > m_starts[widest + 1] - m_starts[widest])
-            widest = static_cast<qsizetype>(l - 1);
-    }
+    // The longest line by its start-to-start distance, which counts its line end too: one
+    // character for LF or CR, two for CR LF. A line of the greatest distance with a one-character
+    // end is the longest there is; failing that, every line of that distance ends in CR LF and
+    // any of them is as long as a line can be.
+    Offset widestDistance = 0;
+    for (size_t l = 1; l < m_starts.size(); ++l)
+        widestDistance = std::max<Offset>(widestDistance, m_starts[l] - m_starts[l - 1]);
     m_longest = 0;
     m_longestLine = 0;
-    noteLength(widest);
+    for (size_t l = 1; l < m_starts.size(); ++l) {
+        if (m_starts[l] - m_starts[l - 1] != widestDistance)
+            continue;
+        noteLength(static_cast<qsizetype>(l - 1));
+        if (m_longest + 1 == widestDistance)
+            break;
+    }
     noteLength(lineCount() - 1);
 }
 

@@ -1,5 +1,6 @@
 #include "x11.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -55,4 +56,36 @@ void flushWindowSystem() {
         return;
     if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
         xcb_flush(x11->connection());
+}
+
+namespace {
+class DestroyWatcher : public QAbstractNativeEventFilter {
+  public:
+    explicit DestroyWatcher(std::function<void(quintptr)> handler) : m_handler(std::move(handler)) {}
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+            const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
+            // Only the window's own notice, not the copy a parent gets for its child.
+            if (destroyed->event == destroyed->window)
+                m_handler(destroyed->window);
+        }
+        return false; // Qt still sees every event
+    }
+
+  private:
+    std::function<void(quintptr)> m_handler;
+};
+} // namespace
+
+void watchDestroyedWindows(std::function<void(quintptr windowId)> handler) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    static DestroyWatcher *watcher = nullptr;
+    if (watcher)
+        return;
+    watcher = new DestroyWatcher(std::move(handler));
+    qApp->installNativeEventFilter(watcher);
 }

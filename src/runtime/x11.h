@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <functional>
+
 class QWidget;
 
 // Asks the window manager to leave a top-level window out of the task bar and the pager.
@@ -9,3 +13,8 @@ void keepOutOfTaskbar(QWidget *window);
 // Sends what is queued for the window system now, e.g. a new mouse pointer before a long step
 // that handles no events.
 void flushWindowSystem();
+
+// Calls `handler` with the id of every window of ours that the X server reports destroyed,
+// whoever destroyed it (another client may: xdotool windowclose, a misbehaving tool). Installed
+// once; does nothing on platforms other than X11.
+void watchDestroyedWindows(std::function<void(quintptr windowId)> handler);

@@ -149,6 +149,35 @@ check "the program keeps running after the error" kill -0 "$APP_PID"
 sleep 0.3
 check "the error message window closes" wait_until 3 is_hidden "${ERROR_BOX:-0}"
 
+# --- a reader destroyed by another client ----------------------------------------------------
+# As a close from the title bar: its text is freed and the next View Text File makes a new one.
+head -c 40000000 /dev/zero | tr '\0' 'x' | fold -w 79 > "$WORK/big.txt"
+view_file() { # path
+    click "$MAIN" 228 17
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$1"
+    click "$MAIN" 116 228
+}
+rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$APP_PID/status"; }
+view_file "$WORK/big.txt"
+wait_until 10 is_viewable "$READER"
+sleep 0.5
+RSS_BIG=$(rss_kb)
+xdotool windowclose "$READER"
+sleep 0.5
+check "the program survives its reader being destroyed by another client" kill -0 "$APP_PID"
+next_map=1
+while has_event map "ZORV 2.1 Textfile Reader" $next_map; do next_map=$((next_map + 1)); done
+view_file "$RUN/a fixture.txt"
+check "View Text File shows a new reader after that" \
+    wait_until 5 has_event map "ZORV 2.1 Textfile Reader" $next_map
+READER=$(event_window map "ZORV 2.1 Textfile Reader" $next_map)
+copy_text "$READER" 200 100 > "$WORK/reader.txt"
+check "the new reader shows the file's lines" cmp -s "$WORK/reader.txt" "$WORK/expected.txt"
+RSS_AFTER=$(rss_kb)
+echo "#    resident memory with the 40 MB file in view: $RSS_BIG kB; after: $RSS_AFTER kB"
+check "the destroyed reader's text is freed" test $((RSS_BIG - RSS_AFTER)) -gt 60000
+
 # --- Done ends everything ------------------------------------------------------------------
 click "$MAIN" 228 17
 xdotool key ctrl+a
