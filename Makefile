@@ -1,9 +1,11 @@
 # Quick start: `make run` builds and starts the program, `make test` runs the whole suite.
 BUILD ?= build
+CHECKED ?= build-sanitize
+FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test build deps test-deps install package bench screenshots clean
+.PHONY: run test build checked deps test-deps install package bench screenshots fuzz clean
 
 deps:
 	@scripts/deps.sh build
@@ -23,8 +25,22 @@ run: build
 	    exit 1; fi
 	$(BUILD)/src/zorv
 
-test: test-deps build
+# The checked build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer,
+# for the unit and window tests and the fuzz targets.
+$(CHECKED)/CMakeCache.txt:
+	CXX=clang++ cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON
+
+checked: test-deps $(CHECKED)/CMakeCache.txt
+	cmake --build $(CHECKED) -j $(JOBS)
+
+# The plain suite (unit, window, end-to-end, package), then the checked one with short fuzz runs.
+test: test-deps build checked
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(CHECKED) && ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS (default 600) each.
+fuzz: checked
+	scripts/fuzz.sh $(CHECKED) $(FUZZ_SECONDS)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -41,4 +57,4 @@ screenshots: test-deps build
 	scripts/screenshots.sh $(BUILD)/src/zorv $(BUILD)/tests/xwatch docs
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(CHECKED)

@@ -47,6 +47,16 @@ class TestTextBox : public QObject {
         QCOMPARE(box->text(), QStringLiteral("abXYcd"));
     }
 
+    // A character outside the first plane comes in one key event as a surrogate pair.
+    void typingACharacterOutsideTheFirstPlane() {
+        box->setText(QStringLiteral("ab"));
+        const QString emoji = QString::fromUtf16(u"\xd83d\xde00");
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, emoji);
+        QCoreApplication::sendEvent(box, &key);
+        QCOMPARE(box->text(), emoji + QStringLiteral("ab"));
+        QCOMPARE(box->cursorPosition(), 2);
+    }
+
     void selectionAndClipboard() {
         box->setText(QStringLiteral("one\r\ntwo\r\nthree"));
         QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);

@@ -528,7 +528,8 @@ void TextBox::keyPressEvent(QKeyEvent *event) {
         break;
     }
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.front().isPrint()) {
+    // By code point: a character outside the first plane arrives as a surrogate pair.
+    if (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().front())) {
         replaceSelection(typed);
         return;
     }

@@ -166,6 +166,9 @@ RSS_BIG=$(rss_kb)
 xdotool windowclose "$READER"
 sleep 0.5
 check "the program survives its reader being destroyed by another client" kill -0 "$APP_PID"
+RSS_AFTER=$(rss_kb)
+echo "#    resident memory with the 40 MB file in view: $RSS_BIG kB; after the reader went: $RSS_AFTER kB"
+check "the destroyed reader's text is freed" test $((RSS_BIG - RSS_AFTER)) -gt 60000
 next_map=1
 while has_event map "ZORV 2.1 Textfile Reader" $next_map; do next_map=$((next_map + 1)); done
 view_file "$RUN/a fixture.txt"
@@ -174,9 +177,6 @@ check "View Text File shows a new reader after that" \
 READER=$(event_window map "ZORV 2.1 Textfile Reader" $next_map)
 copy_text "$READER" 200 100 > "$WORK/reader.txt"
 check "the new reader shows the file's lines" cmp -s "$WORK/reader.txt" "$WORK/expected.txt"
-RSS_AFTER=$(rss_kb)
-echo "#    resident memory with the 40 MB file in view: $RSS_BIG kB; after: $RSS_AFTER kB"
-check "the destroyed reader's text is freed" test $((RSS_BIG - RSS_AFTER)) -gt 60000
 
 # --- Done ends everything ------------------------------------------------------------------
 click "$MAIN" 228 17
