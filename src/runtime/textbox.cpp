@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -13,25 +15,17 @@
 namespace {
 constexpr int marginLeft = 3;
 constexpr int marginTop = 1;
-// Lines longer than this keep the x position of every stride-th column, so that finding a
-// place in a line of millions of characters costs at most one stride of additions.
-constexpr qsizetype stride = 1024;
-constexpr size_t cachedLongLines = 16;
-
-// Control characters are shown as their visible symbols rather than left out.
-char16_t displayChar(char16_t c) {
-    if (c < 0x20)
-        return static_cast<char16_t>(0x2400 + c);
-    if (c == 0x7F)
-        return 0x2421;
-    return c;
-}
+// Grapheme and word boundaries are looked for in this many characters on either side of a
+// position, so that a line of millions of characters costs no more than a short one.
+constexpr qsizetype boundaryWindow = 256;
+// What input methods are told of the text around the cursor, and of the selection, at most.
+constexpr qsizetype inputMethodWindow = 1024;
 
 bool isLineEnd(QChar c) {
     return c == u'\n' || c == u'\r';
 }
 bool isWordChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_';
+    return c.isLetterOrNumber() || c == u'_' || c.isMark();
 }
 
 int clampToInt(double value) {
@@ -41,6 +35,7 @@ int clampToInt(double value) {
 
 TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -51,9 +46,12 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
 
 void TextBox::setText(const QString &text) {
     m_lines.setText(text);
+    m_history.clear();
+    m_preedit.clear();
+    m_layout.setPreedit(-1, 0, {});
     m_cursor = m_anchor = 0;
     m_wantedX = -1;
-    m_checkpointCache.clear();
+    textChanged();
     m_contentWidth = 0;
     noteLineWidth(m_lines.longestLine());
     verticalScrollBar()->setValue(0);
@@ -64,6 +62,7 @@ void TextBox::setText(const QString &text) {
 
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor) {
     const qsizetype size = text().size();
+    m_history.closeStep();
     m_anchor = std::clamp<qsizetype>(anchor, 0, size);
     moveCursor(std::clamp<qsizetype>(cursor, 0, size), true);
 }
@@ -94,6 +93,57 @@ void TextBox::paste(QClipboard::Mode mode) {
     replaceSelection(pasted);
 }
 
+void TextBox::undo() {
+    if (!m_history.canUndo())
+        return;
+    const TextChange &change = m_history.takeUndo();
+    m_lines.replace(change.position, change.inserted.size(), change.removed);
+    textChanged();
+    noteLineWidth(m_lines.lineOf(change.position));
+    m_anchor = std::clamp<qsizetype>(change.anchorBefore, 0, text().size());
+    moveCursor(std::clamp<qsizetype>(change.cursorBefore, 0, text().size()), true);
+}
+
+void TextBox::redo() {
+    if (!m_history.canRedo())
+        return;
+    const TextChange &change = m_history.takeRedo();
+    m_lines.replace(change.position, change.removed.size(), change.inserted);
+    textChanged();
+    noteLineWidth(m_lines.lineOf(change.position));
+    moveCursor(change.position + change.inserted.size(), false);
+}
+
+qsizetype TextBox::nextCharacter(qsizetype pos) const {
+    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype start = m_lines.lineStart(line);
+    const qsizetype length = m_lines.lineLength(line);
+    const qsizetype column = pos - start;
+    if (column >= length)
+        return m_lines.nextPosition(pos); // over the line end
+    const qsizetype from = std::max<qsizetype>(0, column - boundaryWindow);
+    const qsizetype to = std::min(length, column + boundaryWindow);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
+                               m_lines.line(line).mid(from, to - from));
+    finder.setPosition(column - from);
+    const qsizetype next = finder.toNextBoundary();
+    return start + (next < 0 ? to : from + next);
+}
+
+qsizetype TextBox::previousCharacter(qsizetype pos) const {
+    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype start = m_lines.lineStart(line);
+    const qsizetype column = pos - start;
+    if (column == 0)
+        return m_lines.previousPosition(pos); // over the previous line's end
+    const qsizetype from = std::max<qsizetype>(0, column - boundaryWindow);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
+                               m_lines.line(line).mid(from, column - from));
+    finder.setPosition(column - from);
+    const qsizetype previous = finder.toPreviousBoundary();
+    return start + from + std::max<qsizetype>(0, previous);
+}
+
 qsizetype TextBox::firstVisibleLine() const {
     return verticalScrollBar()->value();
 }
@@ -103,179 +153,67 @@ int TextBox::horizontalOffset() const {
 }
 
 int TextBox::visibleLines() const {
-    return std::max(1, (viewport()->height() - marginTop) / m_lineHeight);
+    return std::max(1, (viewport()->height() - marginTop) / m_layout.lineHeight());
 }
 
-double TextBox::advanceOf(char16_t c) const {
-    float &advance = m_advances[c];
-    if (advance < 0)
-        advance = static_cast<float>(m_metrics->horizontalAdvance(QChar(displayChar(c))));
-    return advance;
-}
-
-double TextBox::advanceOf(char32_t codePoint) const {
-    return m_metrics->horizontalAdvance(QString::fromUcs4(&codePoint, 1));
-}
-
-double TextBox::charEnd(QStringView line, qsizetype i, double x) const {
-    const char16_t c = line[i].unicode();
-    if (c == u'\t')
-        return (std::floor(x / m_tabWidth) + 1) * m_tabWidth;
-    if (QChar::isHighSurrogate(c) && i + 1 < line.size() && line[i + 1].isLowSurrogate())
-        return x + advanceOf(QChar::surrogateToUcs4(c, line[i + 1].unicode()));
-    if (QChar::isLowSurrogate(c) && i > 0 && line[i - 1].isHighSurrogate())
-        return x; // counted with its high half
-    return x + advanceOf(c);
-}
-
-const std::vector<double> &TextBox::checkpoints(qsizetype line) const {
-    for (auto it = m_checkpointCache.begin(); it != m_checkpointCache.end(); ++it) {
-        if (it->first == line) {
-            m_checkpointCache.splice(m_checkpointCache.begin(), m_checkpointCache, it);
-            return m_checkpointCache.front().second;
-        }
-    }
-    const QStringView text = m_lines.line(line);
-    std::vector<double> xs;
-    xs.reserve(static_cast<size_t>(text.size() / stride + 1));
-    xs.push_back(0);
-    double x = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        x = charEnd(text, i, x);
-        if ((i + 1) % stride == 0)
-            xs.push_back(x);
-    }
-    m_checkpointCache.emplace_front(line, std::move(xs));
-    if (m_checkpointCache.size() > cachedLongLines)
-        m_checkpointCache.pop_back();
-    return m_checkpointCache.front().second;
-}
-
-double TextBox::xOf(qsizetype line, qsizetype column) const {
-    const QStringView text = m_lines.line(line);
-    column = std::clamp<qsizetype>(column, 0, text.size());
-    qsizetype i = 0;
-    double x = 0;
-    if (text.size() > stride) {
-        const qsizetype k = column / stride;
-        x = checkpoints(line)[static_cast<size_t>(k)];
-        i = k * stride;
-    }
-    for (; i < column; ++i)
-        x = charEnd(text, i, x);
-    return x;
-}
-
-qsizetype TextBox::columnAt(qsizetype line, double x, bool nearest, double *start) const {
-    const QStringView text = m_lines.line(line);
-    qsizetype i = 0;
-    double cx = 0;
-    if (text.size() > stride) {
-        const std::vector<double> &xs = checkpoints(line);
-        const auto k =
-            std::max<std::ptrdiff_t>(0, std::upper_bound(xs.begin(), xs.end(), x) - xs.begin() - 1);
-        i = k * stride;
-        cx = xs[static_cast<size_t>(k)];
-    }
-    for (; i < text.size(); ++i) {
-        const double nx = charEnd(text, i, cx);
-        if (nx > cx && x < (nearest ? (cx + nx) / 2 : nx))
-            break;
-        cx = nx;
-    }
-    if (start)
-        *start = cx;
-    return i;
+double TextBox::xOf(qsizetype pos) const {
+    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype column = pos - m_lines.lineStart(line);
+    return m_layout.cursorToX(line, m_lines.line(line), column,
+                              pos == m_cursor ? m_preeditCursor : 0);
 }
 
 QPointF TextBox::positionToPoint(qsizetype pos) const {
     const qsizetype line = m_lines.lineOf(pos);
-    const double x = xOf(line, pos - m_lines.lineStart(line));
-    return {x - horizontalOffset() + marginLeft,
-            static_cast<double>((line - firstVisibleLine()) * m_lineHeight + marginTop)};
+    return {xOf(pos) - horizontalOffset() + marginLeft,
+            static_cast<double>((line - firstVisibleLine()) * m_layout.lineHeight() + marginTop)};
 }
 
 qsizetype TextBox::pointToPosition(QPointF point) const {
     const qsizetype row =
-        static_cast<qsizetype>(std::floor((point.y() - marginTop) / m_lineHeight));
+        static_cast<qsizetype>(std::floor((point.y() - marginTop) / m_layout.lineHeight()));
     const qsizetype line =
         std::clamp<qsizetype>(firstVisibleLine() + row, 0, m_lines.lineCount() - 1);
-    return m_lines.lineStart(line) + columnAt(line, point.x() - marginLeft + horizontalOffset());
+    return m_lines.lineStart(line) +
+           m_layout.xToCursor(line, m_lines.line(line),
+                              point.x() - marginLeft + horizontalOffset());
+}
+
+QRect TextBox::cursorRect() const {
+    const QPointF at = positionToPoint(m_cursor);
+    return QRect(static_cast<int>(std::floor(at.x())), static_cast<int>(at.y()), 1,
+                 m_layout.lineHeight());
 }
 
 void TextBox::paintEvent(QPaintEvent *) {
     QPainter painter(viewport());
-    painter.setFont(m_font);
+    painter.setFont(font());
     const QPalette &pal = palette();
-    const int hOffset = horizontalOffset();
-    const double left = hOffset - marginLeft;
+    const double left = horizontalOffset() - marginLeft;
     const double right = left + viewport()->width();
     const qsizetype selFrom = std::min(m_cursor, m_anchor);
     const qsizetype selTo = std::max(m_cursor, m_anchor);
-    const qsizetype cursorLine = m_lines.lineOf(m_cursor);
+    const int lineHeight = m_layout.lineHeight();
     double widestInView = 0;
 
     int y = marginTop;
     for (qsizetype line = firstVisibleLine();
-         line < m_lines.lineCount() && y < viewport()->height(); ++line, y += m_lineHeight) {
+         line < m_lines.lineCount() && y < viewport()->height(); ++line, y += lineHeight) {
         const QStringView text = m_lines.line(line);
         const qsizetype start = m_lines.lineStart(line);
-
-        QRectF selected;
-        if (selFrom < selTo && selFrom <= start + text.size() && selTo > start) {
-            const double xa = xOf(line, selFrom - start);
-            double xb = xOf(line, selTo - start);
-            if (selTo > start + text.size())
-                xb += advanceOf(char16_t(u' ')); // the line end is selected too
-            selected = QRectF(xa - left, y, xb - xa, m_lineHeight);
-            painter.fillRect(selected, pal.highlight());
-        }
-
-        double x = 0;
-        const qsizetype firstColumn = columnAt(line, left, false, &x);
-        auto drawText = [&](const QColor &color) {
-            painter.setPen(color);
-            QString run;
-            double runX = x;
-            auto flush = [&] {
-                if (!run.isEmpty())
-                    painter.drawText(QPointF(runX - left, y + m_ascent), run);
-                run.clear();
-            };
-            double cx = x;
-            qsizetype i = firstColumn;
-            for (; i < text.size() && cx < right; ++i) {
-                const double nx = charEnd(text, i, cx);
-                if (text[i] == u'\t') {
-                    flush();
-                } else {
-                    if (run.isEmpty())
-                        runX = cx;
-                    run += QChar(displayChar(text[i].unicode()));
-                }
-                cx = nx;
-            }
-            if (i < text.size() && text[i].isLowSurrogate())
-                run += text[i];
-            flush();
-        };
-        if (selected.isEmpty()) {
-            drawText(pal.color(QPalette::Text));
-        } else {
-            painter.save();
-            painter.setClipRegion(QRegion(0, y, viewport()->width(), m_lineHeight)
-                                      .subtracted(QRegion(selected.toAlignedRect())));
-            drawText(pal.color(QPalette::Text));
-            painter.setClipRect(selected);
-            drawText(pal.color(QPalette::HighlightedText));
-            painter.restore();
-        }
-
-        if (line == cursorLine && m_cursorShown && hasFocus()) {
-            const double cx = xOf(line, m_cursor - start) - left;
-            painter.fillRect(QRectF(cx, y, 1, m_lineHeight), pal.color(QPalette::Text));
-        }
-        widestInView = std::max(widestInView, xOf(line, text.size()));
+        const qsizetype a = std::clamp<qsizetype>(selFrom - start, 0, text.size());
+        const qsizetype b = std::clamp<qsizetype>(selTo - start, 0, text.size());
+        m_layout.draw(painter, line, text, QPointF(-left, y), left, right, a, b, pal);
+        const double width = m_layout.width(line, text);
+        if (selFrom <= start + text.size() && selTo > start + text.size()) // the line end too
+            painter.fillRect(QRectF(width - left, y, m_layout.averageCharWidth(), lineHeight),
+                             pal.highlight());
+        widestInView = std::max(widestInView, width);
+    }
+    if (m_cursorShown && hasFocus()) {
+        const QPointF at = positionToPoint(m_cursor);
+        painter.fillRect(QRectF(std::floor(at.x()), at.y(), 1, lineHeight),
+                         pal.color(QPalette::Text));
     }
     // The scroll range starts from the line with the most characters; a line in view that is
     // wider in pixels widens it.
@@ -286,25 +224,17 @@ void TextBox::paintEvent(QPaintEvent *) {
 }
 
 void TextBox::fontChanged() {
-    m_font = font();
-    m_font.setKerning(false); // advances then add up to exactly where glyphs are drawn
-    m_metrics.emplace(m_font);
-    m_lineHeight = std::max(1, static_cast<int>(std::ceil(m_metrics->lineSpacing())));
-    m_ascent = static_cast<int>(std::ceil(m_metrics->ascent()));
-    m_tabWidth = std::max(1.0, 8 * m_metrics->horizontalAdvance(u' '));
-    m_advances.assign(0x10000, -1.0f);
-    m_checkpointCache.clear();
+    m_layout.setFont(font());
     m_contentWidth = 0;
     noteLineWidth(m_lines.longestLine());
-    horizontalScrollBar()->setSingleStep(std::max(
-        1, m_metrics->averageCharWidth() > 0 ? static_cast<int>(m_metrics->averageCharWidth()) * 2
-                                             : 8));
+    const double average = m_layout.averageCharWidth();
+    horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(average) * 2));
     updateScrollBars();
     viewport()->update();
 }
 
 void TextBox::noteLineWidth(qsizetype line) {
-    const double width = xOf(line, m_lines.lineLength(line));
+    const double width = m_layout.width(line, m_lines.line(line));
     if (width > m_contentWidth) {
         m_contentWidth = width;
         updateScrollBars();
@@ -332,7 +262,7 @@ void TextBox::ensureCursorVisible() {
     else if (line >= v->value() + lines)
         v->setValue(static_cast<int>(line - lines + 1));
 
-    const double x = xOf(line, m_cursor - m_lines.lineStart(line));
+    const double x = xOf(m_cursor);
     if (x > m_contentWidth) {
         m_contentWidth = x;
         updateScrollBars();
@@ -354,20 +284,39 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     ensureCursorVisible();
     restartBlink();
     viewport()->update();
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
 }
 
-void TextBox::replaceSelection(const QString &replacement) {
-    const qsizetype from = std::min(m_cursor, m_anchor);
-    const qsizetype length = std::max(m_cursor, m_anchor) - from;
-    if (length == 0 && replacement.isEmpty())
-        return;
+void TextBox::textChanged() {
+    m_layout.clear();
+    if (!m_preedit.isEmpty()) {
+        const qsizetype line = m_lines.lineOf(m_cursor);
+        m_layout.setPreedit(line, m_cursor - m_lines.lineStart(line), m_preedit);
+    }
+}
+
+void TextBox::edit(qsizetype from, qsizetype length, const QString &replacement,
+                   EditHistory::Kind kind) {
+    // The whole text is handed to the history as it is, not copied.
+    TextChange change{from, length == text().size() ? text() : text().mid(from, length),
+                      replacement, m_anchor, m_cursor};
     m_lines.replace(from, length, replacement);
-    m_checkpointCache.clear();
+    m_history.record(std::move(change), kind);
     m_cursor = m_anchor = from + replacement.size();
+    textChanged();
     noteLineWidth(m_lines.longestLine());
     noteLineWidth(m_lines.lineOf(m_cursor));
     updateScrollBars();
     moveCursor(m_cursor, false);
+}
+
+void TextBox::replaceSelection(const QString &replacement, EditHistory::Kind kind) {
+    const qsizetype from = std::min(m_cursor, m_anchor);
+    const qsizetype length = std::max(m_cursor, m_anchor) - from;
+    if (length == 0 && replacement.isEmpty())
+        return;
+    edit(from, length, replacement, kind);
 }
 
 void TextBox::restartBlink() {
@@ -379,24 +328,7 @@ void TextBox::restartBlink() {
         m_blink.stop();
 }
 
-void TextBox::keyPressEvent(QKeyEvent *event) {
-    if (event == QKeySequence::SelectAll) {
-        selectAll();
-        return;
-    }
-    if (event == QKeySequence::Copy) {
-        copy();
-        return;
-    }
-    if (event == QKeySequence::Cut) {
-        cut();
-        return;
-    }
-    if (event == QKeySequence::Paste) {
-        paste();
-        return;
-    }
-
+bool TextBox::moveByKey(QKeyEvent *event) {
     enum Motion {
         NextChar,
         PrevChar,
@@ -441,10 +373,10 @@ void TextBox::keyPressEvent(QKeyEvent *event) {
         qsizetype lineStep = 0;
         switch (m.motion) {
         case NextChar:
-            target = m_lines.nextPosition(m_cursor);
+            target = nextCharacter(m_cursor);
             break;
         case PrevChar:
-            target = m_lines.previousPosition(m_cursor);
+            target = previousCharacter(m_cursor);
             break;
         case NextWord:
             if (target < t.size() && isLineEnd(t[target])) {
@@ -497,32 +429,67 @@ void TextBox::keyPressEvent(QKeyEvent *event) {
         }
         if (vertical) {
             if (m_wantedX < 0)
-                m_wantedX = xOf(line, m_cursor - lineStart);
+                m_wantedX = xOf(m_cursor);
             const qsizetype to = std::clamp<qsizetype>(line + lineStep, 0, m_lines.lineCount() - 1);
             if (std::abs(lineStep) > 1)
                 verticalScrollBar()->setValue(verticalScrollBar()->value() +
                                               static_cast<int>(lineStep));
-            target = m_lines.lineStart(to) + columnAt(to, m_wantedX);
+            target = m_lines.lineStart(to) + m_layout.xToCursor(to, m_lines.line(to), m_wantedX);
         }
+        m_history.closeStep();
         moveCursor(target, select, vertical);
+        return true;
+    }
+    return false;
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event) {
+    if (event == QKeySequence::Undo) {
+        undo();
         return;
     }
+    // Ctrl+Shift+Z and Ctrl+Y both redo, whatever the desktop's own binding.
+    if (event == QKeySequence::Redo ||
+        event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+        event->keyCombination() ==
+            QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+        redo();
+        return;
+    }
+    if (event == QKeySequence::SelectAll) {
+        selectAll();
+        return;
+    }
+    if (event == QKeySequence::Copy) {
+        copy();
+        return;
+    }
+    if (event == QKeySequence::Cut) {
+        cut();
+        return;
+    }
+    if (event == QKeySequence::Paste) {
+        paste();
+        return;
+    }
+    if (moveByKey(event))
+        return;
 
     const bool hasSelection = m_cursor != m_anchor;
     switch (event->key()) {
     case Qt::Key_Backspace:
         if (!hasSelection)
-            m_anchor = m_lines.previousPosition(m_cursor);
-        replaceSelection({});
+            m_anchor = previousCharacter(m_cursor);
+        replaceSelection({}, EditHistory::Kind::Deleting);
         return;
     case Qt::Key_Delete:
         if (!hasSelection)
-            m_anchor = m_lines.nextPosition(m_cursor);
-        replaceSelection({});
+            m_anchor = nextCharacter(m_cursor);
+        replaceSelection({}, EditHistory::Kind::Deleting);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        replaceSelection(QStringLiteral("\r\n"));
+        replaceSelection(QStringLiteral("\r\n"), EditHistory::Kind::Typing);
         return;
     default:
         break;
@@ -530,13 +497,85 @@ void TextBox::keyPressEvent(QKeyEvent *event) {
     const QString typed = event->text();
     // By code point: a character outside the first plane arrives as a surrogate pair.
     if (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().front())) {
-        replaceSelection(typed);
+        replaceSelection(typed, EditHistory::Kind::Typing);
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
 }
 
+void TextBox::inputMethodEvent(QInputMethodEvent *event) {
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        // The replacement range counts from the cursor.
+        if (event->replacementLength() > 0 || event->replacementStart() != 0) {
+            const qsizetype from = m_cursor + event->replacementStart();
+            m_anchor = std::clamp<qsizetype>(from, 0, text().size());
+            m_cursor = std::clamp<qsizetype>(from + event->replacementLength(), 0, text().size());
+        }
+        replaceSelection(event->commitString(), EditHistory::Kind::Typing);
+    }
+    m_preedit = event->preeditString();
+    m_preeditCursor = m_preedit.size();
+    for (const QInputMethodEvent::Attribute &a : event->attributes()) {
+        if (a.type == QInputMethodEvent::Cursor)
+            m_preeditCursor = std::clamp<qsizetype>(a.start, 0, m_preedit.size());
+    }
+    if (m_preedit.isEmpty())
+        m_preeditCursor = 0;
+    const qsizetype line = m_lines.lineOf(m_cursor);
+    m_layout.setPreedit(line, m_cursor - m_lines.lineStart(line), m_preedit);
+    ensureCursorVisible();
+    viewport()->update();
+    event->accept();
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // Input methods get the cursor's line, or a window of it around the cursor.
+    const qsizetype line = m_lines.lineOf(m_cursor);
+    const qsizetype start = m_lines.lineStart(line);
+    const QStringView lineText = m_lines.line(line);
+    const qsizetype column = m_cursor - start;
+    const qsizetype from = std::max<qsizetype>(0, column - inputMethodWindow / 2);
+    const QStringView around = lineText.mid(from, inputMethodWindow);
+    const auto inWindow = [&](qsizetype pos) {
+        return static_cast<int>(std::clamp<qsizetype>(pos - start - from, 0, around.size()));
+    };
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImHints:
+        return static_cast<int>(Qt::ImhMultiLine);
+    case Qt::ImCursorRectangle:
+        return QRectF(cursorRect().translated(viewport()->geometry().topLeft()));
+    case Qt::ImAnchorRectangle: {
+        const QPointF at = positionToPoint(m_anchor) + viewport()->geometry().topLeft();
+        return QRectF(at.x(), at.y(), 1, m_layout.lineHeight());
+    }
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return inWindow(m_cursor);
+    case Qt::ImAnchorPosition:
+        return inWindow(m_anchor);
+    case Qt::ImSurroundingText:
+        return around.toString();
+    case Qt::ImTextBeforeCursor:
+        return around.left(inWindow(m_cursor)).toString();
+    case Qt::ImTextAfterCursor:
+        return around.mid(inWindow(m_cursor)).toString();
+    case Qt::ImCurrentSelection: {
+        const qsizetype selFrom = std::min(m_cursor, m_anchor);
+        const qsizetype length = std::min(std::max(m_cursor, m_anchor) - selFrom, inputMethodWindow);
+        return text().mid(selFrom, length);
+    }
+    case Qt::ImAbsolutePosition:
+        return static_cast<qlonglong>(m_cursor);
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
 void TextBox::mousePressEvent(QMouseEvent *event) {
+    m_history.closeStep();
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         moveCursor(pointToPosition(event->position()), false);
         paste(QClipboard::Selection);
@@ -556,6 +595,9 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event) {
 void TextBox::contextMenuEvent(QContextMenuEvent *event) {
     const bool selected = m_cursor != m_anchor;
     QMenu menu(this);
+    menu.addAction(tr("&Undo"), this, &TextBox::undo)->setEnabled(canUndo());
+    menu.addAction(tr("&Redo"), this, &TextBox::redo)->setEnabled(canRedo());
+    menu.addSeparator();
     menu.addAction(tr("Cu&t"), this, &TextBox::cut)->setEnabled(selected);
     menu.addAction(tr("&Copy"), this, [this] { copy(); })->setEnabled(selected);
     menu.addAction(tr("&Paste"), this, [this] { paste(); })
@@ -574,16 +616,31 @@ void TextBox::mouseMoveEvent(QMouseEvent *event) {
 void TextBox::mouseDoubleClickEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return;
-    const QString &t = text();
     const qsizetype pos = pointToPosition(event->position());
+    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype start = m_lines.lineStart(line);
+    const qsizetype length = m_lines.lineLength(line);
+    const qsizetype column = pos - start;
     qsizetype from = pos;
-    qsizetype to = pos;
-    while (from > 0 && isWordChar(t[from - 1]))
-        --from;
-    while (to < t.size() && isWordChar(t[to]))
-        ++to;
-    if (from == to)
-        to = m_lines.nextPosition(pos);
+    qsizetype to = column < length ? nextCharacter(pos) : m_lines.nextPosition(pos);
+    if (column < length) {
+        // The word around the click, by the boundaries of the script it is written in.
+        const qsizetype windowFrom = std::max<qsizetype>(0, column - boundaryWindow);
+        const QStringView window = m_lines.line(line).mid(
+            windowFrom, std::min(length, column + boundaryWindow) - windowFrom);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, window);
+        finder.setPosition(column - windowFrom);
+        const bool atStart = finder.isAtBoundary() &&
+                             (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem);
+        const qsizetype wordFrom = atStart ? column - windowFrom : finder.toPreviousBoundary();
+        finder.setPosition(column - windowFrom);
+        const qsizetype wordTo = finder.toNextBoundary();
+        if (wordFrom >= 0 && wordTo > wordFrom &&
+            std::any_of(window.begin() + wordFrom, window.begin() + wordTo, isWordChar)) {
+            from = start + windowFrom + wordFrom;
+            to = start + windowFrom + wordTo;
+        }
+    }
     setSelection(from, to);
     if (QGuiApplication::clipboard()->supportsSelection())
         copy(QClipboard::Selection);

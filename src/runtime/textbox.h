@@ -1,29 +1,28 @@
 #pragma once
 
+#include "textedit.h"
+#include "textlayout.h"
 #include "textlines.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QClipboard>
-#include <QFontMetricsF>
 
-#include <list>
-#include <optional>
-#include <vector>
-
-// The multi-line text box: both scroll bars, no wrapping, editable. What the program reads back
-// is exactly what it put in, CR LF included, while the user sees plain lines. The text is shared
-// with the caller, never copied, and only the lines in view are laid out, so a file of a hundred
-// megabytes shows at once and a line of ten million characters stays legible to its end.
+// The multi-line text box: both scroll bars, no wrapping, editable, with undo. What the program
+// reads back is exactly what it put in, CR LF included, while the user sees plain lines. The
+// text is shared with the caller, never copied, and only the lines in view are laid out, so a
+// file of a hundred megabytes shows at once and a line of ten million characters stays legible
+// to its end.
 //
-// Characters are placed by adding up their advances (kerning off), which keeps long lines
-// exact. FIXME: scripts that need shaping (Arabic, Indic, combining marks) are drawn a character
-// at a time and may look wrong. FIXME: there is no undo.
+// Jobs are split: TextLines indexes the lines, TextLayout places the characters of a line (Qt's
+// text engine for ordinary lines, added-up advances for very long ones), EditHistory keeps undo
+// and redo; this class paints and takes input (keys, mouse, input methods).
 class TextBox : public QAbstractScrollArea {
     Q_OBJECT
   public:
     explicit TextBox(QWidget *parent);
 
+    // Replaces the whole text; the undo history starts afresh.
     void setText(const QString &text);
     const QString &text() const { return m_lines.text(); }
 
@@ -35,18 +34,30 @@ class TextBox : public QAbstractScrollArea {
     void copy(QClipboard::Mode mode = QClipboard::Clipboard) const;
     void cut();
     void paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    void undo();
+    void redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
 
     // The first line in view, and the pixel column at the window's left edge.
     qsizetype firstVisibleLine() const;
     int horizontalOffset() const;
-    // Where a position is drawn, in viewport coordinates.
+    // Where a position is drawn (the caret's top), in viewport coordinates.
     QPointF positionToPoint(qsizetype pos) const;
     qsizetype pointToPosition(QPointF point) const;
+    // Cursor steps over what the user sees as one character (a grapheme cluster; a line end).
+    qsizetype nextCharacter(qsizetype pos) const;
+    qsizetype previousCharacter(qsizetype pos) const;
+    const TextLayout &layout() const { return m_layout; }
+    const TextLines &lines() const { return m_lines; }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -58,38 +69,31 @@ class TextBox : public QAbstractScrollArea {
     void changeEvent(QEvent *event) override;
 
   private:
-    double charEnd(QStringView line, qsizetype i, double x) const;
-    double xOf(qsizetype line, qsizetype column) const;
-    // The column nearest to x (nearest = true), or the one whose character spans x; `start`
-    // receives where that column begins.
-    qsizetype columnAt(qsizetype line, double x, bool nearest = true,
-                       double *start = nullptr) const;
-    const std::vector<double> &checkpoints(qsizetype line) const;
-    double advanceOf(char16_t c) const;
-    double advanceOf(char32_t codePoint) const;
-
+    bool moveByKey(QKeyEvent *event);
+    double xOf(qsizetype pos) const;
+    QRect cursorRect() const;
     void fontChanged();
     void updateScrollBars();
     void ensureCursorVisible();
     void moveCursor(qsizetype pos, bool extend, bool keepColumn = false);
-    void replaceSelection(const QString &text);
+    // Every change of the text goes through here, so that it can be undone.
+    void edit(qsizetype from, qsizetype length, const QString &replacement,
+              EditHistory::Kind kind);
+    void replaceSelection(const QString &text, EditHistory::Kind kind = EditHistory::Kind::Other);
+    void textChanged();
     void noteLineWidth(qsizetype line);
     void restartBlink();
     int visibleLines() const;
 
     TextLines m_lines;
+    TextLayout m_layout;
+    EditHistory m_history;
     qsizetype m_cursor = 0;
     qsizetype m_anchor = 0;
     double m_wantedX = -1; // the column kept while moving up and down
     double m_contentWidth = 0;
-
-    QFont m_font;
-    std::optional<QFontMetricsF> m_metrics;
-    int m_lineHeight = 1;
-    int m_ascent = 0;
-    double m_tabWidth = 8;
-    mutable std::vector<float> m_advances; // per UTF-16 unit, -1 = not yet measured
-    mutable std::list<std::pair<qsizetype, std::vector<double>>> m_checkpointCache; // long lines
+    QString m_preedit; // text an input method is composing, shown at the cursor
+    qsizetype m_preeditCursor = 0;
 
     QBasicTimer m_blink;
     bool m_cursorShown = false;

@@ -78,6 +78,12 @@ void TextLines::noteLength(qsizetype line) {
 }
 
 void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserted) {
+    // The whole text at once (select all, then type, delete or undo): the new text is taken as
+    // it is, shared with the caller, rather than copied into the old one's place.
+    if (pos == 0 && removed == m_text.size()) {
+        setText(inserted);
+        return;
+    }
     // A change can join or split the line ends next to it (a CR meeting an LF), so the lines
     // from the one before the change to the one after it are indexed again.
     const qsizetype first = std::max<qsizetype>(0, lineOf(pos) - 1);

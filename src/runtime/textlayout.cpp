@@ -1,0 +1,315 @@
+#include "textlayout.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Lines longer than the engine's limit keep the x position of every stride-th column, so that
+// finding a place in a line of millions of characters costs at most one stride of additions.
+constexpr qsizetype stride = 1024;
+constexpr size_t cachedLongLines = 16;
+// Laid-out lines kept: a screen's worth several times over.
+constexpr size_t cachedLayouts = 256;
+
+// Control characters are shown as their visible symbols rather than left out; the line and
+// paragraph separators as a symbol too, since the engine would break the line at them.
+char16_t displayChar(char16_t c) {
+    if (c < 0x20 && c != u'\t')
+        return static_cast<char16_t>(0x2400 + c);
+    if (c == 0x7F)
+        return 0x2421;
+    if (c == 0x2028 || c == 0x2029)
+        return 0x2424;
+    return c;
+}
+} // namespace
+
+TextLayout::TextLayout() = default;
+TextLayout::~TextLayout() = default;
+
+void TextLayout::setFont(const QFont &font) {
+    m_font = font;
+    m_plainFont = font;
+    m_plainFont.setKerning(false); // advances then add up to exactly where glyphs are drawn
+    m_metrics.emplace(m_plainFont);
+    m_lineHeight = std::max(1, static_cast<int>(std::ceil(m_metrics->lineSpacing())));
+    m_ascent = static_cast<int>(std::ceil(m_metrics->ascent()));
+    m_tabWidth = std::max(1.0, 8 * m_metrics->horizontalAdvance(u' '));
+    m_advances.assign(0x10000, -1.0f);
+    clear();
+}
+
+void TextLayout::clear() {
+    m_layouts.clear();
+    m_checkpointCache.clear();
+}
+
+void TextLayout::setPreedit(qsizetype line, qsizetype column, const QString &text) {
+    const auto forget = [this](qsizetype l) {
+        m_layouts.remove_if([l](const auto &entry) { return entry.first == l; });
+    };
+    forget(m_preedit.line);
+    m_preedit = text.isEmpty() ? Preedit{} : Preedit{line, column, text};
+    forget(line);
+}
+
+QTextLayout *TextLayout::laidOut(qsizetype line, QStringView text) const {
+    if (text.size() > engineLimit)
+        return nullptr;
+    for (auto it = m_layouts.begin(); it != m_layouts.end(); ++it) {
+        if (it->first == line) {
+            m_layouts.splice(m_layouts.begin(), m_layouts, it);
+            return m_layouts.front().second.get();
+        }
+    }
+    QString shown = text.toString();
+    for (QChar &c : shown)
+        c = QChar(displayChar(c.unicode()));
+    auto layout = std::make_unique<QTextLayout>(shown, m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    // Right-to-left lines start at the left edge too: the scroll range begins there.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTabStopDistance(m_tabWidth);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    if (m_preedit.line == line)
+        layout->setPreeditArea(static_cast<int>(m_preedit.column), m_preedit.text);
+    layout->beginLayout();
+    QTextLine row = layout->createLine();
+    if (row.isValid()) {
+        row.setLineWidth(0);
+        row.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    m_layouts.emplace_front(line, std::move(layout));
+    if (m_layouts.size() > cachedLayouts)
+        m_layouts.pop_back();
+    return m_layouts.front().second.get();
+}
+
+const QTextLayout *TextLayout::engineLayout(qsizetype line, QStringView text) const {
+    return laidOut(line, text);
+}
+
+double TextLayout::width(qsizetype line, QStringView text) const {
+    if (QTextLayout *layout = laidOut(line, text)) {
+        const QTextLine row = layout->lineAt(0);
+        return row.isValid() ? std::max(row.horizontalAdvance(), row.naturalTextWidth()) : 0;
+    }
+    return sumToColumn(line, text, text.size());
+}
+
+double TextLayout::cursorToX(qsizetype line, QStringView text, qsizetype column,
+                             qsizetype preeditCursor) const {
+    if (QTextLayout *layout = laidOut(line, text)) {
+        const QTextLine row = layout->lineAt(0);
+        if (!row.isValid())
+            return 0;
+        // Positions in the engine count the text being composed where it stands.
+        qsizetype at = std::clamp<qsizetype>(column, 0, text.size());
+        if (m_preedit.line == line && at >= m_preedit.column)
+            at += at == m_preedit.column ? preeditCursor : m_preedit.text.size();
+        return row.cursorToX(static_cast<int>(at));
+    }
+    return sumToColumn(line, text, column);
+}
+
+qsizetype TextLayout::xToCursor(qsizetype line, QStringView text, double x) const {
+    if (QTextLayout *layout = laidOut(line, text)) {
+        const QTextLine row = layout->lineAt(0);
+        if (!row.isValid())
+            return 0;
+        qsizetype at = row.xToCursor(x, QTextLine::CursorBetweenCharacters);
+        if (m_preedit.line == line && at > m_preedit.column)
+            at = std::max(m_preedit.column, at - m_preedit.text.size());
+        return std::clamp<qsizetype>(at, 0, text.size());
+    }
+    return columnAtX(line, text, x, true);
+}
+
+void TextLayout::draw(QPainter &painter, qsizetype line, QStringView text, QPointF origin,
+                      double left, double right, qsizetype selFrom, qsizetype selTo,
+                      const QPalette &palette) const {
+    QTextLayout *layout = laidOut(line, text);
+    if (!layout)
+        return drawSummed(painter, line, text, origin, left, right, selFrom, selTo, palette);
+    const QTextLine row = layout->lineAt(0);
+    if (!row.isValid())
+        return;
+    QList<QTextLayout::FormatRange> selections;
+    if (selFrom < selTo) {
+        QTextLayout::FormatRange selected;
+        selected.start = static_cast<int>(selFrom);
+        selected.length = static_cast<int>(selTo - selFrom);
+        selected.format.setBackground(palette.brush(QPalette::Highlight));
+        selected.format.setForeground(palette.brush(QPalette::HighlightedText));
+        selections.append(selected);
+    }
+    if (m_preedit.line == line) {
+        QTextLayout::FormatRange composing;
+        composing.start = static_cast<int>(m_preedit.column);
+        composing.length = static_cast<int>(m_preedit.text.size());
+        composing.format.setFontUnderline(true);
+        selections.append(composing);
+    }
+    // Every row has the same baseline, whatever fonts the engine fell back to for a script.
+    const QPointF at(origin.x(), origin.y() + m_ascent - row.ascent());
+    painter.setPen(palette.color(QPalette::Text));
+    layout->draw(&painter, at, selections,
+                 QRectF(origin.x() + left, origin.y(), right - left, m_lineHeight));
+}
+
+// --- the long-line path --------------------------------------------------------------------
+
+double TextLayout::advanceOf(char16_t c) const {
+    float &advance = m_advances[c];
+    if (advance < 0)
+        advance = static_cast<float>(m_metrics->horizontalAdvance(QChar(displayChar(c))));
+    return advance;
+}
+
+double TextLayout::advanceOf(char32_t codePoint) const {
+    return m_metrics->horizontalAdvance(QString::fromUcs4(&codePoint, 1));
+}
+
+double TextLayout::charEnd(QStringView line, qsizetype i, double x) const {
+    const char16_t c = line[i].unicode();
+    if (c == u'\t')
+        return (std::floor(x / m_tabWidth) + 1) * m_tabWidth;
+    if (QChar::isHighSurrogate(c) && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+        return x + advanceOf(QChar::surrogateToUcs4(c, line[i + 1].unicode()));
+    if (QChar::isLowSurrogate(c) && i > 0 && line[i - 1].isHighSurrogate())
+        return x; // counted with its high half
+    return x + advanceOf(c);
+}
+
+const std::vector<double> &TextLayout::checkpoints(qsizetype line, QStringView text) const {
+    for (auto it = m_checkpointCache.begin(); it != m_checkpointCache.end(); ++it) {
+        if (it->first == line) {
+            m_checkpointCache.splice(m_checkpointCache.begin(), m_checkpointCache, it);
+            return m_checkpointCache.front().second;
+        }
+    }
+    std::vector<double> xs;
+    xs.reserve(static_cast<size_t>(text.size() / stride + 1));
+    xs.push_back(0);
+    double x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        x = charEnd(text, i, x);
+        if ((i + 1) % stride == 0)
+            xs.push_back(x);
+    }
+    m_checkpointCache.emplace_front(line, std::move(xs));
+    if (m_checkpointCache.size() > cachedLongLines)
+        m_checkpointCache.pop_back();
+    return m_checkpointCache.front().second;
+}
+
+double TextLayout::sumToColumn(qsizetype line, QStringView text, qsizetype column) const {
+    column = std::clamp<qsizetype>(column, 0, text.size());
+    qsizetype i = 0;
+    double x = 0;
+    if (text.size() > stride) {
+        const qsizetype k = column / stride;
+        x = checkpoints(line, text)[static_cast<size_t>(k)];
+        i = k * stride;
+    }
+    for (; i < column; ++i)
+        x = charEnd(text, i, x);
+    return x;
+}
+
+qsizetype TextLayout::columnAtX(qsizetype line, QStringView text, double x, bool nearest,
+                                double *start) const {
+    qsizetype i = 0;
+    double cx = 0;
+    if (text.size() > stride) {
+        const std::vector<double> &xs = checkpoints(line, text);
+        const auto k =
+            std::max<std::ptrdiff_t>(0, std::upper_bound(xs.begin(), xs.end(), x) - xs.begin() - 1);
+        i = k * stride;
+        cx = xs[static_cast<size_t>(k)];
+    }
+    for (; i < text.size(); ++i) {
+        const double nx = charEnd(text, i, cx);
+        if (nx > cx && x < (nearest ? (cx + nx) / 2 : nx))
+            break;
+        cx = nx;
+    }
+    // Never between the halves of a surrogate pair.
+    if (i > 0 && i < text.size() && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
+        --i;
+    if (start)
+        *start = cx;
+    return i;
+}
+
+void TextLayout::drawSummed(QPainter &painter, qsizetype line, QStringView text, QPointF origin,
+                            double left, double right, qsizetype selFrom, qsizetype selTo,
+                            const QPalette &palette) const {
+    painter.save();
+    painter.setFont(m_plainFont);
+    const double y = origin.y();
+    QRectF selected;
+    if (selFrom < selTo) {
+        const double xa = sumToColumn(line, text, selFrom);
+        const double xb = sumToColumn(line, text, selTo);
+        selected = QRectF(origin.x() + xa, y, xb - xa, m_lineHeight);
+        painter.fillRect(selected, palette.highlight());
+    }
+    double x = 0;
+    const qsizetype firstColumn = columnAtX(line, text, left, false, &x);
+    auto drawText = [&](const QColor &color) {
+        painter.setPen(color);
+        QString run;
+        double runX = x;
+        auto flush = [&] {
+            if (!run.isEmpty())
+                painter.drawText(QPointF(origin.x() + runX, y + m_ascent), run);
+            run.clear();
+        };
+        double cx = x;
+        qsizetype i = firstColumn;
+        for (; i < text.size() && cx < right; ++i) {
+            const double nx = charEnd(text, i, cx);
+            if (text[i] == u'\t') {
+                flush();
+            } else {
+                if (run.isEmpty())
+                    runX = cx;
+                run += QChar(displayChar(text[i].unicode()));
+            }
+            cx = nx;
+        }
+        if (i < text.size() && text[i].isLowSurrogate())
+            run += text[i];
+        flush();
+    };
+    if (selected.isEmpty()) {
+        drawText(palette.color(QPalette::Text));
+    } else {
+        const QRectF band(origin.x() + left, y, right - left, m_lineHeight);
+        painter.setClipRegion(QRegion(band.toAlignedRect()).subtracted(QRegion(selected.toAlignedRect())));
+        drawText(palette.color(QPalette::Text));
+        painter.setClipRect(selected);
+        drawText(palette.color(QPalette::HighlightedText));
+    }
+    // Text being composed, over the line at its place: this path does no layout of its own.
+    if (m_preedit.line == line) {
+        QFont underlined = m_plainFont;
+        underlined.setUnderline(true);
+        painter.setClipping(false);
+        painter.setFont(underlined);
+        const double px = origin.x() + sumToColumn(line, text, m_preedit.column);
+        const double width = QFontMetricsF(underlined).horizontalAdvance(m_preedit.text);
+        painter.fillRect(QRectF(px, y, width, m_lineHeight), palette.base());
+        painter.setPen(palette.color(QPalette::Text));
+        painter.drawText(QPointF(px, y + m_ascent), m_preedit.text);
+    }
+    painter.restore();
+}

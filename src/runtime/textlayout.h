@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringView>
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QPalette;
+class QTextLayout;
+
+// Where the characters of one line go on the screen, on one of two paths:
+//  - a line of up to engineLimit characters is laid out by Qt's text engine (QTextLayout):
+//    shaping, bidirectional order, combining marks and emoji sequences, as every Qt text field;
+//  - a longer line is placed by adding up the advances of its characters (kerning off, no
+//    shaping, left to right), with the x position of every 1024th character kept, which is what
+//    keeps a line of ten million characters fast and legible to its end.
+// Caret placement, hit testing, the selection and the drawing of a line all come from the same
+// path, so what is selected is what is drawn as selected.
+//
+// Lines are named by their number and handed in with their text; clear() forgets every laid-out
+// line, and the text box calls it whenever the text changes.
+class TextLayout {
+  public:
+    static constexpr qsizetype engineLimit = 4096;
+
+    TextLayout();
+    ~TextLayout();
+    TextLayout(const TextLayout &) = delete;
+    TextLayout &operator=(const TextLayout &) = delete;
+
+    void setFont(const QFont &font);
+    int lineHeight() const { return m_lineHeight; }
+    double averageCharWidth() const { return m_metrics->averageCharWidth(); }
+    void clear();
+
+    // Text being composed by an input method, shown inside `line` at `column`; empty for none.
+    void setPreedit(qsizetype line, qsizetype column, const QString &text);
+
+    double width(qsizetype line, QStringView text) const;
+    // The caret's x for a column, and the column nearest to an x (both from the line's left).
+    // At the column where text is being composed, preeditCursor counts into that text.
+    double cursorToX(qsizetype line, QStringView text, qsizetype column,
+                     qsizetype preeditCursor = 0) const;
+    qsizetype xToCursor(qsizetype line, QStringView text, double x) const;
+
+    // Draws the part of the line between the x positions `left` and `right`, with the columns
+    // [selFrom, selTo) highlighted; `origin` is where x = 0 of the line's top lies.
+    void draw(QPainter &painter, qsizetype line, QStringView text, QPointF origin, double left,
+              double right, qsizetype selFrom, qsizetype selTo, const QPalette &palette) const;
+
+    // The laid-out line on the engine path (nullptr on the long-line path); for tests.
+    const QTextLayout *engineLayout(qsizetype line, QStringView text) const;
+
+  private:
+    QTextLayout *laidOut(qsizetype line, QStringView text) const;
+
+    // The long-line path.
+    double charEnd(QStringView line, qsizetype i, double x) const;
+    double advanceOf(char16_t c) const;
+    double advanceOf(char32_t codePoint) const;
+    const std::vector<double> &checkpoints(qsizetype line, QStringView text) const;
+    double sumToColumn(qsizetype line, QStringView text, qsizetype column) const;
+    qsizetype columnAtX(qsizetype line, QStringView text, double x, bool nearest,
+                        double *start = nullptr) const;
+    void drawSummed(QPainter &painter, qsizetype line, QStringView text, QPointF origin,
+                    double left, double right, qsizetype selFrom, qsizetype selTo,
+                    const QPalette &palette) const;
+
+    QFont m_font;       // the engine path's font
+    QFont m_plainFont;  // the long-line path's: kerning off, so advances add up
+    std::optional<QFontMetricsF> m_metrics;
+    int m_lineHeight = 1;
+    int m_ascent = 0;
+    double m_tabWidth = 8;
+
+    struct Preedit {
+        qsizetype line = -1;
+        qsizetype column = 0;
+        QString text;
+    } m_preedit;
+
+    mutable std::list<std::pair<qsizetype, std::unique_ptr<QTextLayout>>> m_layouts; // recent first
+    mutable std::vector<float> m_advances; // per UTF-16 unit, -1 = not yet measured
+    mutable std::list<std::pair<qsizetype, std::vector<double>>> m_checkpointCache;
+};

@@ -1,0 +1,154 @@
+// Text in the world's scripts: the caret moves by what the user sees as one character, the
+// highlight of a selection lies over the glyphs of the selected text, and a click past the
+// drawn end of a line lands at that end.
+
+#include "textbox.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+namespace {
+QList<qsizetype> graphemeBoundaries(const QString &text) {
+    QList<qsizetype> at;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype p = finder.toNextBoundary(); p >= 0; p = finder.toNextBoundary())
+        at.append(p);
+    return at; // the end of every cluster
+}
+
+const QColor highlight(0, 0, 255);
+const QColor paper(255, 255, 255);
+} // namespace
+
+class TestTextScripts : public QObject {
+    Q_OBJECT
+    TextBox *box = nullptr;
+
+  private slots:
+    void init() {
+        box = new TextBox(nullptr);
+        box->resize(700, 120);
+        // The text is drawn in the paper's colour and the selection as a solid block, so a
+        // screenshot shows exactly where the selection is.
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Base, paper);
+        pal.setColor(QPalette::Text, paper);
+        pal.setColor(QPalette::Highlight, highlight);
+        pal.setColor(QPalette::HighlightedText, highlight);
+        box->setPalette(pal);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(16);
+        box->setFont(font);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        box->setFocus();
+    }
+    void cleanup() { delete box; }
+
+    void shiftRightSelectsWhatIsSeen_data() { addLines(); }
+    void clickPastTheEnd_data() { addLines(); }
+    void deletingTakesWholeClusters_data() { addLines(); }
+
+  private:
+    static void addLines() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Arabic") << QString::fromUtf8("مرحبا بالعالم");
+        QTest::newRow("Hebrew inside Latin") << QString::fromUtf8("Hello שלום עולם world");
+        QTest::newRow("Devanagari conjuncts") << QString::fromUtf8("क्षत्रिय हिन्दी स्त्री");
+        QTest::newRow("Thai") << QString::fromUtf8("ภาษาไทยที่นี่");
+        QTest::newRow("e and a combining acute") << QString::fromUtf8("cafe\u0301 ete\u0301");
+        QTest::newRow("ZWJ emoji family") << QString::fromUtf8("a👨‍👩‍👧‍👦b👨‍👩‍👧c");
+        QTest::newRow("emoji with a skin tone") << QString::fromUtf8("x👍🏽y👋🏿z");
+        QTest::newRow("CJK") << QString::fromUtf8("漢字かな交じり文");
+        QTest::newRow("tabs") << QStringLiteral("a\tbc\t\td");
+    }
+
+  private slots:
+
+    // N presses of Shift+Right select the first N clusters, and exactly those are highlighted.
+    void shiftRightSelectsWhatIsSeen() {
+        QFETCH(QString, line);
+        box->setText(line);
+        const QList<qsizetype> ends = graphemeBoundaries(line);
+        for (qsizetype n = 1; n <= ends.size(); ++n) {
+            QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+            QCOMPARE(box->selectedText(), line.left(ends[n - 1]));
+        }
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier); // nothing further on the line
+        QCOMPARE(box->selectedText(), line);
+
+        // Back to half of the clusters; compare the screen with an independent layout.
+        const qsizetype half = ends.size() / 2;
+        for (qsizetype n = ends.size(); n > half; --n)
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        const qsizetype selectedEnd = half > 0 ? ends[half - 1] : 0;
+        QCOMPARE(box->selectedText(), line.left(selectedEnd));
+
+        QTextLayout reference(line, box->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTabStopDistance(8 * QFontMetricsF(box->font()).horizontalAdvance(u' '));
+        reference.setTextOption(option);
+        reference.beginLayout();
+        QTextLine row = reference.createLine();
+        row.setLineWidth(0);
+        reference.endLayout();
+        const double originX = box->positionToPoint(0).x() - row.cursorToX(0);
+        const int rowY = static_cast<int>(box->positionToPoint(0).y()) + 4;
+
+        const QImage shot = box->viewport()->grab().toImage();
+        qsizetype checked = 0;
+        for (qsizetype n = 0; n < ends.size(); ++n) {
+            const qsizetype from = n == 0 ? 0 : ends[n - 1];
+            QRectF ink;
+            for (const QGlyphRun &run : reference.glyphRuns(static_cast<int>(from),
+                                                            static_cast<int>(ends[n] - from)))
+                ink |= run.boundingRect();
+            if (ink.width() < 2)
+                continue; // spaces and tabs have no ink of their own
+            const int x = static_cast<int>(originX + ink.center().x());
+            const QColor seen = shot.pixelColor(x, rowY);
+            const bool selected = ends[n] <= selectedEnd;
+            QVERIFY2(seen == (selected ? highlight : paper),
+                     qPrintable(QStringLiteral("cluster %1 at x %2: %3").arg(n).arg(x).arg(seen.name())));
+            ++checked;
+        }
+        QVERIFY(checked >= 2);
+    }
+
+    // A click right of what is drawn puts the caret at the end drawn there, so Shift+Home and
+    // Shift+End then take the whole line.
+    void clickPastTheEnd() {
+        QFETCH(QString, line);
+        box->setText(line + QStringLiteral("\r\nnext"));
+        const double width = box->layout().width(0, box->lines().line(0));
+        const double originX = box->positionToPoint(0).x() - box->layout().cursorToX(0, box->lines().line(0), 0);
+        const QPoint past(static_cast<int>(originX + width) + 6,
+                          static_cast<int>(box->positionToPoint(0).y()) + 4);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, past);
+        const qsizetype caret = box->cursorPosition();
+        QVERIFY2(caret == 0 || caret == line.size(), qPrintable(QString::number(caret)));
+        QVERIFY(std::abs(box->positionToPoint(caret).x() - (originX + width)) <= 1.5);
+        QTest::keyClick(box, caret == 0 ? Qt::Key_End : Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(box->selectedText(), line);
+    }
+
+    // Backspace and Delete take a whole cluster, never leave a stray mark.
+    void deletingTakesWholeClusters() {
+        QFETCH(QString, line);
+        box->setText(line);
+        const QList<qsizetype> ends = graphemeBoundaries(line);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), line.left(ends.size() > 1 ? ends[ends.size() - 2] : 0));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->text(), line.mid(ends[0], (ends.size() > 1 ? ends[ends.size() - 2] : 0) - ends[0]));
+    }
+};
+
+QTEST_MAIN(TestTextScripts)
+#include "tst_textscripts.moc"
