@@ -52,6 +52,7 @@ package: build
 bench: build
 	$(BUILD)/bench/bench_filelist
 	$(BUILD)/bench/bench_textview
+	$(BUILD)/bench/bench_linelayout
 
 screenshots: test-deps build
 	scripts/screenshots.sh $(BUILD)/src/zorv $(BUILD)/tests/xwatch docs

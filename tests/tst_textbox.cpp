@@ -57,6 +57,103 @@ class TestTextBox : public QObject {
         QCOMPARE(box->cursorPosition(), 2);
     }
 
+    // Every change is undone and redone exactly, with the selection it had; typing is one step.
+    void undoAndRedo_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("typing, one step") << "x" << 1 << 1 << "abc" << "" << "xabc";
+        QTest::newRow("typing over a selection") << "one two" << 0 << 3 << "1" << "" << "1 two";
+        QTest::newRow("paste") << "one two" << 0 << 3 << "" << "Ctrl+V" << "A\r\nB two";
+        QTest::newRow("cut") << "one two" << 7 << 4 << "" << "Ctrl+X" << "one ";
+        QTest::newRow("Backspace over a cluster")
+            << QString::fromUtf16(u"cafe\x0301!") << 5 << 5 << "" << "Backspace" << "caf!";
+        QTest::newRow("Backspaces, one step") << "abcd" << 4 << 4 << "" << "Backspace,Backspace"
+                                              << "ab";
+        QTest::newRow("Delete everything") << "abc\r\ndef" << 0 << 8 << "" << "Del" << "";
+        QTest::newRow("Return") << "ab" << 1 << 1 << "" << "Return" << "a\r\nb";
+        // Found by fuzz_textbox: a cursor put between CR and LF takes the CR, not the emoji too.
+        QTest::newRow("Backspace inside a CR LF")
+            << QString::fromUtf16(u"a\xd83d\xde00\r\nb") << 4 << 4 << "" << "Backspace"
+            << QString::fromUtf16(u"a\xd83d\xde00\nb");
+    }
+    void undoAndRedo() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        QGuiApplication::clipboard()->setText(QStringLiteral("A\nB"));
+        box->setText(text);
+        QVERIFY(!box->canUndo());
+        box->setSelection(anchor, cursor);
+        QTest::keyClicks(box, typed);
+        if (!keys.isEmpty())
+            QTest::keySequence(box, QKeySequence(keys));
+        QCOMPARE(box->text(), after);
+        for (const char *redo : {"Ctrl+Shift+Z", "Ctrl+Y"}) {
+            QTest::keySequence(box, QKeySequence(QStringLiteral("Ctrl+Z")));
+            QCOMPARE(box->text(), text);
+            QCOMPARE(box->cursorPosition(), cursor);
+            QCOMPARE(box->selectedText(), text.mid(std::min(anchor, cursor), std::abs(cursor - anchor)));
+            QVERIFY(!box->canUndo());
+            QTest::keySequence(box, QKeySequence(QString::fromLatin1(redo)));
+            QCOMPARE(box->text(), after);
+            QVERIFY(!box->canRedo());
+        }
+    }
+
+    // Undoing "select all, delete" brings back the very text that was removed, not a copy.
+    void undoingADeletionOfEverythingCopiesNothing() {
+        const QString original = QString(100'000, u'x') + QStringLiteral("\r\n");
+        box->setText(original);
+        QTest::keySequence(box, QKeySequence::SelectAll);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->text(), QString());
+        box->undo();
+        QCOMPARE(box->text().constData(), original.constData());
+        box->setText(QStringLiteral("new"));
+        QVERIFY(!box->canUndo()); // loading a text starts the history afresh
+    }
+
+    // An input method composes at the cursor, then commits; its window follows the cursor.
+    void inputMethodComposesAndCommits() {
+        box->setText(QStringLiteral("ab\r\n"));
+        QTest::keyClick(box, Qt::Key_Right);
+        QTest::keyClick(box, Qt::Key_Right);
+        QVERIFY(box->inputMethodQuery(Qt::ImEnabled).toBool());
+        QVERIFY(box->testAttribute(Qt::WA_InputMethodEnabled));
+        const QRectF before = box->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+
+        QInputMethodEvent composing(QStringLiteral("ni"),
+                                    {{QInputMethodEvent::Cursor, 2, 1, QVariant()}});
+        QCoreApplication::sendEvent(box, &composing);
+        QCOMPARE(box->text(), QStringLiteral("ab\r\n")); // not text until committed
+        QVERIFY(box->inputMethodQuery(Qt::ImCursorRectangle).toRectF().x() > before.x());
+
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf16(u"\x4f60"));
+        QCoreApplication::sendEvent(box, &commit);
+        QCOMPARE(box->text(), QString::fromUtf16(u"ab\x4f60\r\n"));
+        QCOMPARE(box->inputMethodQuery(Qt::ImSurroundingText).toString(),
+                 QString::fromUtf16(u"ab\x4f60"));
+        QCOMPARE(box->inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+
+        // A commit that replaces the character before the cursor, as some input methods send.
+        QInputMethodEvent replace;
+        replace.setCommitString(QString::fromUtf16(u"\x597d"), -1, 1);
+        QCoreApplication::sendEvent(box, &replace);
+        QCOMPARE(box->text(), QString::fromUtf16(u"ab\x597d\r\n"));
+        box->undo();
+        QCOMPARE(box->text(), QString::fromUtf16(u"ab\x4f60\r\n"));
+        box->undo();
+        QCOMPARE(box->text(), QStringLiteral("ab\r\n"));
+    }
+
     void selectionAndClipboard() {
         box->setText(QStringLiteral("one\r\ntwo\r\nthree"));
         QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);

@@ -134,8 +134,8 @@ qsizetype TextBox::previousCharacter(qsizetype pos) const {
     const qsizetype line = m_lines.lineOf(pos);
     const qsizetype start = m_lines.lineStart(line);
     const qsizetype column = pos - start;
-    if (column == 0)
-        return m_lines.previousPosition(pos); // over the previous line's end
+    if (column == 0 || column > m_lines.lineLength(line))
+        return m_lines.previousPosition(pos); // over a line end, or out of the middle of one
     const qsizetype from = std::max<qsizetype>(0, column - boundaryWindow);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
                                m_lines.line(line).mid(from, column - from));
@@ -478,14 +478,18 @@ void TextBox::keyPressEvent(QKeyEvent *event) {
     const bool hasSelection = m_cursor != m_anchor;
     switch (event->key()) {
     case Qt::Key_Backspace:
-        if (!hasSelection)
-            m_anchor = previousCharacter(m_cursor);
-        replaceSelection({}, EditHistory::Kind::Deleting);
+        if (hasSelection) {
+            replaceSelection({}, EditHistory::Kind::Deleting);
+        } else if (const qsizetype from = previousCharacter(m_cursor); from < m_cursor) {
+            edit(from, m_cursor - from, {}, EditHistory::Kind::Deleting);
+        }
         return;
     case Qt::Key_Delete:
-        if (!hasSelection)
-            m_anchor = nextCharacter(m_cursor);
-        replaceSelection({}, EditHistory::Kind::Deleting);
+        if (hasSelection) {
+            replaceSelection({}, EditHistory::Kind::Deleting);
+        } else if (const qsizetype to = nextCharacter(m_cursor); to > m_cursor) {
+            edit(m_cursor, to - m_cursor, {}, EditHistory::Kind::Deleting);
+        }
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

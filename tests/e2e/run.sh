@@ -98,6 +98,19 @@ if [ -n "$READER" ]; then
     sleep 0.3
     check "a word double-clicked in the reader is the X11 primary selection" \
         test "$(xclip -o -selection primary)" = "first"
+    # A compose sequence (Right Alt as the compose key) goes through the input method.
+    setxkbmap -layout us -option compose:ralt
+    click "$READER" 200 100
+    xdotool key ctrl+Home Multi_key apostrophe e
+    sleep 0.3
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    check "a compose sequence types é in the reader" \
+        test "$(xclip -o -selection clipboard | head -n1)" = "éfirst line"
+    click "$READER" 200 100
+    xdotool key ctrl+z ctrl+a ctrl+c
+    sleep 0.3
+    check "Ctrl+Z takes it back" bash -c "xclip -o -selection clipboard | cmp -s - '$WORK/expected.txt'"
     click "$READER" 576 352 # Done
     check "the reader's Done hides it" wait_until 3 is_hidden "$READER"
 fi
