@@ -30,6 +30,12 @@ Form1::Form1()
     define(Command3, "Command3", 3720, 3120, 855, 615);
     define(Command4, "Command4", 2520, 3120, 855, 615);
     setFocusOrder({Drive1, Dir1, File1, Command1, Text1, Command2, Command3, Command4});
+    Drive1->setAccessibleName(QStringLiteral("Drives"));
+    Dir1->setAccessibleName(QStringLiteral("Directories"));
+    File1->setAccessibleName(QStringLiteral("Files"));
+    Text1->setAccessibleName(QStringLiteral("Path"));
+    Text1->setAccessibleDescription(
+        QStringLiteral("The file to view, or the command line to start as a program"));
 
     onEvent(Drive1, &DriveList::changed, &Form1::Drive1_Change);
     onEvent(Dir1, &DirList::changed, &Form1::Dir1_Change);
@@ -64,6 +70,7 @@ void Form1::Command2_Click() {
     const BusyPointer busy;
     const QString text = LoadTextFile(Text1->text());
     form<Form2>().Text1->setText(text);
+    form<Form2>().Text1->setAccessibleName(TextOfFileName(Text1->text()));
     form<Form2>().Show();
 }
 

@@ -1,6 +1,10 @@
 #include "form1.h"
 
+#include "fonts.h"
+#include "twips.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <cstdio>
 
@@ -15,6 +19,8 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.1"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvelle.Zorvelle"));
+    // A desktop font larger than the default (a theme set for low vision) scales the windows.
+    setInterfaceScale(scaleForDesktopFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont)));
     QApplication::setFont(defaultControlFont());
     // The program ends only through "Done"; closing some other window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);

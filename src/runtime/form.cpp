@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "accessibility.h"
+#include "fonts.h"
 #include "twips.h"
 #include "x11.h"
 
@@ -37,6 +39,10 @@ void formsDetail::track(Form *form) {
 }
 
 Form::Form(const FormStyle &style) : QWidget(nullptr, flagsFor(style)), m_style(style) {
+    installAccessibility();
+    // Set on the window itself, so that a desktop theme that sets the program's font later on
+    // (qt6ct does) leaves the captions in the size the window was scaled for.
+    setFont(defaultControlFont());
     setWindowTitle(style.caption);
     // A window closed from its title bar is destroyed; form<T>() then makes a new one.
     setAttribute(Qt::WA_DeleteOnClose, style.controlBox);

@@ -43,6 +43,9 @@ class Form : public QWidget {
     // Another client destroyed the window on the X server.
     void windowDestroyedByOthers();
 
+    const FormStyle &formStyle() const { return m_style; }
+    bool isStartUpWindow() const { return m_startUpWindow; }
+
   protected:
     virtual void Form_Load() {}
 

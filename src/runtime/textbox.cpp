@@ -1,5 +1,8 @@
 #include "textbox.h"
 
+#include "accessibility.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethod>
@@ -34,6 +37,7 @@ int clampToInt(double value) {
 } // namespace
 
 TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
+    installAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -45,6 +49,7 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
 }
 
 void TextBox::setText(const QString &text) {
+    const QString old = m_lines.text();
     m_lines.setText(text);
     m_history.clear();
     m_preedit.clear();
@@ -58,6 +63,43 @@ void TextBox::setText(const QString &text) {
     horizontalScrollBar()->setValue(0);
     updateScrollBars();
     viewport()->update();
+    if (accessibleEventsWanted()) {
+        // The change events carry the texts themselves to the screen reader; for a large file
+        // the caret's move makes it read afresh instead.
+        if (old.size() + text.size() <= 1024 * 1024) {
+            QAccessibleTextUpdateEvent event(this, 0, old, text);
+            sendAccessibleEvent(&event);
+        }
+        QAccessibleTextCursorEvent caret(this, 0);
+        sendAccessibleEvent(&caret);
+    }
+}
+
+void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
+    from = std::clamp<qsizetype>(from, 0, this->text().size());
+    to = std::clamp<qsizetype>(to, from, this->text().size());
+    if (from == to && text.isEmpty())
+        return;
+    m_history.closeStep();
+    edit(from, to - from, text, EditHistory::Kind::Other);
+}
+
+void TextBox::scrollToPosition(qsizetype pos) {
+    ensureVisible(std::clamp<qsizetype>(pos, 0, text().size()));
+    viewport()->update();
+}
+
+void TextBox::notifyChange(qsizetype position, const QString &removed, const QString &inserted) {
+    if (!accessibleEventsWanted())
+        return;
+    if (!removed.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, static_cast<int>(position), removed);
+        sendAccessibleEvent(&event);
+    }
+    if (!inserted.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, static_cast<int>(position), inserted);
+        sendAccessibleEvent(&event);
+    }
 }
 
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor) {
@@ -98,6 +140,7 @@ void TextBox::undo() {
         return;
     const TextChange &change = m_history.takeUndo();
     m_lines.replace(change.position, change.inserted.size(), change.removed);
+    notifyChange(change.position, change.inserted, change.removed);
     textChanged();
     noteLineWidth(m_lines.lineOf(change.position));
     m_anchor = std::clamp<qsizetype>(change.anchorBefore, 0, text().size());
@@ -109,6 +152,7 @@ void TextBox::redo() {
         return;
     const TextChange &change = m_history.takeRedo();
     m_lines.replace(change.position, change.removed.size(), change.inserted);
+    notifyChange(change.position, change.removed, change.inserted);
     textChanged();
     noteLineWidth(m_lines.lineOf(change.position));
     moveCursor(change.position + change.inserted.size(), false);
@@ -253,8 +297,8 @@ void TextBox::updateScrollBars() {
     h->setPageStep(std::max(1, width));
 }
 
-void TextBox::ensureCursorVisible() {
-    const qsizetype line = m_lines.lineOf(m_cursor);
+void TextBox::ensureVisible(qsizetype pos) {
+    const qsizetype line = m_lines.lineOf(pos);
     QScrollBar *v = verticalScrollBar();
     const int lines = visibleLines();
     if (line < v->value())
@@ -262,7 +306,7 @@ void TextBox::ensureCursorVisible() {
     else if (line >= v->value() + lines)
         v->setValue(static_cast<int>(line - lines + 1));
 
-    const double x = xOf(m_cursor);
+    const double x = xOf(pos);
     if (x > m_contentWidth) {
         m_contentWidth = x;
         updateScrollBars();
@@ -276,6 +320,7 @@ void TextBox::ensureCursorVisible() {
 }
 
 void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
+    const bool selectionBefore = m_cursor != m_anchor;
     m_cursor = pos;
     if (!extend)
         m_anchor = pos;
@@ -286,6 +331,16 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     viewport()->update();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    if (accessibleEventsWanted()) {
+        QAccessibleTextCursorEvent caret(this, static_cast<int>(m_cursor));
+        sendAccessibleEvent(&caret);
+        if (extend || selectionBefore) {
+            QAccessibleTextSelectionEvent selection(
+                this, static_cast<int>(std::min(m_cursor, m_anchor)),
+                static_cast<int>(std::max(m_cursor, m_anchor)));
+            sendAccessibleEvent(&selection);
+        }
+    }
 }
 
 void TextBox::textChanged() {
@@ -302,6 +357,7 @@ void TextBox::edit(qsizetype from, qsizetype length, const QString &replacement,
     TextChange change{from, length == text().size() ? text() : text().mid(from, length),
                       replacement, m_anchor, m_cursor};
     m_lines.replace(from, length, replacement);
+    notifyChange(from, change.removed, replacement);
     m_history.record(std::move(change), kind);
     m_cursor = m_anchor = from + replacement.size();
     textChanged();

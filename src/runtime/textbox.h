@@ -27,6 +27,7 @@ class TextBox : public QAbstractScrollArea {
     const QString &text() const { return m_lines.text(); }
 
     qsizetype cursorPosition() const { return m_cursor; }
+    qsizetype anchorPosition() const { return m_anchor; }
     void setSelection(qsizetype anchor, qsizetype cursor);
     QString selectedText() const;
     void selectAll() { setSelection(0, text().size()); }
@@ -34,6 +35,8 @@ class TextBox : public QAbstractScrollArea {
     void copy(QClipboard::Mode mode = QClipboard::Clipboard) const;
     void cut();
     void paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Replaces [from, to) by `text` as an edit of the user's, so that it can be undone.
+    void replaceRange(qsizetype from, qsizetype to, const QString &text);
     void undo();
     void redo();
     bool canUndo() const { return m_history.canUndo(); }
@@ -45,6 +48,8 @@ class TextBox : public QAbstractScrollArea {
     // Where a position is drawn (the caret's top), in viewport coordinates.
     QPointF positionToPoint(qsizetype pos) const;
     qsizetype pointToPosition(QPointF point) const;
+    // Scrolls so that a position is in view; the caret stays where it is.
+    void scrollToPosition(qsizetype pos);
     // Cursor steps over what the user sees as one character (a grapheme cluster; a line end).
     qsizetype nextCharacter(qsizetype pos) const;
     qsizetype previousCharacter(qsizetype pos) const;
@@ -74,7 +79,9 @@ class TextBox : public QAbstractScrollArea {
     QRect cursorRect() const;
     void fontChanged();
     void updateScrollBars();
-    void ensureCursorVisible();
+    void ensureVisible(qsizetype pos);
+    void ensureCursorVisible() { ensureVisible(m_cursor); }
+    void notifyChange(qsizetype position, const QString &removed, const QString &inserted);
     void moveCursor(qsizetype pos, bool extend, bool keepColumn = false);
     // Every change of the text goes through here, so that it can be undone.
     void edit(qsizetype from, qsizetype length, const QString &replacement,

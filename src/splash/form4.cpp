@@ -15,6 +15,7 @@ Form4::Form4()
     define(Label1, "Label1", 2520, 120, 3615, 255);
     define(Label2, "Label2", 2520, 360, 3495, 255);
     Picture1->setPicture(builtInPicture());
+    Picture1->setAccessibleName(QStringLiteral("The Zorvelle emblem"));
 }
 
 QPixmap Form4::builtInPicture() {

@@ -17,6 +17,7 @@ Form2::Form2()
     define(Command2, "Command2", 7440, 5040, 735, 495);
     Command2->setEnabled(false);
     setFocusOrder({Command1, Text1, Command2});
+    Text1->setAccessibleName(QStringLiteral("Text of the file"));
 
     onEvent(Command1, &QPushButton::clicked, &Form2::Command1_Click);
     onEvent(Command2, &QPushButton::clicked, &Form2::Command2_Click);

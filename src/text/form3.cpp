@@ -19,6 +19,8 @@ Form3::Form3()
     Frame1->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true, false));
     Text1->setFont(namedFont(QStringLiteral("Courier"), 9.75, false, true));
     setFocusOrder({Frame1, Text1, Command1});
+    Frame1->setAccessibleName(QStringLiteral("About Zorvelle"));
+    Text1->setAccessibleName(TextOfFileName(QStringLiteral("ZORV.ABT")));
 
     onEvent(Command1, &QPushButton::clicked, &Form3::Command1_Click);
 }

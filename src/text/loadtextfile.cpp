@@ -2,6 +2,8 @@
 
 #include "channels.h"
 
+#include <QFileInfo>
+
 QString LoadTextFile(const QString &path) {
     OpenForInput(1, path);
     const ChannelCloser closer(1);
@@ -15,4 +17,8 @@ QString LoadTextFile(const QString &path) {
     }
     Close(1);
     return text;
+}
+
+QString TextOfFileName(const QString &path) {
+    return QStringLiteral("Text of %1").arg(QFileInfo(path).fileName());
 }

@@ -6,3 +6,6 @@
 // whatever ended it in the file. An empty file gives an empty string. Reads on channel 1, and
 // leaves it free again whether the read succeeds or fails.
 QString LoadTextFile(const QString &path);
+
+// What a screen reader calls a text area that shows a file: "Text of NAME".
+QString TextOfFileName(const QString &path);

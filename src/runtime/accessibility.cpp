@@ -1,0 +1,241 @@
+#include "accessibility.h"
+
+#include "form.h"
+#include "lists.h"
+#include "textbox.h"
+
+#include <QAccessibleWidget>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+// Word and sentence boundaries are looked for this far around an offset, so that a line of
+// millions of characters answers as fast as a short one.
+constexpr qsizetype boundaryWindow = 4096;
+
+class FormAccessible : public QAccessibleWidget {
+  public:
+    explicit FormAccessible(Form *form) : QAccessibleWidget(form, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        const auto *form = static_cast<const Form *>(widget());
+        return form->isStartUpWindow() || form->formStyle().showInTaskbar ? QAccessible::Window
+                                                                          : QAccessible::Dialog;
+    }
+};
+
+// Qt names a combo box on Linux after its current item and leaves its label to a relation; the
+// drive list has no label beside it, so it is named "Drives" and its drive is the value.
+class DriveListAccessible : public QAccessibleWidget {
+  public:
+    explicit DriveListAccessible(DriveList *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value)
+            return static_cast<const DriveList *>(widget())->currentText();
+        return QAccessibleWidget::text(type);
+    }
+};
+
+// Offsets are those of the text as the program holds it, CR LF included: a screen reader's
+// offsets and the program's positions are the same numbers.
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+  public:
+    explicit TextBoxAccessible(TextBox *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    // --- QAccessibleTextInterface ---
+    void selection(int index, int *start, int *end) const override {
+        *start = *end = 0;
+        if (index != 0 || box()->cursorPosition() == anchor())
+            return;
+        *start = static_cast<int>(std::min(box()->cursorPosition(), anchor()));
+        *end = static_cast<int>(std::max(box()->cursorPosition(), anchor()));
+    }
+    int selectionCount() const override { return box()->cursorPosition() != anchor() ? 1 : 0; }
+    void addSelection(int start, int end) override { box()->setSelection(start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            box()->setSelection(box()->cursorPosition(), box()->cursorPosition());
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0)
+            box()->setSelection(start, end);
+    }
+    int cursorPosition() const override { return static_cast<int>(box()->cursorPosition()); }
+    void setCursorPosition(int position) override { box()->setSelection(position, position); }
+    QString text(int start, int end) const override {
+        start = std::clamp(start, 0, characterCount());
+        end = std::clamp(end < 0 ? characterCount() : end, start, characterCount());
+        return box()->text().mid(start, end - start);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                             int *end) const override {
+        const auto [from, to] = unitAt(offset, type);
+        if (from <= 0)
+            return none(start, end);
+        return unitText(unitAt(static_cast<int>(from) - 1, type), start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                            int *end) const override {
+        const auto [from, to] = unitAt(offset, type);
+        if (to >= characterCount() || to <= from)
+            return none(start, end);
+        return unitText(unitAt(static_cast<int>(to), type), start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                         int *end) const override {
+        if (offset < 0 || offset > characterCount())
+            return none(start, end);
+        return unitText(unitAt(offset, type), start, end);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    QRect characterRect(int offset) const override {
+        if (offset < 0 || offset > characterCount())
+            return {};
+        const QPointF at = box()->positionToPoint(offset);
+        const qsizetype next = box()->nextCharacter(offset);
+        const QPointF after = box()->positionToPoint(next);
+        const bool sameRow = next > offset && qFuzzyCompare(after.y() + 1, at.y() + 1);
+        const double width = sameRow ? std::abs(after.x() - at.x()) : box()->layout().averageCharWidth();
+        const QRect local(static_cast<int>(std::min(at.x(), sameRow ? after.x() : at.x())),
+                          static_cast<int>(at.y()), std::max(1, static_cast<int>(width)),
+                          box()->layout().lineHeight());
+        return QRect(box()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        const QPoint local = box()->viewport()->mapFromGlobal(point);
+        if (!box()->viewport()->rect().contains(local))
+            return -1;
+        return static_cast<int>(box()->pointToPosition(local));
+    }
+    void scrollToSubstring(int start, int) override { box()->scrollToPosition(start); }
+    QString attributes(int, int *start, int *end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // --- QAccessibleEditableTextInterface ---
+    void deleteText(int start, int end) override { box()->replaceRange(start, end, {}); }
+    void insertText(int offset, const QString &text) override {
+        box()->replaceRange(offset, offset, text);
+    }
+    void replaceText(int start, int end, const QString &text) override {
+        box()->replaceRange(start, end, text);
+    }
+
+  private:
+    TextBox *box() const { return static_cast<TextBox *>(widget()); }
+    qsizetype anchor() const { return box()->anchorPosition(); }
+
+    static QString none(int *start, int *end) {
+        *start = *end = -1;
+        return {};
+    }
+    QString unitText(std::pair<qsizetype, qsizetype> unit, int *start, int *end) const {
+        *start = static_cast<int>(unit.first);
+        *end = static_cast<int>(unit.second);
+        return box()->text().mid(unit.first, unit.second - unit.first);
+    }
+
+    // The character, word, sentence, line or whole text that holds an offset.
+    std::pair<qsizetype, qsizetype> unitAt(int offset, QAccessible::TextBoundaryType type) const {
+        const TextLines &lines = box()->lines();
+        const qsizetype size = box()->text().size();
+        const qsizetype pos = std::clamp<qsizetype>(offset, 0, size);
+        const qsizetype line = lines.lineOf(pos);
+        const qsizetype lineStart = lines.lineStart(line);
+        const qsizetype lineEnd = line + 1 < lines.lineCount() ? lines.lineStart(line + 1) : size;
+        switch (type) {
+        case QAccessible::CharBoundary:
+            return {pos, box()->nextCharacter(pos)};
+        case QAccessible::WordBoundary:
+            return within(QTextBoundaryFinder::Word, line, pos);
+        case QAccessible::SentenceBoundary:
+            return within(QTextBoundaryFinder::Sentence, line, pos);
+        case QAccessible::LineBoundary:
+        case QAccessible::ParagraphBoundary:
+            return {lineStart, lineEnd}; // the line with its line end
+        case QAccessible::NoBoundary:
+            break;
+        }
+        return {0, size};
+    }
+
+    // The piece of a line around `pos` between two boundaries of a kind; a line end is a piece.
+    std::pair<qsizetype, qsizetype> within(QTextBoundaryFinder::BoundaryType kind,
+                                           qsizetype line, qsizetype pos) const {
+        const TextLines &lines = box()->lines();
+        const qsizetype start = lines.lineStart(line);
+        const qsizetype length = lines.lineLength(line);
+        const qsizetype column = pos - start;
+        if (column >= length)
+            return {pos, box()->nextCharacter(pos)};
+        const qsizetype from = std::max<qsizetype>(0, column - boundaryWindow);
+        const qsizetype to = std::min(length, column + boundaryWindow);
+        QTextBoundaryFinder finder(kind, lines.line(line).mid(from, to - from));
+        finder.setPosition(column - from);
+        const bool atStart = finder.isAtBoundary();
+        const qsizetype before = atStart ? column - from : finder.toPreviousBoundary();
+        finder.setPosition(column - from);
+        const qsizetype after = finder.toNextBoundary();
+        return {start + from + std::max<qsizetype>(0, before),
+                start + from + (after < 0 ? to - from : after)};
+    }
+};
+
+std::function<void(QAccessibleEvent *)> &eventHook() {
+    static std::function<void(QAccessibleEvent *)> hook;
+    return hook;
+}
+
+QAccessibleInterface *factory(const QString &className, QObject *object) {
+    if (className == u"TextBox" && object && object->isWidgetType())
+        return new TextBoxAccessible(static_cast<TextBox *>(object));
+    if (className == u"DriveList" && object && object->isWidgetType())
+        return new DriveListAccessible(static_cast<DriveList *>(object));
+    if (className == u"Form" && object && object->isWidgetType())
+        return new FormAccessible(static_cast<Form *>(object));
+    return nullptr;
+}
+} // namespace
+
+void installAccessibility() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(factory);
+        installed = true;
+    }
+}
+
+bool accessibleEventsWanted() {
+    return QAccessible::isActive() || eventHook();
+}
+
+void sendAccessibleEvent(QAccessibleEvent *event) {
+    if (eventHook())
+        eventHook()(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+void setAccessibleEventHook(std::function<void(QAccessibleEvent *)> hook) {
+    eventHook() = std::move(hook);
+}

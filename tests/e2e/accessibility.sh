@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The program as a screen reader sees it: the real zorv on Xvfb with the accessibility bus of a
+# private session bus, its windows read through AT-SPI (python3-pyatspi).
+# Usage: accessibility.sh <zorv binary> <xwatch binary> <source folder>
+set -uo pipefail
+
+ZORV=$(realpath "$1")
+XWATCH=$(realpath "$2")
+SOURCE=$(realpath "$3")
+"$SOURCE/scripts/deps.sh" test >/dev/null || { echo "cannot install the test packages"; exit 1; }
+
+WORK=$(mktemp -d -p /tmp)
+APP_PID=""
+BUS_PID=""
+trap 'stop_app; stop_all; [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+source "$SOURCE/tests/e2e/lib.sh"
+
+RUN="$WORK/run"
+mkdir -p "$RUN"
+cp "$SOURCE/data/ZORV.ABT" "$SOURCE/data/zorv.bmp" "$RUN/"
+printf 'first line\nsecond line\r\nthird, with \xc3\xa9\n' > "$RUN/read me.txt"
+
+start_x || exit 1
+read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --nopidfile \
+    --print-address=1 --print-pid=1 | paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+E2E_PIDS+=($!)
+sleep 0.5
+
+if ! start_zorv "$RUN" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; then
+    echo "FAIL - zorv did not start"
+    cat "$WORK/app.log"
+    exit 1
+fi
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 "$RUN/read me.txt"
+READER=$(click_for_window "$MAIN" 116 228 "ZORV 2.1 Textfile Reader")
+check "View Text File opens the reader" test -n "$READER"
+sleep 0.5
+/usr/bin/python3 "$SOURCE/tests/e2e/atspi_tree.py" "$RUN/read me.txt" | tee "$WORK/atspi.out"
+PASSED=$((PASSED + $(grep -c '^ok' "$WORK/atspi.out")))
+FAILED=$((FAILED + $(grep -c '^FAIL' "$WORK/atspi.out")))
+done_ends_program "zorv on the accessibility bus"
+
+echo "accessibility: $PASSED passed, $FAILED failed"
+[ "$FAILED" -eq 0 ] && [ "$PASSED" -gt 0 ]

@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+# Reads the running zorv's windows as a screen reader does, through AT-SPI, and checks them.
+# Usage: atspi_tree.py <file shown in the reader>; prints "ok"/"FAIL" lines, exits 1 on a failure.
+import sys
+import time
+
+import pyatspi
+
+expected = open(sys.argv[1], "rb").read().decode("utf-8")
+expected = "".join(line + "\r\n" for line in expected.splitlines())
+failed = 0
+
+
+def check(what, condition):
+    global failed
+    print(("ok   - " if condition else "FAIL - ") + what)
+    failed += 0 if condition else 1
+
+
+def find(acc, predicate, depth=0):
+    if acc is None or depth > 12:
+        return None
+    if predicate(acc):
+        return acc
+    for i in range(acc.childCount):
+        found = find(acc.getChildAtIndex(i), predicate, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+app = None
+for _ in range(50):  # the program registers with the bus shortly after it starts
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next((a for a in desktop if a is not None and a.name == "Zorvelle"), None)
+    if app is not None:
+        break
+    time.sleep(0.1)
+check("the program is on the accessibility bus", app is not None)
+if app is None:
+    sys.exit(1)
+
+main = find(app, lambda a: a.name == "ZORV 2.1" and a.getRoleName() == "frame")
+check("the main window is a frame named by its caption", main is not None)
+for name, role in [("Drives", "combo box"), ("Directories", "list"), ("Files", "list"),
+                   ("Path", "text"), ("Execute Program", "push button"),
+                   ("View Text File", "push button"), ("About", "push button"),
+                   ("Done", "push button")]:
+    found = find(main, lambda a: a.name == name)
+    check(f"the main window has a {role} named {name}",
+          found is not None and found.getRoleName() == role)
+
+reader = find(app, lambda a: a.name == "ZORV 2.1 Textfile Reader")
+check("the reader is a frame", reader is not None and reader.getRoleName() == "frame")
+area = find(reader, lambda a: a.getRole() == pyatspi.ROLE_TEXT)
+check("the reader holds a text area", area is not None)
+if area is not None:
+    check("the text area is named after the file",
+          area.name == "Text of " + sys.argv[1].rsplit("/", 1)[-1])
+    text = area.queryText()
+    check("the text area's character count is the text's", text.characterCount == len(expected))
+    check("reading the whole text gives the file's lines", text.getText(0, -1) == expected)
+    line = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)
+    check("the first line reads by itself", line[0] == expected.split("\r\n")[0] + "\r\n")
+sys.exit(1 if failed else 0)

@@ -1,0 +1,255 @@
+// What a screen reader finds: roles and names of the windows and controls, the text areas as
+// accessible text (read from a large text by offsets), the events that follow typing, and the
+// windows grown for a larger desktop font.
+
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "testsupport.h"
+#include "accessibility.h"
+#include "twips.h"
+
+#include <QAccessible>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QAccessibleInterface *accessible(QObject *object) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+struct Seen {
+    QAccessible::Event type;
+    int position;
+    QString text;
+};
+QList<Seen> events;
+
+void record(QAccessibleEvent *event) {
+    Seen seen{event->type(), -1, {}};
+    if (event->type() == QAccessible::TextInserted) {
+        const auto *e = static_cast<QAccessibleTextInsertEvent *>(event);
+        seen = {e->type(), e->changePosition(), e->textInserted()};
+    } else if (event->type() == QAccessible::TextRemoved) {
+        const auto *e = static_cast<QAccessibleTextRemoveEvent *>(event);
+        seen = {e->type(), e->changePosition(), e->textRemoved()};
+    } else if (event->type() == QAccessible::TextCaretMoved) {
+        seen.position = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+    }
+    events.append(seen);
+}
+
+// A large text: 200,000 numbered lines, then one with a surrogate pair, then a last one.
+constexpr int lineCount = 200'000;
+constexpr int lineLength = 13; // "line 000123\r\n"
+QString largeText() {
+    QString text;
+    text.reserve(lineCount * lineLength + 16);
+    for (int i = 0; i < lineCount; ++i)
+        text += QStringLiteral("line %1\r\n").arg(i, 6, 10, QLatin1Char('0'));
+    return text + QString::fromUtf16(u"x\xd83d\xde00y\r\nlast");
+}
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<CurrentDirectory> cwd;
+
+  private slots:
+    void initTestCase() {
+        useInstantClock();
+        writeFixture(dir.filePath(QStringLiteral("ab.txt")), "a\nb\n");
+        writeFixture(dir.filePath(QStringLiteral("ZORV.ABT")), "about\n");
+        cwd = std::make_unique<CurrentDirectory>(dir.path());
+    }
+    void cleanup() {
+        setAccessibleEventHook({});
+        setInterfaceScale(1);
+        unloadAllForms();
+    }
+    void cleanupTestCase() { cwd.reset(); }
+
+    void rolesAndNames() {
+        ReportCapture capture; // no splash picture here
+        startApplication<Form1>();
+        Form1 &f = form<Form1>();
+        f.Text1->setText(dir.filePath(QStringLiteral("ab.txt")));
+        QTest::mouseClick(f.Command2, Qt::LeftButton);
+        QTest::mouseClick(f.Command4, Qt::LeftButton);
+        const struct {
+            QObject *object;
+            QAccessible::Role role;
+            QString name;
+        } table[] = {
+            {&f, QAccessible::Window, "ZORV 2.1"},
+            {f.Drive1, QAccessible::ComboBox, "Drives"},
+            {f.Dir1, QAccessible::List, "Directories"},
+            {f.File1, QAccessible::List, "Files"},
+            {f.Text1, QAccessible::EditableText, "Path"},
+            {f.Command1, QAccessible::Button, "Execute Program"},
+            {f.Command2, QAccessible::Button, "View Text File"},
+            {&form<Form2>(), QAccessible::Window, "ZORV 2.1 Textfile Reader"},
+            {form<Form2>().Text1, QAccessible::EditableText, "Text of ab.txt"},
+            {&form<Form3>(), QAccessible::Dialog, "ZORV 2.1 About"},
+            {form<Form3>().Frame1, QAccessible::Grouping, "About Zorvelle"},
+            {form<Form3>().Text1, QAccessible::EditableText, "Text of ZORV.ABT"},
+            {&form<Form4>(), QAccessible::Dialog, "ZORV 2.1"},
+        };
+        for (const auto &row : table) {
+            QAccessibleInterface *iface = accessible(row.object);
+            QCOMPARE(iface->role(), row.role);
+            QCOMPARE(iface->text(QAccessible::Name), row.name);
+        }
+        QVERIFY(!accessible(f.Text1)->text(QAccessible::Description).isEmpty());
+        QCOMPARE(accessible(f.Drive1)->text(QAccessible::Value), f.Drive1->currentText());
+        QAccessibleInterface *reader = accessible(form<Form2>().Text1);
+        QVERIFY(reader->textInterface());
+        QVERIFY(reader->editableTextInterface());
+        QVERIFY(reader->state().editable && reader->state().multiLine);
+        QCOMPARE(reader->textInterface()->text(0, -1), QStringLiteral("a\r\nb\r\n"));
+    }
+
+    void textByOffsets_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        const int middle = lineCount / 2 * lineLength;
+        const int pair = lineCount * lineLength + 1;
+        const int size = lineCount * lineLength + 10;
+        QTest::newRow("first line") << 0 << int(QAccessible::LineBoundary) << 0 << lineLength;
+        QTest::newRow("a line in the middle")
+            << middle + 5 << int(QAccessible::LineBoundary) << middle << middle + lineLength;
+        QTest::newRow("a word in the middle")
+            << middle + 7 << int(QAccessible::WordBoundary) << middle + 5 << middle + 11;
+        QTest::newRow("a character") << middle + 1 << int(QAccessible::CharBoundary) << middle + 1
+                                     << middle + 2;
+        QTest::newRow("a line end is one character")
+            << middle + 11 << int(QAccessible::CharBoundary) << middle + 11 << middle + 13;
+        QTest::newRow("a surrogate pair") << pair << int(QAccessible::CharBoundary) << pair
+                                          << pair + 2;
+        QTest::newRow("the last character") << size - 1 << int(QAccessible::CharBoundary)
+                                            << size - 1 << size;
+        QTest::newRow("the last line") << size - 2 << int(QAccessible::LineBoundary) << size - 4
+                                       << size;
+        QTest::newRow("past the end") << size + 1 << int(QAccessible::CharBoundary) << -1 << -1;
+    }
+    void textByOffsets() {
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        static const QString text = largeText();
+        TextBox box(nullptr);
+        box.resize(400, 200);
+        box.setText(text);
+        QAccessibleTextInterface *t = accessible(&box)->textInterface();
+        QCOMPARE(t->characterCount(), text.size());
+        int from = 0;
+        int to = 0;
+        const QString got =
+            t->textAtOffset(offset, QAccessible::TextBoundaryType(boundary), &from, &to);
+        QCOMPARE(from, start);
+        QCOMPARE(to, end);
+        QCOMPARE(got, start < 0 ? QString() : text.mid(start, end - start));
+        if (start > 0 && boundary == QAccessible::LineBoundary) {
+            t->textBeforeOffset(offset, QAccessible::LineBoundary, &from, &to);
+            QCOMPARE(to, start); // the line before ends where this one starts
+            if (end < text.size()) {
+                t->textAfterOffset(offset, QAccessible::LineBoundary, &from, &to);
+                QCOMPARE(from, end);
+            }
+        }
+    }
+
+    // Reading line by line with the caret, and the caret and selection as a screen reader sees.
+    void caretSelectionAndPlaces() {
+        TextBox box(nullptr);
+        box.resize(400, 200);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setText(QStringLiteral("one\r\ntwo\r\nthree"));
+        QAccessibleTextInterface *t = accessible(&box)->textInterface();
+        t->setCursorPosition(5);
+        QCOMPARE(box.cursorPosition(), 5);
+        int from = 0;
+        int to = 0;
+        QCOMPARE(t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &from, &to),
+                 QStringLiteral("two\r\n"));
+        t->setSelection(0, 1, 7);
+        QCOMPARE(t->selectionCount(), 1);
+        t->selection(0, &from, &to);
+        QCOMPARE(from, 1);
+        QCOMPARE(to, 7);
+        QCOMPARE(box.selectedText(), QStringLiteral("ne\r\ntw"));
+        const QRect place = t->characterRect(6);
+        QVERIFY(place.width() > 0 && place.height() > 0);
+        QCOMPARE(t->offsetAtPoint(place.center() - QPoint(place.width() / 4, 0)), 6);
+
+        QAccessibleEditableTextInterface *e = accessible(&box)->editableTextInterface();
+        e->replaceText(0, 3, QStringLiteral("ONE"));
+        QCOMPARE(box.text(), QStringLiteral("ONE\r\ntwo\r\nthree"));
+        box.undo(); // a screen reader's edit is undone as any other
+        QCOMPARE(box.text(), QStringLiteral("one\r\ntwo\r\nthree"));
+    }
+
+    void eventsOnTyping() {
+        TextBox box(nullptr);
+        box.resize(400, 200);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        box.setText(QStringLiteral("xy"));
+        QTest::keyClick(&box, Qt::Key_End);
+        events.clear();
+        setAccessibleEventHook(record);
+        QTest::keyClicks(&box, QStringLiteral("a"));
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+        const auto has = [](QAccessible::Event type, int position, const QString &text) {
+            return std::any_of(events.begin(), events.end(), [&](const Seen &s) {
+                return s.type == type && s.position == position && s.text == text;
+            });
+        };
+        QVERIFY(has(QAccessible::TextInserted, 2, QStringLiteral("a")));
+        QVERIFY(has(QAccessible::TextCaretMoved, 3, {}));
+        QVERIFY(has(QAccessible::TextRemoved, 2, QStringLiteral("a")));
+        QVERIFY(has(QAccessible::TextCaretMoved, 1, {}));
+        QVERIFY(has(QAccessible::TextSelectionChanged, -1, {}));
+    }
+
+    // A desktop font larger than the default grows windows and fonts alike.
+    void largerDesktopFont_data() {
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("Qt's default") << 9.0 << 1.0;
+        QTest::newRow("smaller") << 8.0 << 1.0;
+        QTest::newRow("one and a half") << 13.5 << 1.5;
+        QTest::newRow("double") << 18.0 << 2.0;
+    }
+    void largerDesktopFont() {
+        QFETCH(qreal, points);
+        QFETCH(qreal, scale);
+        QFont desktop(QStringLiteral("DejaVu Sans"));
+        desktop.setPointSizeF(points);
+        QCOMPARE(scaleForDesktopFont(desktop), scale);
+        setInterfaceScale(scale);
+        ReportCapture capture;
+        startApplication<Form1>();
+        Form1 &f = form<Form1>();
+        QCOMPARE(f.size(), QSize(qRound(4710 / 15 * scale), qRound(4905 / 15 * scale)));
+        QCOMPARE(f.Command2->geometry(),
+                 QRect(qRound(1320 / 15 * scale), qRound(3120 / 15 * scale), qRound(855 / 15 * scale),
+                       qRound(615 / 15 * scale)));
+        QCOMPARE(f.Command2->font().pointSizeF(), 8.25 * scale);
+        QCOMPARE(form<Form3>().Text1->font().pointSizeF(), 9.75 * scale);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
