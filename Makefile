@@ -53,6 +53,7 @@ bench: build
 	$(BUILD)/bench/bench_filelist
 	$(BUILD)/bench/bench_textview
 	$(BUILD)/bench/bench_linelayout
+	$(BUILD)/bench/bench_filewatch
 
 screenshots: test-deps build
 	scripts/screenshots.sh $(BUILD)/src/zorv $(BUILD)/tests/xwatch docs

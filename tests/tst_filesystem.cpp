@@ -9,23 +9,53 @@
 class TestFileSystem : public QObject {
     Q_OBJECT
   private slots:
+    void volumes_data() {
+        QTest::addColumn<QByteArray>("mountInfo");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Debian, ext4")
+            << QByteArray("22 28 0:21 / /proc rw - proc proc rw\n"
+                          "23 28 0:22 / /sys rw - sysfs sysfs rw\n"
+                          "24 28 0:6 / /dev rw - devtmpfs devtmpfs rw\n"
+                          "28 1 254:0 / / rw - ext4 /dev/vda rw\n"
+                          "29 28 254:0 /etc/hosts /etc/hosts rw - ext4 /dev/vda rw\n"
+                          "30 28 254:0 / /srv/again rw - ext4 /dev/vda rw\n"
+                          "31 28 8:17 / /media/usb\\040stick rw - vfat /dev/sdb1 rw\n"
+                          "32 28 8:33 / /Data rw - ext4 /dev/sdc1 rw\n"
+                          "33 28 7:3 / /snap/core/123 ro - squashfs /dev/loop3 ro\n"
+                          "34 28 0:40 / /tmp rw - tmpfs tmpfs rw\n"
+                          "35 28 0:41 / /run/user/1000 rw - tmpfs tmpfs rw\n"
+                          "36 28 0:42 / /home/ann/archive rw shared:5 - fuse.sshfs host:/ rw\n"
+                          "37 32 0:30 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n")
+            << QStringList{"/", "/Data", "/home/ann/archive", "/media/usb stick", "/tmp"};
+        QTest::newRow("Ubuntu, btrfs subvolumes")
+            << QByteArray("29 1 0:26 /@ / rw - btrfs /dev/nvme0n1p2 rw,ssd,subvolid=256,subvol=/@\n"
+                          "30 29 0:26 /@home /home rw - btrfs /dev/nvme0n1p2 "
+                          "rw,ssd,subvolid=257,subvol=/@home\n"
+                          "31 29 0:26 /@projects /srv/projects rw - btrfs /dev/nvme0n1p2 "
+                          "rw,subvolid=260,subvol=/@projects\n"
+                          "32 29 0:26 /@/srv/data /mnt/bound rw - btrfs /dev/nvme0n1p2 "
+                          "rw,subvolid=256,subvol=/@\n"
+                          "33 29 259:1 / /boot/efi rw - vfat /dev/nvme0n1p1 rw\n"
+                          "34 29 0:50 / /media/u/STICK rw - vfat /dev/sdb1 rw\n")
+            << QStringList{"/", "/home", "/media/u/STICK", "/srv/projects"};
+        QTest::newRow("Fedora, btrfs and /run/media")
+            << QByteArray("60 1 0:32 /root / rw - btrfs /dev/vda3 rw,subvolid=256,subvol=/root\n"
+                          "61 60 0:32 /home /home rw - btrfs /dev/vda3 rw,subvolid=258,subvol=/home\n"
+                          "62 60 0:33 / /run rw - tmpfs tmpfs rw\n"
+                          "63 62 8:17 / /run/media/u/STICK rw - exfat /dev/sdb1 rw\n"
+                          "64 62 0:45 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw\n")
+            << QStringList{"/", "/home", "/run/media/u/STICK"};
+        QTest::newRow("network file systems")
+            << QByteArray("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                          "2 1 0:60 / /mnt/nas rw - nfs4 nas:/export rw,vers=4.2\n"
+                          "3 1 0:61 / /mnt/share rw - cifs //srv/share rw\n"
+                          "4 1 0:62 / /mnt/remote rw - fuse.sshfs u@host:/ rw\n")
+            << QStringList{"/", "/mnt/nas", "/mnt/remote", "/mnt/share"};
+    }
     void volumes() {
-        const QByteArray mountInfo =
-            "22 28 0:21 / /proc rw - proc proc rw\n"
-            "23 28 0:22 / /sys rw - sysfs sysfs rw\n"
-            "24 28 0:6 / /dev rw - devtmpfs devtmpfs rw\n"
-            "28 1 254:0 / / rw - ext4 /dev/vda rw\n"
-            "29 28 254:0 /etc/hosts /etc/hosts rw - ext4 /dev/vda rw\n"
-            "30 28 254:0 / /srv/again rw - ext4 /dev/vda rw\n"
-            "31 28 8:17 / /media/usb\\040stick rw - vfat /dev/sdb1 rw\n"
-            "32 28 8:33 / /Data rw - ext4 /dev/sdc1 rw\n"
-            "33 28 7:3 / /snap/core/123 ro - squashfs /dev/loop3 ro\n"
-            "34 28 0:40 / /tmp rw - tmpfs tmpfs rw\n"
-            "35 28 0:41 / /run/user/1000 rw - tmpfs tmpfs rw\n"
-            "36 28 0:42 / /home/ann/archive rw shared:5 - fuse.sshfs host:/ rw\n"
-            "37 32 0:30 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n";
-        QCOMPARE(userVolumes(parseMountInfo(mountInfo)),
-                 (QStringList{"/", "/Data", "/home/ann/archive", "/media/usb stick", "/tmp"}));
+        QFETCH(QByteArray, mountInfo);
+        QFETCH(QStringList, expected);
+        QCOMPARE(userVolumes(parseMountInfo(mountInfo)), expected);
     }
 
     void volumeOfPath() {

@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "filesystem.h"
 #include "testsupport.h"
 #include "twips.h"
 
@@ -247,18 +248,42 @@ class TestForm1 : public QObject {
         QVERIFY(!form<Form3>().isVisible());
     }
 
-    void unreadableStartDirectoryIsReported() {
-        QTemporaryDir gone;
-        const CurrentDirectory inside(gone.path());
-        QVERIFY(gone.remove());
-        ReportCapture capture;
-        startApplication<Form1>();
-        QVERIFY(form<Form1>().isVisible());
-        QCOMPARE(form<Form1>().File1->model()->rowCount(), 0);
-        QVERIFY(capture.reports.size() >= 2); // the directory list and the file list
-        QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));
-        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("No such file or directory")),
-                 qPrintable(capture.reports[0].second));
+    // Started in a directory that has been removed: said so by the name the shell knew (PWD),
+    // and the lists start at the nearest directory that is still there.
+    void removedStartDirectory_data() {
+        QTest::addColumn<bool>("withPwd");
+        QTest::newRow("PWD names it") << true;
+        QTest::newRow("no PWD") << false;
+    }
+    void removedStartDirectory() {
+        QFETCH(bool, withPwd);
+        QTemporaryDir parent;
+        const QString gone = parent.filePath(QStringLiteral("gone"));
+        QVERIFY(QDir().mkdir(gone));
+        const QByteArray pwd = qgetenv("PWD");
+        withPwd ? qputenv("PWD", QFile::encodeName(gone)) : qunsetenv("PWD");
+        {
+            const CurrentDirectory inside(gone);
+            QVERIFY(QDir().rmdir(gone));
+            ReportCapture capture;
+            startApplication<Form1>();
+            Form1 &f = form<Form1>();
+            const QString start = withPwd ? QDir(parent.path()).canonicalPath() : QStringLiteral("/");
+            QCOMPARE(f.Dir1->path(), start);
+            QCOMPARE(f.File1->path(), start);
+            QCOMPARE(f.Drive1->drive(), volumeOf(start, mountedVolumes()));
+            QStringList about; // the splash's missing picture is reported too
+            for (const auto &report : capture.reports)
+                if (report.second.contains(QStringLiteral("current directory")))
+                    about.append(report.second);
+            QCOMPARE(about.size(), 1); // once, not by every list
+            const QString message = about.first();
+            QVERIFY2(message.contains(QStringLiteral("No such file or directory")), qPrintable(message));
+            QVERIFY2(message.contains(withPwd ? quoted(gone) : QStringLiteral("current directory:")),
+                     qPrintable(message));
+            QVERIFY2(message.contains(quoted(start)), qPrintable(message));
+        }
+        qputenv("PWD", pwd);
     }
 
     void closeRequestsAreRefused() {

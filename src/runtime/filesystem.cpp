@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <climits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // mountinfo escapes space, tab, newline and backslash as octal.
@@ -62,6 +64,9 @@ bool isPseudoType(const QString &type) {
 }
 
 bool isSystemFolder(const QString &mountPoint) {
+    // udisks2 mounts removable media here on Fedora, Arch and openSUSE.
+    if (mountPoint.startsWith(QStringLiteral("/run/media/")))
+        return false;
     for (const char *prefix : {"/proc", "/sys", "/dev", "/run", "/snap", "/boot/efi"}) {
         const QString p = QString::fromLatin1(prefix);
         if (mountPoint == p || mountPoint.startsWith(p + u'/'))
@@ -79,8 +84,15 @@ QList<Mount> parseMountInfo(const QByteArray &mountInfo) {
         const qsizetype dash = f.indexOf("-");
         if (f.size() < 5 || dash < 0 || dash + 1 >= f.size())
             continue;
+        QString subvolume;
+        if (dash + 3 < f.size()) {
+            for (const QByteArray &option : f[dash + 3].split(',')) {
+                if (option.startsWith("subvol="))
+                    subvolume = unescape(option.mid(7));
+            }
+        }
         mounts.append({unescape(f[4]), unescape(f[3]), QString::fromLatin1(f[2]),
-                       QString::fromLatin1(f[dash + 1])});
+                       QString::fromLatin1(f[dash + 1]), subvolume});
     }
     return mounts;
 }
@@ -96,14 +108,17 @@ QStringList userVolumes(const QList<Mount> &mounts) {
         return a.mountPoint.size() < b.mountPoint.size();
     });
     QStringList volumes;
-    QSet<QString> devices;
+    QSet<QString> shown; // device and root of every volume taken
     for (const Mount &m : visible) {
         if (isPseudoType(m.type) || (m.mountPoint != u'/' && isSystemFolder(m.mountPoint)))
             continue;
-        // A bind mount shows part of a file system, or the same one a second time.
-        if (m.root != u'/' || devices.contains(m.device))
+        // A root other than "/" is a bind mount of a folder, unless it is the subvolume the
+        // mount asked for; the same device and root a second time is the same volume again.
+        const bool wholeVolume = m.root == u'/' || (!m.subvolume.isEmpty() && m.root == m.subvolume);
+        const QString key = m.device + u' ' + m.root;
+        if (!wholeVolume || shown.contains(key))
             continue;
-        devices.insert(m.device);
+        shown.insert(key);
         volumes.append(m.mountPoint);
     }
     std::sort(volumes.begin(), volumes.end(), [](const QString &a, const QString &b) {
@@ -170,4 +185,21 @@ QStringList readDirectory(const QString &path, EntryKind kind) {
     ::closedir(dir);
     sortNames(names);
     return names;
+}
+
+QString startDirectory(QString *problem) {
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer))
+        return QFile::decodeName(buffer);
+    const int err = errno;
+    const QString pwd = qEnvironmentVariable("PWD");
+    const QString was = pwd.startsWith(u'/') ? QDir::cleanPath(pwd) : QString();
+    QString start = was.isEmpty() ? QStringLiteral("/") : was;
+    while (!QFileInfo(start).isDir() && start != u'/')
+        start = QFileInfo(start).path();
+    if (problem)
+        *problem = QStringLiteral("Cannot open the current directory%1: %2. The lists start in %3.")
+                       .arg(was.isEmpty() ? QString() : u' ' + quoted(was), systemReason(err),
+                            quoted(start));
+    return start;
 }

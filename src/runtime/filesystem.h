@@ -6,16 +6,19 @@
 // One line of /proc/self/mountinfo, reduced to what the drive list needs.
 struct Mount {
     QString mountPoint;
-    QString root;   // the part of the file system mounted there; "/" unless a bind mount
+    QString root;   // the part of the file system mounted there: "/", a subvolume, a bind mount
     QString device; // major:minor
     QString type;
+    QString subvolume; // btrfs: the subvolume named by subvol= in the super options
 };
 
 QList<Mount> parseMountInfo(const QByteArray &mountInfo);
 
 // The volumes a file manager would offer: the root first, then the others sorted. Kernel
-// pseudo file systems, system run-time folders, squashfs images (snaps) and second mounts of
-// the same file system (bind mounts) are left out.
+// pseudo file systems, system run-time folders (but removable media under /run/media), squashfs
+// images (snaps), bind mounts of a folder and second mounts of the same file system are left
+// out; a btrfs subvolume mounted on its own (/ and /home on Ubuntu's and Fedora's layouts) is a
+// volume of its own.
 QStringList userVolumes(const QList<Mount> &mounts);
 
 // The mounted volumes of this machine, from /proc/self/mountinfo (which needs no access to the
@@ -32,3 +35,8 @@ enum class EntryKind { Directories, Files };
 QStringList readDirectory(const QString &path, EntryKind kind);
 
 void sortNames(QStringList &names);
+
+// Where the lists start: the current directory; when it is gone, the nearest existing ancestor
+// of where it was (as the shell last knew it, PWD), or "/". `problem` then receives a message
+// naming it.
+QString startDirectory(QString *problem = nullptr);

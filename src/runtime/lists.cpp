@@ -7,7 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSocketNotifier>
 #include <QStyledItemDelegate>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr int depthRole = Qt::UserRole + 1;
@@ -38,8 +44,8 @@ QStringList ancestorsOf(const QString &path) {
     return chain;
 }
 
-// The lists start in the current directory. If it cannot be read (removed, or no permission), a
-// list starts empty and says why, rather than keeping its window from opening.
+// The lists start in the current directory. If it cannot be read (no permission), a list
+// starts empty and says why, rather than keeping its window from opening.
 QStringList readStartDirectory(QWidget *list, const QString &path, EntryKind kind) {
     try {
         return readDirectory(path, kind);
@@ -47,6 +53,13 @@ QStringList readStartDirectory(QWidget *list, const QString &path, EntryKind kin
         reportError(list->window()->windowTitle(), error.message());
         return {};
     }
+}
+
+// The nearest directory at or above `path` that exists; "/" at the latest.
+QString nearestExisting(QString path) {
+    while (!QFileInfo(path).isDir() && path != u'/')
+        path = QFileInfo(path).path();
+    return path;
 }
 } // namespace
 
@@ -57,7 +70,7 @@ QString cleanDirectoryPath(const QString &path) {
 DriveList::DriveList(QWidget *parent) : QComboBox(parent) {
     const QStringList volumes = mountedVolumes();
     addItems(volumes);
-    setCurrentIndex(volumes.indexOf(volumeOf(QDir::currentPath(), volumes)));
+    setCurrentIndex(static_cast<int>(volumes.indexOf(volumeOf(startDirectory(), volumes))));
     m_lastIndex = currentIndex();
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (index == m_lastIndex)
@@ -65,15 +78,52 @@ DriveList::DriveList(QWidget *parent) : QComboBox(parent) {
         m_lastIndex = index;
         emit changed();
     });
+    // The kernel marks the mount table when a volume is mounted or unmounted: poll() reports
+    // POLLPRI on it, which a notifier of type Exception waits for. Nothing is polled by time.
+    m_mountTable = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (m_mountTable >= 0) {
+        auto *notifier = new QSocketNotifier(m_mountTable, QSocketNotifier::Exception, this);
+        connect(notifier, &QSocketNotifier::activated, this, &DriveList::refresh);
+    }
+}
+
+DriveList::~DriveList() {
+    if (m_mountTable >= 0)
+        ::close(m_mountTable);
+}
+
+void DriveList::refresh() {
+    const QStringList volumes = mountedVolumes();
+    QStringList shown;
+    for (int i = 0; i < count(); ++i)
+        shown.append(itemText(i));
+    if (volumes == shown)
+        return;
+    const QString chosen = currentText();
+    clear();
+    addItems(volumes);
+    int index = static_cast<int>(volumes.indexOf(chosen));
+    const bool gone = index < 0;
+    if (gone)
+        index = static_cast<int>(volumes.indexOf(volumeOf(startDirectory(), volumes)));
+    setCurrentIndex(index);
+    m_lastIndex = index;
+    if (gone)
+        emit changed();
 }
 
 DirList::DirList(QWidget *parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
-    m_path = cleanDirectoryPath(QDir::currentPath());
+    QString problem;
+    m_path = cleanDirectoryPath(startDirectory(&problem));
+    if (!problem.isEmpty())
+        reportError(window()->windowTitle(), problem);
     fill(m_path, readStartDirectory(this, m_path, EntryKind::Directories));
+    m_watch.watch(m_path, true);
     connect(this, &QListWidget::itemActivated, this, &DirList::open);
+    connect(&m_watch, &DirectoryWatch::changed, this, &DirList::refresh);
 }
 
 void DirList::setPath(const QString &path) {
@@ -86,11 +136,43 @@ void DirList::setPath(const QString &path) {
     const bool differs = clean != m_path;
     m_path = clean;
     fill(clean, subdirectories);
+    m_watch.watch(clean, true);
     if (differs)
         emit changed();
 }
 
+void DirList::refresh() {
+    if (!QFileInfo(m_path).isDir()) {
+        // Removed or renamed: on to the nearest ancestor that is still there, a new path.
+        try {
+            setPath(nearestExisting(m_path));
+        } catch (const RuntimeError &error) {
+            reportError(window()->windowTitle(), error.message());
+        }
+        return;
+    }
+    QStringList subdirectories;
+    try {
+        subdirectories = readDirectory(m_path, EntryKind::Directories);
+    } catch (const RuntimeError &) {
+        return; // unreadable for now; the next change tries again
+    }
+    if (subdirectories == m_subdirectories)
+        return;
+    const QString selected = currentItem() ? currentItem()->data(pathRole).toString() : QString();
+    const int scroll = verticalScrollBar()->value();
+    fill(m_path, subdirectories);
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->data(pathRole).toString() == selected) {
+            setCurrentRow(row);
+            break;
+        }
+    }
+    verticalScrollBar()->setValue(scroll);
+}
+
 void DirList::fill(const QString &path, const QStringList &subdirectories) {
+    m_subdirectories = subdirectories;
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -127,12 +209,22 @@ FileList::FileList(QWidget *parent) : QListView(parent) {
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    m_path = cleanDirectoryPath(QDir::currentPath());
+    m_path = cleanDirectoryPath(startDirectory());
     m_model.setStringList(readStartDirectory(this, m_path, EntryKind::Files));
+    m_watch.watch(m_path);
+    connect(&m_watch, &DirectoryWatch::changed, this, &FileList::refresh);
+    connect(&m_reading, &QFutureWatcherBase::finished, this, [this] {
+        const std::optional<QStringList> files = m_reading.result();
+        const QString path = m_reading.property("path").toString();
+        if (files)
+            showFiles(path, *files);
+        if (std::exchange(m_readAgain, false))
+            refresh();
+    });
     // Only a selection counts: focus alone makes an entry current without selecting it.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected) {
-                if (selected.isEmpty())
+                if (selected.isEmpty() || m_refreshing)
                     return;
                 m_selectionChangedSincePress = true;
                 emit fileClicked();
@@ -149,6 +241,47 @@ void FileList::setPath(const QString &path) {
     QStringList files = readDirectory(clean, EntryKind::Files);
     m_path = clean;
     m_model.setStringList(std::move(files));
+    m_watch.watch(clean);
+}
+
+void FileList::refresh() {
+    if (m_reading.isRunning()) {
+        m_readAgain = true;
+        return;
+    }
+    const QString path = m_path;
+    m_reading.setProperty("path", path);
+    m_reading.setFuture(QtConcurrent::run([path]() -> std::optional<QStringList> {
+        try {
+            return readDirectory(path, EntryKind::Files);
+        } catch (const RuntimeError &) {
+            return std::nullopt; // gone: the directory list moves on, and this list with it
+        }
+    }));
+}
+
+void FileList::showFiles(const QString &path, const QStringList &files) {
+    if (path != m_path || files == m_model.stringList())
+        return;
+    const QString selected = fileName();
+    const int scroll = verticalScrollBar()->value();
+    m_refreshing = true;
+    m_model.setStringList(files);
+    if (const qsizetype row = files.indexOf(selected); !selected.isEmpty() && row >= 0)
+        selectionModel()->setCurrentIndex(m_model.index(static_cast<int>(row)),
+                                          QItemSelectionModel::ClearAndSelect);
+    verticalScrollBar()->setValue(scroll);
+    m_refreshing = false;
+}
+
+void FileList::keyPressEvent(QKeyEvent *event) {
+    // The first Down picks the first file, though focus alone made it current unselected.
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier &&
+        !selectionModel()->hasSelection() && m_model.rowCount() > 0) {
+        setCurrentIndex(m_model.index(0));
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 QString FileList::fileName() const {

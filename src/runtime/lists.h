@@ -1,28 +1,42 @@
 #pragma once
 
+#include "dirwatch.h"
+
 #include <QComboBox>
+#include <QFutureWatcher>
 #include <QListView>
 #include <QListWidget>
 #include <QStringListModel>
 
-// The mounted volumes. Starts on the volume that holds the current directory.
+#include <optional>
+
+// The mounted volumes. Starts on the volume that holds the current directory, and follows the
+// mount table: volumes mounted or unmounted while the program runs come and go. When the chosen
+// volume goes, the volume that holds the current directory is chosen, as if by the user.
 class DriveList : public QComboBox {
     Q_OBJECT
   public:
     explicit DriveList(QWidget *parent);
+    ~DriveList() override;
     // The chosen volume's mount point, a path the directory list accepts.
     QString drive() const { return currentText(); }
+    // Reads the mount table again; the kernel's notice of a change calls it.
+    void refresh();
 
   signals:
-    void changed(); // the user picked another volume, with the mouse or the keyboard
+    void changed(); // another volume was chosen: by the user, or because the chosen one went
 
   private:
     int m_lastIndex = -1;
+    int m_mountTable = -1; // /proc/self/mountinfo, which the kernel marks on every change
 };
 
 // The ancestors of its path from the root down, each indented one step further, the path's own
 // entry marked as the open one, then the path's subdirectories. A click only selects; a double
-// click or Enter opens the entry.
+// click or Enter opens the entry. The list follows the directory on disk: subdirectories that
+// come and go show within half a second, keeping the selection and the scroll position; when the
+// directory itself goes, the list moves to its nearest existing ancestor (a new path, so
+// changed() follows).
 class DirList : public QListWidget {
     Q_OBJECT
   public:
@@ -38,11 +52,16 @@ class DirList : public QListWidget {
   private:
     void fill(const QString &path, const QStringList &subdirectories);
     void open(QListWidgetItem *item);
+    void refresh();
 
     QString m_path;
+    QStringList m_subdirectories;
+    DirectoryWatch m_watch{this};
 };
 
-// The files of its path (not its directories), sorted without regard to case.
+// The files of its path (not its directories), sorted without regard to case. Follows the
+// directory on disk as the directory list does; a refresh keeps the selected file and the scroll
+// position and raises no fileClicked().
 class FileList : public QListView {
     Q_OBJECT
   public:
@@ -58,11 +77,21 @@ class FileList : public QListView {
 
   protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
+    void refresh();
+    void showFiles(const QString &path, const QStringList &files);
+
     QStringListModel m_model;
     QString m_path;
     bool m_selectionChangedSincePress = false;
+    bool m_refreshing = false;
+    DirectoryWatch m_watch{this};
+    // A refresh reads the directory on another thread, so that a directory of a hundred thousand
+    // files changing in a burst never holds up the window; one read at a time.
+    QFutureWatcher<std::optional<QStringList>> m_reading;
+    bool m_readAgain = false;
 };
 
 // The absolute, cleaned form of a path, as the lists keep it.

@@ -1,0 +1,145 @@
+// The main window's lists follow the disk: files and directories created, removed and renamed
+// while they are shown, and the open directory itself going away.
+
+#include "form1.h"
+#include "testsupport.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QStringList rows(const QAbstractItemModel *model) {
+    QStringList names;
+    for (int r = 0; r < model->rowCount(); ++r)
+        names.append(model->index(r, 0).data().toString());
+    return names;
+}
+
+QStringList dirRows(const DirList *list) {
+    QStringList names;
+    for (int r = 0; r < list->count(); ++r)
+        names.append(list->item(r)->text());
+    return names;
+}
+
+void touch(const QString &path) {
+    writeFixture(path, "x\n");
+}
+} // namespace
+
+class TestLists : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QString root; // the temporary directory, canonical
+
+    Form1 &main() { return form<Form1>(); }
+
+  private slots:
+    void initTestCase() { useInstantClock(); }
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        root = QDir(dir->path()).canonicalPath();
+        QVERIFY(QDir(root).mkpath(QStringLiteral("sub/deeper")));
+        touch(root + QStringLiteral("/a.txt"));
+        touch(root + QStringLiteral("/c.txt"));
+        ReportCapture capture;
+        startApplication<Form1>();
+        main().Dir1->setPath(root);
+    }
+    void cleanup() {
+        unloadAllForms();
+        dir.reset();
+    }
+
+    // A refresh keeps the selection and the path field, and raises no Click and no Change.
+    void filesComeAndGo() {
+        FileList *files = main().File1;
+        QCOMPARE(rows(files->model()), (QStringList{"a.txt", "c.txt"}));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualRect(files->model()->index(1, 0)).center());
+        const QString field = main().Text1->text();
+        QCOMPARE(field, root + QStringLiteral("/c.txt"));
+        QSignalSpy clicks(files, &FileList::fileClicked);
+        QSignalSpy changes(main().Dir1, &DirList::changed);
+
+        touch(root + QStringLiteral("/b.txt"));
+        QTRY_COMPARE(rows(files->model()), (QStringList{"a.txt", "b.txt", "c.txt"}));
+        QCOMPARE(files->fileName(), QStringLiteral("c.txt"));
+        QVERIFY(QFile::remove(root + QStringLiteral("/a.txt")));
+        QTRY_COMPARE(rows(files->model()), (QStringList{"b.txt", "c.txt"}));
+        QVERIFY(QFile::rename(root + QStringLiteral("/b.txt"), root + QStringLiteral("/z.txt")));
+        QTRY_COMPARE(rows(files->model()), (QStringList{"c.txt", "z.txt"}));
+        QCOMPARE(files->fileName(), QStringLiteral("c.txt"));
+        QCOMPARE(main().Text1->text(), field);
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void scrollPositionIsKept() {
+        FileList *files = main().File1;
+        for (int i = 0; i < 300; ++i)
+            touch(root + QStringLiteral("/f%1.txt").arg(i, 3, 10, QLatin1Char('0')));
+        QTRY_COMPARE(files->model()->rowCount(), 302);
+        QScrollBar *bar = files->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 2);
+        const int scroll = bar->value();
+        touch(root + QStringLiteral("/zz.txt"));
+        QTRY_COMPARE(files->model()->rowCount(), 303);
+        QCOMPARE(bar->value(), scroll);
+    }
+
+    void directoriesComeAndGo() {
+        DirList *dirs = main().Dir1;
+        const int ancestors = static_cast<int>(root.count(u'/')) + 1; // "/" and each part
+        QCOMPARE(dirRows(dirs).mid(ancestors), QStringList{"sub"});
+        QSignalSpy changes(dirs, &DirList::changed);
+        QVERIFY(QDir(root).mkdir(QStringLiteral("new")));
+        QTRY_COMPARE(dirRows(dirs).mid(ancestors), (QStringList{"new", "sub"}));
+        QVERIFY(QDir(root).rename(QStringLiteral("new"), QStringLiteral("renamed")));
+        QTRY_COMPARE(dirRows(dirs).mid(ancestors), (QStringList{"renamed", "sub"}));
+        QVERIFY(QDir(root).rmdir(QStringLiteral("renamed")));
+        QTRY_COMPARE(dirRows(dirs).mid(ancestors), QStringList{"sub"});
+        QCOMPARE(dirs->path(), root);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // The open directory removed, or renamed: the lists move up to what is still there.
+    void openDirectoryGoes_data() {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("removed") << false;
+        QTest::newRow("renamed") << true;
+    }
+    void openDirectoryGoes() {
+        QFETCH(bool, rename);
+        const QString deeper = root + QStringLiteral("/sub/deeper");
+        main().Dir1->setPath(deeper);
+        QCOMPARE(main().File1->path(), deeper);
+        QSignalSpy changes(main().Dir1, &DirList::changed);
+        if (rename)
+            QVERIFY(QDir(root).rename(QStringLiteral("sub/deeper"), QStringLiteral("sub/moved")));
+        else
+            QVERIFY(QDir(root).rmdir(QStringLiteral("sub/deeper")));
+        QTRY_COMPARE(main().Dir1->path(), root + QStringLiteral("/sub"));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(main().File1->path(), root + QStringLiteral("/sub")); // through Dir1_Change
+    }
+
+    // Tabbing into the file list makes its first entry current without selecting it; the
+    // first Down selects that entry, and the path field follows.
+    void firstDownSelectsTheFirstFile() {
+        FileList *files = main().File1;
+        files->setFocus();
+        QVERIFY(files->fileName().isEmpty());
+        QTest::keyClick(files, Qt::Key_Down);
+        QCOMPARE(files->fileName(), QStringLiteral("a.txt"));
+        QCOMPARE(main().Text1->text(), root + QStringLiteral("/a.txt"));
+        QTest::keyClick(files, Qt::Key_Down);
+        QCOMPARE(files->fileName(), QStringLiteral("c.txt"));
+    }
+};
+
+QTEST_MAIN(TestLists)
+#include "tst_lists.moc"
