@@ -1,4 +1,5 @@
 #include "error.h"
+#include "filenames.h"
 #include "filesystem.h"
 
 #include <QDir>
@@ -93,6 +94,27 @@ class TestFileSystem : public QObject {
         QCOMPARE(
             readDirectory(dir.path(), EntryKind::Files),
             (QStringList{"A.txt", "b.txt", "c.TXT", "link-file", QString::fromUtf8("ünï.txt")}));
+    }
+
+    // Any bytes a name may hold come back as the same bytes; valid UTF-8 reads as itself.
+    void fileNameBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("notes.txt") << "notes.txt";
+        QTest::newRow("UTF-8") << QByteArray("\xc3\xbcn\xc3\xaf") << QString::fromUtf8("ünï");
+        QTest::newRow("emoji") << QByteArray("\xf0\x9f\x98\x80") << QString::fromUtf8("😀");
+        QTest::newRow("0xff 0xfe") << QByteArray("\xff\xfe.txt") << QString::fromUtf16(u"\xfffd\xfffd.txt");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9") << QString::fromUtf16(u"caf\xfffd");
+        QTest::newRow("cut sequence") << QByteArray("a\xc3") << QString::fromUtf16(u"a\xfffd");
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QString::fromUtf16(u"\xfffd\xfffd\xfffd");
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf16(u"\xfffd\xfffd");
+    }
+    void fileNameBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString name = decodeFileName(bytes);
+        QCOMPARE(encodeFileName(name), bytes);
+        QCOMPARE(displayFileName(name), shown);
     }
 
     void unreadableDirectory() {

@@ -1,13 +1,18 @@
 // The main window's lists follow the disk: files and directories created, removed and renamed
 // while they are shown, and the open directory itself going away.
 
+#include "filenames.h"
 #include "form1.h"
+#include "form2.h"
 #include "testsupport.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 QStringList rows(const QAbstractItemModel *model) {
@@ -125,6 +130,38 @@ class TestLists : public QObject {
         QTRY_COMPARE(main().Dir1->path(), root + QStringLiteral("/sub"));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(main().File1->path(), root + QStringLiteral("/sub")); // through Dir1_Change
+    }
+
+    // A name of bytes that are not UTF-8 is listed legibly and opens and starts exactly.
+    void namesOfAnyBytes() {
+        const QByteArray base = QFile::encodeName(root) + '/';
+        const QByteArray odd = base + "\xff\xfe.txt";
+        const QByteArray script = base + "run\xff.sh";
+        const QByteArray marker = base + "marker";
+        const auto write = [](const QByteArray &path, const QByteArray &content, mode_t mode) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, content.constData(), content.size()), content.size());
+            ::close(fd);
+        };
+        write(odd, "odd\n", 0644);
+        write(script, "#!/bin/sh\necho started > '" + marker + "'\n", 0755);
+        FileList *files = main().File1;
+        QTRY_COMPARE(rows(files->model()),
+                     (QStringList{"a.txt", "c.txt", QStringLiteral("run\uFFFD.sh"),
+                                  QStringLiteral("\uFFFD\uFFFD.txt")}));
+
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualRect(files->model()->index(3, 0)).center());
+        QCOMPARE(encodeFileName(main().Text1->text()), odd);
+        QTest::mouseClick(main().Command2, Qt::LeftButton);
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("odd\r\n"));
+
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualRect(files->model()->index(2, 0)).center());
+        QCOMPARE(encodeFileName(main().Text1->text()), script);
+        QTest::mouseClick(main().Command1, Qt::LeftButton);
+        QTRY_VERIFY(::access(marker.constData(), F_OK) == 0);
     }
 
     // Tabbing into the file list makes its first entry current without selecting it; the

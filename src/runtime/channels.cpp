@@ -1,6 +1,7 @@
 #include "channels.h"
 
 #include "error.h"
+#include "filenames.h"
 #include "lineends.h"
 #include "utf8.h"
 
@@ -201,7 +202,7 @@ void OpenForInput(int channel, const QString &path) {
     if (path.isEmpty())
         throw RuntimeError(QStringLiteral("No file name was given: the path is empty."));
 
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = encodeFileName(path);
     // Opening without blocking keeps a FIFO with no writer from hanging the program; the type
     // check below then refuses it.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -1,6 +1,7 @@
 #include "filesystem.h"
 
 #include "error.h"
+#include "filenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ QString unescape(const QByteArray &field) {
         }
         out += field[i];
     }
-    return QFile::decodeName(out);
+    return decodeFileName(out);
 }
 
 bool isPseudoType(const QString &type) {
@@ -160,7 +161,7 @@ void sortNames(QStringList &names) {
 }
 
 QStringList readDirectory(const QString &path, EntryKind kind) {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = encodeFileName(path);
     DIR *dir = ::opendir(native.constData());
     if (!dir)
         throw RuntimeError(QStringLiteral("Cannot open the directory %1: %2.")
@@ -177,10 +178,8 @@ QStringList readDirectory(const QString &path, EntryKind kind) {
                 continue; // a dangling link
             type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
         }
-        // FIXME: a name that is not valid UTF-8 loses bytes in decodeName, so such a file
-        // is listed but cannot be opened through its composed path.
         if ((type == DT_DIR) == (kind == EntryKind::Directories))
-            names.append(QFile::decodeName(e->d_name));
+            names.append(decodeFileName(e->d_name));
     }
     ::closedir(dir);
     sortNames(names);
@@ -190,12 +189,12 @@ QStringList readDirectory(const QString &path, EntryKind kind) {
 QString startDirectory(QString *problem) {
     char buffer[PATH_MAX];
     if (::getcwd(buffer, sizeof buffer))
-        return QFile::decodeName(buffer);
+        return decodeFileName(buffer);
     const int err = errno;
     const QString pwd = qEnvironmentVariable("PWD");
     const QString was = pwd.startsWith(u'/') ? QDir::cleanPath(pwd) : QString();
     QString start = was.isEmpty() ? QStringLiteral("/") : was;
-    while (!QFileInfo(start).isDir() && start != u'/')
+    while (!isDirectoryPath(start) && start != u'/')
         start = QFileInfo(start).path();
     if (problem)
         *problem = QStringLiteral("Cannot open the current directory%1: %2. The lists start in %3.")

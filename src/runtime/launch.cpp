@@ -1,17 +1,82 @@
 #include "launch.h"
 
 #include "error.h"
+#include "filenames.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include <utility>
 
 namespace {
 bool hasSeparator(const QString &text) {
     return text.contains(u'/') || text.contains(QDir::separator());
+}
+
+// Starts `program` with `arguments`, all as the system's bytes, in a new session that is not
+// our child: the first child forks the program and ends at once, and is reaped here. Returns
+// the program's process id, or -1 with the reason in `error` (errno of the failed step).
+qint64 spawnDetached(const QByteArray &program, const QList<QByteArray> &arguments, int *error) {
+    std::vector<QByteArray> storage{program};
+    storage.insert(storage.end(), arguments.begin(), arguments.end());
+    std::vector<char *> argv;
+    for (QByteArray &a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        *error = errno;
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only async-signal-safe calls from here on.
+        ::setsid();
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::execv(argv[0], argv.data());
+            const int failed = errno;
+            (void)!::write(report[1], &failed, sizeof failed);
+            ::_exit(127);
+        }
+        const qint64 pid = program;
+        (void)!::write(report[1], &pid, sizeof pid);
+        ::_exit(program < 0 ? 1 : 0);
+    }
+    ::close(report[1]);
+    if (child < 0) {
+        *error = errno;
+        ::close(report[0]);
+        return -1;
+    }
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    // The program's id, then errno if exec failed; the pipe closes on a successful exec.
+    qint64 pid = -1;
+    int failed = 0;
+    ssize_t n;
+    while ((n = ::read(report[0], &pid, sizeof pid)) < 0 && errno == EINTR) {
+    }
+    if (n != sizeof pid || pid < 0) {
+        *error = n == sizeof pid ? EAGAIN : ECHILD;
+        ::close(report[0]);
+        return -1;
+    }
+    while ((n = ::read(report[0], &failed, sizeof failed)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (n == sizeof failed) {
+        *error = failed;
+        return -1;
+    }
+    return pid;
 }
 
 // Splits at white space. A run of double quotes gives one literal quote for every three; one
@@ -56,7 +121,7 @@ LaunchCommand splitCommandLine(QStringView text) {
 } // namespace
 
 LaunchCommand parseCommandLine(const QString &commandLine) {
-    if (hasSeparator(commandLine) && QFileInfo::exists(commandLine))
+    if (hasSeparator(commandLine) && pathExists(commandLine))
         return {commandLine, {}, false, false};
     return splitCommandLine(commandLine);
 }
@@ -79,16 +144,16 @@ qint64 Shell(const QString &commandLine, WindowStyle) {
 
     QString program = command.program;
     if (hasSeparator(program)) {
-        const QFileInfo info(program);
-        if (!info.exists())
+        if (!pathExists(program))
             throw RuntimeError(
                 cannotStart(QStringLiteral("%1 does not exist").arg(quoted(program))));
-        if (info.isDir())
+        if (isDirectoryPath(program))
             throw RuntimeError(
                 cannotStart(QStringLiteral("%1 is a directory").arg(quoted(program))));
-        if (!info.isExecutable())
+        if (!isExecutablePath(program))
             throw RuntimeError(cannotStart(
                 QStringLiteral("%1 is not executable (permission denied)").arg(quoted(program))));
+        program = QDir::cleanPath(QDir::current().absoluteFilePath(program));
     } else {
         program = QStandardPaths::findExecutable(program);
         if (program.isEmpty())
@@ -97,11 +162,13 @@ qint64 Shell(const QString &commandLine, WindowStyle) {
                                              .arg(quoted(command.program))));
     }
 
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(command.arguments);
-    qint64 pid = 0;
-    if (!process.startDetached(&pid))
-        throw RuntimeError(cannotStart(process.errorString()));
+    // Names and arguments go to the system as the bytes they stand for (filenames.h).
+    QList<QByteArray> arguments;
+    for (const QString &argument : command.arguments)
+        arguments.append(encodeFileName(argument));
+    int error = 0;
+    const qint64 pid = spawnDetached(encodeFileName(program), arguments, &error);
+    if (pid < 0)
+        throw RuntimeError(cannotStart(systemReason(error)));
     return pid;
 }

@@ -1,6 +1,7 @@
 #include "lists.h"
 
 #include "error.h"
+#include "filenames.h"
 #include "filesystem.h"
 #include "report.h"
 
@@ -57,7 +58,7 @@ QStringList readStartDirectory(QWidget *list, const QString &path, EntryKind kin
 
 // The nearest directory at or above `path` that exists; "/" at the latest.
 QString nearestExisting(QString path) {
-    while (!QFileInfo(path).isDir() && path != u'/')
+    while (!isDirectoryPath(path) && path != u'/')
         path = QFileInfo(path).path();
     return path;
 }
@@ -128,7 +129,7 @@ DirList::DirList(QWidget *parent) : QListWidget(parent) {
 
 void DirList::setPath(const QString &path) {
     const QString clean = cleanDirectoryPath(path);
-    if (!QFileInfo(clean).isDir())
+    if (!isDirectoryPath(clean))
         throw RuntimeError(QStringLiteral("Cannot open the directory %1: it does not exist or "
                                           "is not a directory.")
                                .arg(quoted(path)));
@@ -142,7 +143,7 @@ void DirList::setPath(const QString &path) {
 }
 
 void DirList::refresh() {
-    if (!QFileInfo(m_path).isDir()) {
+    if (!isDirectoryPath(m_path)) {
         // Removed or renamed: on to the nearest ancestor that is still there, a new path.
         try {
             setPath(nearestExisting(m_path));
@@ -180,13 +181,13 @@ void DirList::fill(const QString &path, const QStringList &subdirectories) {
     int depth = 0;
     for (const QString &dir : chain) {
         const QString name = QDir(dir).isRoot() ? dir : QFileInfo(dir).fileName();
-        auto *item = new QListWidgetItem(openIcon, name, this);
+        auto *item = new QListWidgetItem(openIcon, displayFileName(name), this);
         item->setData(depthRole, depth++);
         item->setData(pathRole, dir);
     }
     QListWidgetItem *current = item(count() - 1);
     for (const QString &name : subdirectories) {
-        auto *item = new QListWidgetItem(closedIcon, name, this);
+        auto *item = new QListWidgetItem(closedIcon, displayFileName(name), this);
         item->setData(depthRole, depth);
         item->setData(pathRole, QDir(path).filePath(name));
     }
@@ -286,8 +287,15 @@ void FileList::keyPressEvent(QKeyEvent *event) {
 
 QString FileList::fileName() const {
     const QModelIndex current = currentIndex();
-    return current.isValid() && selectionModel()->isSelected(current) ? current.data().toString()
-                                                                      : QString();
+    return current.isValid() && selectionModel()->isSelected(current)
+               ? current.data(Qt::EditRole).toString()
+               : QString();
+}
+
+QVariant FileNameModel::data(const QModelIndex &index, int role) const {
+    if (role == Qt::DisplayRole)
+        return displayFileName(QStringListModel::data(index, Qt::EditRole).toString());
+    return QStringListModel::data(index, role);
 }
 
 void FileList::mousePressEvent(QMouseEvent *event) {

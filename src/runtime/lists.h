@@ -59,6 +59,13 @@ class DirList : public QListWidget {
     DirectoryWatch m_watch{this};
 };
 
+// Names as the list keeps them (filenames.h), shown with U+FFFD for bytes that are not UTF-8.
+class FileNameModel : public QStringListModel {
+  public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex &index, int role) const override;
+};
+
 // The files of its path (not its directories), sorted without regard to case. Follows the
 // directory on disk as the directory list does; a refresh keeps the selected file and the scroll
 // position and raises no fileClicked().
@@ -83,7 +90,7 @@ class FileList : public QListView {
     void refresh();
     void showFiles(const QString &path, const QStringList &files);
 
-    QStringListModel m_model;
+    FileNameModel m_model;
     QString m_path;
     bool m_selectionChangedSincePress = false;
     bool m_refreshing = false;

@@ -139,6 +139,20 @@ click "$MAIN" 36 228
 check "Execute Program starts the program once per click" \
     wait_until 5 test "$(cat "$WORK/marker" 2>/dev/null | wc -l)" -eq 2
 
+# --- the file list follows the disk ---------------------------------------------------------
+# A program started from the window writes a file into the open directory; no need to reopen it.
+printf '#!/bin/sh\necho new > "%s/0 new.txt"\n' "$RUN" > "$WORK/make file.sh"
+chmod +x "$WORK/make file.sh"
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 "$WORK/make file.sh"
+click "$MAIN" 36 228
+wait_until 5 test -e "$RUN/0 new.txt"
+sleep 0.8
+click "$MAIN" 190 49 # first row of the file list
+check "a file written by a started program appears in the file list" \
+    test "$(copy_text "$MAIN" 228 17)" = "$RUN/0 new.txt"
+
 # --- a double click opens a directory, and the file list follows ---------------------------
 # Rows: /, tmp, the work folder, "run folder", then its subdirectory "sub dir".
 xdotool windowactivate --sync "$MAIN"
@@ -190,6 +204,35 @@ check "View Text File shows a new reader after that" \
 READER=$(event_window map "ZORV 2.1 Textfile Reader" $next_map)
 copy_text "$READER" 200 100 > "$WORK/reader.txt"
 check "the new reader shows the file's lines" cmp -s "$WORK/reader.txt" "$WORK/expected.txt"
+
+# --- the drive list follows the mount table ------------------------------------------------
+MNT="/zz-zorv-e2e-$$" # sorts last among the volumes
+if [ "$(id -u)" -eq 0 ] && mkdir "$MNT" 2>/dev/null && mount -t tmpfs -o size=1m none "$MNT" 2>/dev/null; then
+    printf 'x\n' > "$MNT/on the volume.txt"
+    sleep 1
+    click "$MAIN" 72 18 # opens the drive list
+    xdotool key End Return
+    sleep 0.5
+    click "$MAIN" 190 49
+    check "a volume mounted while the program runs is listed and opens" \
+        test "$(copy_text "$MAIN" 228 17)" = "$MNT/on the volume.txt"
+    umount "$MNT"
+    sleep 1
+    click "$MAIN" 190 49
+    field=$(copy_text "$MAIN" 228 17)
+    check "once unmounted, the lists leave it (path field now $field)" \
+        test -n "$field" -a "${field#"$MNT"}" = "$field"
+    click "$MAIN" 72 18
+    xdotool key End Return
+    sleep 0.5
+    click "$MAIN" 190 49
+    field=$(copy_text "$MAIN" 228 17)
+    check "and the drive list no longer offers it" test "${field#"$MNT"}" = "$field"
+    rmdir "$MNT"
+else
+    rmdir "$MNT" 2>/dev/null
+    echo "#    skipped: mounting a tmpfs needs root here (the CI runs as root)"
+fi
 
 # --- Done ends everything ------------------------------------------------------------------
 click "$MAIN" 228 17
