@@ -54,6 +54,7 @@ bench: build
 	$(BUILD)/bench/bench_textview
 	$(BUILD)/bench/bench_linelayout
 	$(BUILD)/bench/bench_filewatch
+	$(BUILD)/bench/bench_textedit
 
 screenshots: test-deps build
 	scripts/screenshots.sh $(BUILD)/src/zorv $(BUILD)/tests/xwatch docs

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 
@@ -171,6 +172,43 @@ class TestTextBox : public QObject {
         QCOMPARE(box->text(), QStringLiteral("x\r\ny\r\ntwo\r\nthree"));
     }
 
+    // The clipboard gets the selection with LF ends, wherever it starts and ends, and keeps it
+    // when the text changes afterwards.
+    void copiedTextHasLfEnds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("CR LF") << "a\r\nb" << 0 << 4 << "a\nb";
+        QTest::newRow("lone CR") << "a\rb\r" << 0 << 4 << "a\nb\n";
+        QTest::newRow("starts inside a CR LF") << "a\r\nb" << 2 << 4 << "\nb";
+        QTest::newRow("ends inside a CR LF") << "a\r\nb" << 0 << 2 << "a\n";
+        QTest::newRow("mixed, backwards") << "x\n\r\r\ny" << 6 << 0 << "x\n\n\ny";
+        QTest::newRow("no line end") << "plain" << 1 << 4 << "lai";
+    }
+    void copiedTextHasLfEnds() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QString, copied);
+        box->setText(text);
+        box->setSelection(anchor, cursor);
+        box->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QTest::keyClick(box, Qt::Key_Z); // replaces the selection
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")),
+                 copied.toUtf8());
+    }
+
+    void pastedTextHasCrLfEnds() {
+        box->setText(QStringLiteral("[]"));
+        box->setSelection(1, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\rc\r\nd\n"));
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("[a\r\nb\r\nc\r\nd\r\n]"));
+    }
+
     void mouseSelects() {
         box->setText(QStringLiteral("hello world\r\nsecond"));
         const QPoint start = box->positionToPoint(0).toPoint() + QPoint(1, 4);
@@ -217,6 +255,38 @@ class TestTextBox : public QObject {
             return h->maximum() + box->viewport()->width() >= end;
         };
         QTRY_VERIFY(reachable());
+    }
+
+    // An edit on a long line costs what it changes: the positions worked out before it stay,
+    // and every place on the line is where a box that laid the line out afresh puts it.
+    void editsOnALongLine() {
+        QString line;
+        for (int i = 0; i < 20'000; ++i)
+            line += QStringLiteral("word\t%1 ").arg(i % 97);
+        box->setText(line + QStringLiteral("\r\nnext"));
+        QTest::keyClick(box, Qt::Key_End);
+        QCoreApplication::processEvents();
+        const qint64 before = box->layout().charactersSummed();
+        QTest::keyClicks(box, QStringLiteral("XYZ"));
+        box->viewport()->repaint();
+        QVERIFY2(box->layout().charactersSummed() - before < 3 * 4 * 1024,
+                 qPrintable(QString::number(box->layout().charactersSummed() - before)));
+
+        // In the middle too, then a selection across the change.
+        box->setSelection(line.size() / 2, line.size() / 2);
+        QTest::keyClicks(box, QStringLiteral("mid"));
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        TextBox fresh(nullptr);
+        fresh.resize(box->size());
+        fresh.setText(box->text());
+        for (qsizetype p : {qsizetype(0), qsizetype(5000), line.size() / 2 - 3, line.size() / 2 + 3,
+                            line.size() / 2 + 5000, line.size() + 5}) {
+            QCOMPARE(box->layout().cursorToX(0, box->lines().line(0), p),
+                     fresh.layout().cursorToX(0, fresh.lines().line(0), p));
+        }
+        QCOMPARE(box->selectedText(), box->text().mid(line.size() / 2 + 3, 1));
+        QVERIFY(box->horizontalScrollBar()->maximum() >=
+                fresh.layout().width(0, fresh.lines().line(0)) - box->viewport()->width());
     }
 
     // Ten million characters on one line: the whole line is reachable, every position maps to

@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "accessibility.h"
+#include "textclipboard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -56,7 +57,7 @@ void TextBox::setText(const QString &text) {
     m_layout.setPreedit(-1, 0, {});
     m_cursor = m_anchor = 0;
     m_wantedX = -1;
-    textChanged();
+    m_layout.clear();
     m_contentWidth = 0;
     noteLineWidth(m_lines.longestLine());
     verticalScrollBar()->setValue(0);
@@ -117,10 +118,8 @@ QString TextBox::selectedText() const {
 void TextBox::copy(QClipboard::Mode mode) const {
     if (m_cursor == m_anchor)
         return;
-    // Other programs here expect LF between lines.
-    QString plain = selectedText();
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QGuiApplication::clipboard()->setText(plain, mode);
+    // Other programs here expect LF between lines; the conversion waits until one asks.
+    QGuiApplication::clipboard()->setMimeData(new SelectionMimeData(selectedText()), mode);
 }
 
 void TextBox::cut() {
@@ -129,20 +128,15 @@ void TextBox::cut() {
 }
 
 void TextBox::paste(QClipboard::Mode mode) {
-    QString pasted = QGuiApplication::clipboard()->text(mode);
-    pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    pasted.replace(u'\n', QStringLiteral("\r\n"));
-    replaceSelection(pasted);
+    replaceSelection(withCrLfEnds(QGuiApplication::clipboard()->text(mode)));
 }
 
 void TextBox::undo() {
     if (!m_history.canUndo())
         return;
     const TextChange &change = m_history.takeUndo();
-    m_lines.replace(change.position, change.inserted.size(), change.removed);
+    replaceText(change.position, change.inserted.size(), change.removed);
     notifyChange(change.position, change.inserted, change.removed);
-    textChanged();
-    noteLineWidth(m_lines.lineOf(change.position));
     m_anchor = std::clamp<qsizetype>(change.anchorBefore, 0, text().size());
     moveCursor(std::clamp<qsizetype>(change.cursorBefore, 0, text().size()), true);
 }
@@ -151,10 +145,8 @@ void TextBox::redo() {
     if (!m_history.canRedo())
         return;
     const TextChange &change = m_history.takeRedo();
-    m_lines.replace(change.position, change.removed.size(), change.inserted);
+    replaceText(change.position, change.removed.size(), change.inserted);
     notifyChange(change.position, change.removed, change.inserted);
-    textChanged();
-    noteLineWidth(m_lines.lineOf(change.position));
     moveCursor(change.position + change.inserted.size(), false);
 }
 
@@ -343,12 +335,26 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     }
 }
 
-void TextBox::textChanged() {
-    m_layout.clear();
+void TextBox::replaceText(qsizetype pos, qsizetype length, const QString &with) {
+    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype column = pos - m_lines.lineStart(line);
+    const qsizetype removedLines = m_lines.lineOf(pos + length) - line;
+    const qsizetype linesBefore = m_lines.lineCount();
+    const bool whole = pos == 0 && length == text().size();
+    m_lines.replace(pos, length, with);
+    if (whole)
+        m_layout.clear();
+    else
+        m_layout.textEdited(line, column, removedLines,
+                            removedLines + m_lines.lineCount() - linesBefore);
     if (!m_preedit.isEmpty()) {
-        const qsizetype line = m_lines.lineOf(m_cursor);
-        m_layout.setPreedit(line, m_cursor - m_lines.lineStart(line), m_preedit);
+        const qsizetype at = m_lines.lineOf(m_cursor);
+        m_layout.setPreedit(at, m_cursor - m_lines.lineStart(at), m_preedit);
     }
+    // Only the lines the change made can be wider than before; the widest one is not walked
+    // again, since the scroll range never has to shrink.
+    noteLineWidth(line);
+    noteLineWidth(m_lines.lineOf(pos + with.size()));
 }
 
 void TextBox::edit(qsizetype from, qsizetype length, const QString &replacement,
@@ -356,13 +362,10 @@ void TextBox::edit(qsizetype from, qsizetype length, const QString &replacement,
     // The whole text is handed to the history as it is, not copied.
     TextChange change{from, length == text().size() ? text() : text().mid(from, length),
                       replacement, m_anchor, m_cursor};
-    m_lines.replace(from, length, replacement);
+    m_cursor = m_anchor = from + replacement.size();
+    replaceText(from, length, replacement);
     notifyChange(from, change.removed, replacement);
     m_history.record(std::move(change), kind);
-    m_cursor = m_anchor = from + replacement.size();
-    textChanged();
-    noteLineWidth(m_lines.longestLine());
-    noteLineWidth(m_lines.lineOf(m_cursor));
     updateScrollBars();
     moveCursor(m_cursor, false);
 }

@@ -87,7 +87,8 @@ class TextBox : public QAbstractScrollArea {
     void edit(qsizetype from, qsizetype length, const QString &replacement,
               EditHistory::Kind kind);
     void replaceSelection(const QString &text, EditHistory::Kind kind = EditHistory::Kind::Other);
-    void textChanged();
+    // Changes the text and tells the layout what changed; edits, undo and redo come here.
+    void replaceText(qsizetype pos, qsizetype length, const QString &with);
     void noteLineWidth(qsizetype line);
     void restartBlink();
     int visibleLines() const;

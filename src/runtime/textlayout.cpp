@@ -178,6 +178,7 @@ double TextLayout::advanceOf(char32_t codePoint) const {
 }
 
 double TextLayout::charEnd(QStringView line, qsizetype i, double x) const {
+    ++m_summed;
     const char16_t c = line[i].unicode();
     if (c == u'\t')
         return (std::floor(x / m_tabWidth) + 1) * m_tabWidth;
@@ -188,26 +189,58 @@ double TextLayout::charEnd(QStringView line, qsizetype i, double x) const {
     return x + advanceOf(c);
 }
 
-const std::vector<double> &TextLayout::checkpoints(qsizetype line, QStringView text) const {
+std::vector<double> &TextLayout::checkpoints(qsizetype line) const {
     for (auto it = m_checkpointCache.begin(); it != m_checkpointCache.end(); ++it) {
         if (it->first == line) {
             m_checkpointCache.splice(m_checkpointCache.begin(), m_checkpointCache, it);
             return m_checkpointCache.front().second;
         }
     }
-    std::vector<double> xs;
-    xs.reserve(static_cast<size_t>(text.size() / stride + 1));
-    xs.push_back(0);
-    double x = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        x = charEnd(text, i, x);
-        if ((i + 1) % stride == 0)
-            xs.push_back(x);
-    }
-    m_checkpointCache.emplace_front(line, std::move(xs));
+    m_checkpointCache.emplace_front(line, std::vector<double>{0});
     if (m_checkpointCache.size() > cachedLongLines)
         m_checkpointCache.pop_back();
     return m_checkpointCache.front().second;
+}
+
+// Works out checkpoints up to the one of column upTo * stride (or the line's last one).
+void TextLayout::extendCheckpoints(std::vector<double> &xs, QStringView text,
+                                   qsizetype upTo) const {
+    while (static_cast<qsizetype>(xs.size()) <= upTo &&
+           static_cast<qsizetype>(xs.size()) * stride <= text.size()) {
+        const qsizetype from = (static_cast<qsizetype>(xs.size()) - 1) * stride;
+        double x = xs.back();
+        for (qsizetype i = from; i < from + stride; ++i)
+            x = charEnd(text, i, x);
+        xs.push_back(x);
+    }
+}
+
+void TextLayout::textEdited(qsizetype line, qsizetype column, qsizetype removedLines,
+                            qsizetype insertedLines) {
+    const qsizetype shift = insertedLines - removedLines;
+    const qsizetype lastTouched = line + removedLines;
+    // Engine layouts are cheap to make again: the edited lines and their neighbours go.
+    for (auto it = m_layouts.begin(); it != m_layouts.end();) {
+        if (it->first >= line - 1 && it->first <= lastTouched + 1) {
+            it = m_layouts.erase(it);
+            continue;
+        }
+        if (it->first > lastTouched)
+            it->first += shift;
+        ++it;
+    }
+    // A long line keeps what lies before the change.
+    for (auto it = m_checkpointCache.begin(); it != m_checkpointCache.end();) {
+        if (it->first == line) {
+            it->second.resize(std::min(it->second.size(), static_cast<size_t>(column / stride + 1)));
+        } else if (it->first > line && it->first <= lastTouched + 1) {
+            it = m_checkpointCache.erase(it);
+            continue;
+        } else if (it->first > lastTouched) {
+            it->first += shift;
+        }
+        ++it;
+    }
 }
 
 double TextLayout::sumToColumn(qsizetype line, QStringView text, qsizetype column) const {
@@ -215,8 +248,10 @@ double TextLayout::sumToColumn(qsizetype line, QStringView text, qsizetype colum
     qsizetype i = 0;
     double x = 0;
     if (text.size() > stride) {
+        std::vector<double> &xs = checkpoints(line);
         const qsizetype k = column / stride;
-        x = checkpoints(line, text)[static_cast<size_t>(k)];
+        extendCheckpoints(xs, text, k);
+        x = xs[static_cast<size_t>(k)];
         i = k * stride;
     }
     for (; i < column; ++i)
@@ -229,7 +264,10 @@ qsizetype TextLayout::columnAtX(qsizetype line, QStringView text, double x, bool
     qsizetype i = 0;
     double cx = 0;
     if (text.size() > stride) {
-        const std::vector<double> &xs = checkpoints(line, text);
+        std::vector<double> &xs = checkpoints(line);
+        // Only as far along the line as x lies.
+        while (xs.back() <= x && static_cast<qsizetype>(xs.size()) * stride <= text.size())
+            extendCheckpoints(xs, text, static_cast<qsizetype>(xs.size()));
         const auto k =
             std::max<std::ptrdiff_t>(0, std::upper_bound(xs.begin(), xs.end(), x) - xs.begin() - 1);
         i = k * stride;

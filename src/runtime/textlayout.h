@@ -38,6 +38,12 @@ class TextLayout {
     int lineHeight() const { return m_lineHeight; }
     double averageCharWidth() const { return m_metrics->averageCharWidth(); }
     void clear();
+    // The text changed at `column` of `line`: `removedLines` lines after it went and
+    // `insertedLines` came. What is laid out of the lines before stays, so does the part of a
+    // long line before the change, and the lines after it are renumbered: an edit costs what it
+    // changes, however long the line it lands on.
+    void textEdited(qsizetype line, qsizetype column, qsizetype removedLines,
+                    qsizetype insertedLines);
 
     // Text being composed by an input method, shown inside `line` at `column`; empty for none.
     void setPreedit(qsizetype line, qsizetype column, const QString &text);
@@ -54,6 +60,8 @@ class TextLayout {
     void draw(QPainter &painter, qsizetype line, QStringView text, QPointF origin, double left,
               double right, qsizetype selFrom, qsizetype selTo, const QPalette &palette) const;
 
+    // How many characters the long-line path has added up so far: what an edit costs there.
+    qint64 charactersSummed() const { return m_summed; }
     // The laid-out line on the engine path (nullptr on the long-line path); for tests.
     const QTextLayout *engineLayout(qsizetype line, QStringView text) const;
 
@@ -64,7 +72,9 @@ class TextLayout {
     double charEnd(QStringView line, qsizetype i, double x) const;
     double advanceOf(char16_t c) const;
     double advanceOf(char32_t codePoint) const;
-    const std::vector<double> &checkpoints(qsizetype line, QStringView text) const;
+    // The x of every stride-th column of a long line, worked out as far as asked and kept.
+    std::vector<double> &checkpoints(qsizetype line) const;
+    void extendCheckpoints(std::vector<double> &xs, QStringView text, qsizetype upTo) const;
     double sumToColumn(qsizetype line, QStringView text, qsizetype column) const;
     qsizetype columnAtX(qsizetype line, QStringView text, double x, bool nearest,
                         double *start = nullptr) const;
@@ -87,5 +97,6 @@ class TextLayout {
 
     mutable std::list<std::pair<qsizetype, std::unique_ptr<QTextLayout>>> m_layouts; // recent first
     mutable std::vector<float> m_advances; // per UTF-16 unit, -1 = not yet measured
+    mutable qint64 m_summed = 0;
     mutable std::list<std::pair<qsizetype, std::vector<double>>> m_checkpointCache;
 };

@@ -84,30 +84,46 @@ void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserte
         setText(inserted);
         return;
     }
-    // A change can join or split the line ends next to it (a CR meeting an LF), so the lines
-    // from the one before the change to the one after it are indexed again.
-    const qsizetype first = std::max<qsizetype>(0, lineOf(pos) - 1);
-    const qsizetype last = std::min(lineCount() - 1, lineOf(pos + removed) + 1);
-    const qsizetype scanFrom = lineStart(first);
-    const bool toTheEnd = last + 1 >= lineCount();
-    const qsizetype oldEnd = toTheEnd ? m_text.size() : lineStart(last + 1);
-
+    // A line starts after an LF, or after a CR that no LF follows. Only the starts whose two
+    // neighbouring characters the change touches can come or go: those from `pos` to the end of
+    // the removed text. They are found again in the inserted text and at its edges; every later
+    // start moves by the change in length. The cost is that of the change, however long the
+    // line it lands on.
     checkLength(m_text.size() - removed + inserted.size());
+    const auto firstIt = std::lower_bound(m_starts.begin() + 1, m_starts.end(),
+                                          static_cast<Offset>(std::max<qsizetype>(1, pos)));
+    const auto lastIt = std::upper_bound(firstIt, m_starts.end(), static_cast<Offset>(pos + removed));
+    const qsizetype firstIndex = firstIt - m_starts.begin(); // the first line that may go
+    const qsizetype erased = lastIt - firstIt;
+
     m_text.replace(pos, removed, inserted);
     const qsizetype delta = inserted.size() - removed;
+    const qsizetype size = m_text.size();
+    const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
+    std::vector<Offset> fresh;
+    // A line end at i in [from, to) starts a line at i + 1: from max(1, pos) to the end of the
+    // inserted text.
+    const qsizetype from = std::max<qsizetype>(1, pos) - 1;
+    const qsizetype to = pos + inserted.size();
+    for (qsizetype i = findLineEnd(d + from, d + to) - d; i < to;
+         i = findLineEnd(d + i + 1, d + to) - d) {
+        if (d[i] == u'\n' || i + 1 >= size || d[i + 1] != u'\n')
+            fresh.push_back(static_cast<Offset>(i + 1));
+    }
 
-    std::vector<Offset> fresh{static_cast<Offset>(scanFrom)};
-    scanLineStarts(scanFrom, oldEnd + delta, toTheEnd, fresh);
-    const auto firstIt = m_starts.begin() + first;
-    const auto tail = m_starts.erase(firstIt, m_starts.begin() + last + 1);
+    const auto tail = m_starts.erase(m_starts.begin() + firstIndex,
+                                     m_starts.begin() + firstIndex + erased);
     const auto afterFresh = m_starts.insert(tail, fresh.begin(), fresh.end()) +
                             static_cast<std::ptrdiff_t>(fresh.size());
     for (auto it = afterFresh; it != m_starts.end(); ++it)
         *it = static_cast<Offset>(*it + delta);
 
-    if (m_longestLine > last)
-        m_longestLine += static_cast<qsizetype>(fresh.size()) - (last + 1 - first);
-    for (qsizetype l = first; l < first + static_cast<qsizetype>(fresh.size()); ++l)
+    const qsizetype added = static_cast<qsizetype>(fresh.size());
+    if (m_longestLine >= firstIndex + erased)
+        m_longestLine += added - erased;
+    else if (m_longestLine >= firstIndex)
+        m_longestLine = firstIndex - 1; // joined to the line before
+    for (qsizetype l = firstIndex - 1; l <= firstIndex - 1 + added; ++l)
         noteLength(l);
     m_longestLine = std::min(m_longestLine, lineCount() - 1);
 }
