@@ -1,10 +1,12 @@
 // The file list taking a directory of 100,000 empty files (read, sort, fill) and painting it,
-// beside `ls -1 | wc -l` on the same directory. Goal: at most 2x ls.
+// and both lists opening a directory of 10,000 subdirectories, each beside `ls -1 | wc -l` on
+// the same directory. Goal: at most 2x ls.
 
 #include "benchsupport.h"
 #include "lists.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -13,6 +15,26 @@
 namespace {
 constexpr int files = 100000;
 constexpr int runs = 7;
+
+// Opening a directory as the main window does: the directory list, then the file list.
+int childDirectories(const QString &path) {
+    DirList dirs(nullptr);
+    FileList list(nullptr);
+    dirs.resize(129, 156);
+    list.resize(153, 162);
+    dirs.show();
+    list.show();
+    QCoreApplication::processEvents();
+    const qint64 before = bench::memoryBytes("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    dirs.setPath(path);
+    list.setPath(dirs.path());
+    dirs.repaint();
+    list.repaint();
+    bench::printSample(timer.nsecsElapsed() / 1e9, before);
+    return dirs.count() > 10000 ? 0 : 1;
+}
 
 int child(const QString &path) {
     FileList list(nullptr);
@@ -34,6 +56,8 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
         return child(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--child-directories") == 0)
+        return childDirectories(QString::fromLocal8Bit(argv[2]));
 
     QTemporaryDir dir;
     for (int i = 0; i < files; ++i) {
@@ -48,5 +72,17 @@ int main(int argc, char *argv[]) {
     std::printf("  ls -1 | wc -l            %8.1f ms\n", ls * 1000);
     std::printf("  FileList setPath+paint   %8.1f ms  (%.2fx ls; goal <= 2x)  peak +%.1f MB\n",
                 list.seconds * 1000, list.seconds / ls, list.peakBytes / 1e6);
+
+    QTemporaryDir subdirectories;
+    for (int i = 0; i < 10000; ++i)
+        QDir(subdirectories.path()).mkdir(QStringLiteral("Folder_%1").arg(i * 7919 % 10000));
+    const double lsDirs =
+        bench::medianCommand(QStringLiteral("ls -1 '%1' | wc -l").arg(subdirectories.path()), runs);
+    const bench::Sample open =
+        bench::median({QStringLiteral("--child-directories"), subdirectories.path()}, runs);
+    std::printf("opening a directory of 10,000 subdirectories, median of %d runs\n", runs);
+    std::printf("  ls -1 | wc -l            %8.1f ms\n", lsDirs * 1000);
+    std::printf("  both lists, fill+paint   %8.1f ms  (%.2fx ls; goal <= 2x)  peak +%.1f MB\n",
+                open.seconds * 1000, open.seconds / lsDirs, open.peakBytes / 1e6);
     return 0;
 }

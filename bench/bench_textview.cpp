@@ -141,5 +141,31 @@ int main(int argc, char *argv[]) {
                 "");
         std::fflush(stdout);
     }
+
+    // Unusual files: one line of 100 MB, and 50 MB of nothing but line ends.
+    const struct {
+        const char *what;
+        const char *name;
+        QByteArray piece;
+        qint64 bytes;
+        const char *goal;
+    } unusual[] = {
+        {"one line of 100 MB", "single-line.txt", "abcdefghi ", 100'000'000, "(goal ~2x file)"},
+        {"50 MB of line ends", "line-ends.txt", "\n", 50'000'000, "(goal <= 4.5x file)"},
+    };
+    for (const auto &u : unusual) {
+        const QString path = dir.filePath(QString::fromLatin1(u.name));
+        {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(u.piece.repeated(u.bytes / u.piece.size()));
+        }
+        const double size = static_cast<double>(QFileInfo(path).size());
+        const bench::Sample view =
+            bench::median({QStringLiteral("--child"), QStringLiteral("view"), path}, 3);
+        std::printf("\n%s, View Text File (median of 3): %.1f ms, peak +%.1f MB = %.2fx file  %s\n",
+                    u.what, view.seconds * 1000, view.peakBytes / 1e6, view.peakBytes / size, u.goal);
+        std::fflush(stdout);
+    }
     return 0;
 }

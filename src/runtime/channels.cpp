@@ -103,6 +103,33 @@ class InputChannel {
         }
     }
 
+    // Appends the next line to `out` piece by piece as it is decoded, so that a line of any
+    // length is held once, in `out`, and not a second time here.
+    void readLineInto(QString &out) {
+        if (atEnd())
+            throw RuntimeError(
+                QStringLiteral("Cannot read past the end of %1.").arg(quoted(m_path)));
+        for (;;) {
+            const char16_t *d = reinterpret_cast<const char16_t *>(m_text.constData());
+            const qsizetype n = m_text.size();
+            const qsizetype i = findLineEnd(d + m_pos, d + n) - d;
+            out.append(QStringView(d + m_pos, i - m_pos));
+            m_pos = i;
+            // No line end in what is decoded, or a CR that may be the first half of CR LF.
+            if (i == n || (d[i] == u'\r' && i + 1 == n)) {
+                if (fill())
+                    continue;
+                if (i < n)
+                    m_pos = i + 1; // a CR at the very end
+                return;
+            }
+            m_pos = i + 1;
+            if (d[i] == u'\r' && d[m_pos] == u'\n')
+                ++m_pos;
+            return;
+        }
+    }
+
   private:
     [[noreturn]] void fail(int err) const {
         throw RuntimeError(
@@ -243,6 +270,10 @@ bool Eof(int channel) {
 
 QStringView LineInput(int channel) {
     return openChannel(channel).readLine();
+}
+
+void LineInputAppend(int channel, QString &text) {
+    openChannel(channel).readLineInto(text);
 }
 
 qint64 Lof(int channel) {

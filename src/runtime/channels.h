@@ -18,6 +18,8 @@ void OpenForInput(int channel, const QString &path);
 bool Eof(int channel);
 // The next line without its line end. The view stays valid until the channel's next call.
 QStringView LineInput(int channel);
+// The same, appended to `text` as it is read: a line of any length is then held only once.
+void LineInputAppend(int channel, QString &text);
 // The file's size in bytes as the system reports it when it was opened (0 for /proc files).
 qint64 Lof(int channel);
 // Frees the channel; closing a free channel does nothing.

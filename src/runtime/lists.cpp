@@ -186,10 +186,14 @@ void DirList::fill(const QString &path, const QStringList &subdirectories) {
         item->setData(pathRole, dir);
     }
     QListWidgetItem *current = item(count() - 1);
+    // Items are made whole before they join the list, which then tells its view once for each
+    // rather than once for every piece of data; paths are joined as text.
+    const QString prefix = path.endsWith(u'/') ? path : path + u'/';
     for (const QString &name : subdirectories) {
-        auto *item = new QListWidgetItem(closedIcon, displayFileName(name), this);
+        auto *item = new QListWidgetItem(closedIcon, displayFileName(name));
         item->setData(depthRole, depth);
-        item->setData(pathRole, QDir(path).filePath(name));
+        item->setData(pathRole, prefix + name);
+        addItem(item);
     }
     setCurrentItem(current);
 }

@@ -12,7 +12,7 @@ QString LoadTextFile(const QString &path) {
     // the string never has to move.
     text.reserve(Lof(1) + Lof(1) / 8 + 2);
     while (!Eof(1)) {
-        text += LineInput(1);
+        LineInputAppend(1, text);
         text += u"\r\n";
     }
     Close(1);
