@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,6 +95,38 @@ class TestLoadTextFile : public QObject {
             expected += QString::fromUtf8(line) + QStringLiteral("\r\n");
         }
         QCOMPARE(LoadTextFile(writeFile(dir, QStringLiteral("big.txt"), bytes)), expected);
+    }
+
+    // A file read as UTF-8 for megabytes that turns out not to be is read again as Latin-1 as
+    // a whole: nothing of the first reading stays, by lines or by views of them.
+    void notUtf8AfterAll_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("a Latin-1 byte after the first pieces") << QByteArray("caf\xe9\n");
+        QTest::newRow("a sequence cut off at the very end") << QByteArray("end \xc3");
+        QTest::newRow("valid to the end") << QByteArray("fin \xc3\xa9\n");
+    }
+    void notUtf8AfterAll() {
+        QFETCH(QByteArray, tail);
+        QTemporaryDir dir;
+        QByteArray bytes;
+        for (int i = 0; bytes.size() < 600 * 1024; ++i)
+            bytes += "line " + QByteArray::number(i) + " \xc3\xa9t\xc3\xa9\n";
+        bytes += tail;
+        QStringDecoder check(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString asUtf8 = check.decode(bytes);
+        const QString decoded = check.hasError() ? QString::fromLatin1(bytes) : asUtf8;
+        QString expected;
+        for (const QString &line : decoded.split(u'\n', Qt::SkipEmptyParts))
+            expected += line + QStringLiteral("\r\n");
+        const QString path = writeFile(dir, QStringLiteral("mixed.txt"), bytes);
+        QCOMPARE(LoadTextFile(path), expected);
+
+        OpenForInput(1, path);
+        const ChannelCloser closer(1);
+        QString byViews;
+        while (!Eof(1))
+            byViews += LineInput(1).toString() + QStringLiteral("\r\n");
+        QCOMPARE(byViews, expected);
     }
 
     void longSingleLine() {

@@ -62,8 +62,8 @@ class TestReadErrors : public QObject {
     void readErrorIsReportedAndTheReaderKeepsItsText_data() {
         QTest::addColumn<int>("failFrom");
         QTest::newRow("first read") << 1;
-        QTest::newRow("while choosing the encoding") << 3;
-        QTest::newRow("while decoding") << 12; // the choice takes ten reads: 2 MB and the end
+        QTest::newRow("in the middle") << 5;
+        QTest::newRow("at the end") << 10; // 2 MB in pieces of 256 KiB, then the end
     }
     void readErrorIsReportedAndTheReaderKeepsItsText() {
         QFETCH(int, failFrom);

@@ -57,11 +57,7 @@ class Decoder : public QStringDecoder {
 class InputChannel {
   public:
     InputChannel(const QString &path, int fd, qint64 size)
-        : m_path(path), m_fd(fd), m_size(size), m_raw(chunkBytes, Qt::Uninitialized) {
-        m_decoder = Decoder(detectEncoding());
-        if (::lseek(m_fd, 0, SEEK_SET) < 0)
-            fail(errno);
-    }
+        : m_path(path), m_fd(fd), m_size(size), m_raw(chunkBytes, Qt::Uninitialized) {}
     ~InputChannel() { ::close(m_fd); }
     InputChannel(const InputChannel &) = delete;
     InputChannel &operator=(const InputChannel &) = delete;
@@ -77,6 +73,9 @@ class InputChannel {
     }
 
     QStringView readLine() {
+        // Lines handed out as views cannot be taken back: make sure of the encoding first.
+        if (m_encoding == Encoding::MaybeUtf8)
+            validateRest();
         if (atEnd())
             throw RuntimeError(
                 QStringLiteral("Cannot read past the end of %1.").arg(quoted(m_path)));
@@ -104,8 +103,14 @@ class InputChannel {
     }
 
     // Appends the next line to `out` piece by piece as it is decoded, so that a line of any
-    // length is held once, in `out`, and not a second time here.
+    // length is held once, in `out`, and not a second time here. Every line goes to the same
+    // string: should the file turn out not to be UTF-8 after all, what it got is taken back and
+    // the file read again as Latin-1.
     void readLineInto(QString &out) {
+        if (!m_sink) {
+            m_sink = &out;
+            m_sinkStart = out.size();
+        }
         if (atEnd())
             throw RuntimeError(
                 QStringLiteral("Cannot read past the end of %1.").arg(quoted(m_path)));
@@ -136,42 +141,64 @@ class InputChannel {
             QStringLiteral("Cannot read %1: %2.").arg(quoted(m_path), systemReason(err)));
     }
 
-    // A byte-order mark decides UTF-16; otherwise one pass over the file decides between
-    // UTF-8 and Latin-1, so that every line is decoded the same way.
-    QStringConverter::Encoding detectEncoding() {
-        Utf8Validator utf8;
-        qint64 total = 0;
-        for (;;) {
-            const ssize_t n = readSome(m_fd, m_raw.data(), m_raw.size());
-            if (n < 0)
-                fail(errno);
-            if (n == 0)
-                break;
-            if (total == 0 && n >= 2) {
-                const auto b0 = static_cast<unsigned char>(m_raw[0]);
-                const auto b1 = static_cast<unsigned char>(m_raw[1]);
-                if (b0 == 0xFF && b1 == 0xFE)
-                    return QStringConverter::Utf16LE;
-                if (b0 == 0xFE && b1 == 0xFF)
-                    return QStringConverter::Utf16BE;
-            }
+    // The encoding is chosen by the first piece: a byte-order mark means UTF-16; otherwise the
+    // file is taken for UTF-8 while it is decoded, and read again from the start as Latin-1
+    // at the first byte that says otherwise, so that every line is decoded the same way and
+    // valid UTF-8, nearly every file, is read only once.
+    enum class Encoding { Unknown, MaybeUtf8, Utf8, Utf16, Latin1 };
+
+    bool readRaw(ssize_t &n) {
+        n = readSome(m_fd, m_raw.data(), m_raw.size());
+        if (n < 0)
+            fail(errno);
+        return n > 0;
+    }
+
+    void startOver(Encoding encoding) {
+        if (::lseek(m_fd, 0, SEEK_SET) < 0)
+            fail(errno);
+        m_encoding = encoding;
+        m_decoder = Decoder(QStringConverter::Latin1);
+        m_text.clear();
+        m_pos = 0;
+        m_bytesRead = 0;
+        m_atRawEnd = false;
+        if (m_sink)
+            m_sink->truncate(m_sinkStart);
+    }
+
+    // Reads the rest of the file without decoding it, to settle between UTF-8 and Latin-1.
+    void validateRest() {
+        const off_t here = ::lseek(m_fd, 0, SEEK_CUR);
+        Utf8Validator rest = m_utf8;
+        qint64 total = m_bytesRead;
+        ssize_t n = 0;
+        bool valid = true;
+        while (valid && readRaw(n)) {
             total += n;
             if (total > maxInputFileBytes)
                 throw RuntimeError(tooLarge(m_path));
-            if (!utf8.feed(QByteArrayView(m_raw.constData(), n)))
-                return QStringConverter::Latin1;
+            valid = rest.feed(QByteArrayView(m_raw.constData(), n));
         }
-        return utf8.finish() ? QStringConverter::Utf8 : QStringConverter::Latin1;
+        if (!valid || !rest.finish()) {
+            startOver(Encoding::Latin1);
+            return;
+        }
+        m_encoding = Encoding::Utf8;
+        if (here < 0 || ::lseek(m_fd, here, SEEK_SET) < 0)
+            fail(errno);
     }
 
     // Decodes the next piece of the file behind what is left unread. False at the end.
     bool fill() {
         if (m_atRawEnd)
             return false;
-        const ssize_t n = readSome(m_fd, m_raw.data(), m_raw.size());
-        if (n < 0)
-            fail(errno);
-        if (n == 0) {
+        ssize_t n = 0;
+        if (!readRaw(n)) {
+            if (m_encoding == Encoding::MaybeUtf8 && !m_utf8.finish()) {
+                startOver(Encoding::Latin1); // cut off in the middle of a sequence
+                return fill();
+            }
             m_atRawEnd = true;
             // Bytes that end the file in the middle of a character show as U+FFFD.
             if (!m_decoder.holdsPartialCharacter())
@@ -181,6 +208,22 @@ class InputChannel {
             m_text.append(QChar::ReplacementCharacter);
             return true;
         }
+        const QByteArrayView piece(m_raw.constData(), n);
+        if (m_encoding == Encoding::Unknown) {
+            const auto b0 = n >= 2 ? static_cast<unsigned char>(m_raw[0]) : 0;
+            const auto b1 = n >= 2 ? static_cast<unsigned char>(m_raw[1]) : 0;
+            if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
+                m_encoding = Encoding::Utf16;
+                m_decoder = Decoder(b0 == 0xFF ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+            } else {
+                m_encoding = Encoding::MaybeUtf8;
+                m_decoder = Decoder(QStringConverter::Utf8);
+            }
+        }
+        if (m_encoding == Encoding::MaybeUtf8 && !m_utf8.feed(piece)) {
+            startOver(Encoding::Latin1);
+            return fill();
+        }
         m_bytesRead += n;
         if (m_bytesRead > maxInputFileBytes)
             throw RuntimeError(tooLarge(m_path));
@@ -188,8 +231,7 @@ class InputChannel {
         m_pos = 0;
         const qsizetype old = m_text.size();
         m_text.resize(old + m_decoder.requiredSpace(n));
-        const QChar *end =
-            m_decoder.appendToBuffer(m_text.data() + old, QByteArrayView(m_raw.constData(), n));
+        const QChar *end = m_decoder.appendToBuffer(m_text.data() + old, piece);
         m_text.resize(end - m_text.constData());
         return true;
     }
@@ -203,6 +245,10 @@ class InputChannel {
     qsizetype m_pos = 0;
     qint64 m_bytesRead = 0;
     bool m_atRawEnd = false;
+    Encoding m_encoding = Encoding::Unknown;
+    Utf8Validator m_utf8;         // the bytes so far, while the file may be UTF-8
+    QString *m_sink = nullptr;    // where readLineInto() puts the lines, and from where
+    qsizetype m_sinkStart = 0;
 };
 
 std::array<std::unique_ptr<InputChannel>, 256> channels;
