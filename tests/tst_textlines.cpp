@@ -3,6 +3,9 @@
 #include <QTest>
 
 namespace {
+// The index's own spacing of kept starts, and denser ones that reach every case in small texts.
+const std::pair<qsizetype, qsizetype> spacings[] = {{64, 4096}, {1, 1}, {2, 3}};
+
 QStringList linesOf(const TextLines &t) {
     QStringList lines;
     for (qsizetype l = 0; l < t.lineCount(); ++l)
@@ -12,11 +15,14 @@ QStringList linesOf(const TextLines &t) {
 
 // Indexing from scratch is the reference for every incremental change.
 void expectSameAsFresh(const TextLines &changed) {
-    TextLines fresh;
+    TextLines fresh(1, 1);
     fresh.setText(changed.text());
+    QCOMPARE(changed.lineCount(), fresh.lineCount());
     QCOMPARE(linesOf(changed), linesOf(fresh));
-    for (qsizetype l = 0; l < fresh.lineCount(); ++l)
+    for (qsizetype l = 0; l < fresh.lineCount(); ++l) {
         QCOMPARE(changed.lineStart(l), fresh.lineStart(l));
+        QCOMPARE(changed.lineOf(fresh.lineStart(l)), l);
+    }
     QVERIFY(changed.longestLineLength() >= fresh.longestLineLength());
 }
 } // namespace
@@ -43,7 +49,8 @@ class TestTextLines : public QObject {
     void split() {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        TextLines t;
+        for (const auto &[everyLines, everyCharacters] : spacings) {
+        TextLines t(everyLines, everyCharacters);
         t.setText(text);
         QCOMPARE(linesOf(t), lines);
         QCOMPARE(t.text(), text); // kept as given, CR LF included
@@ -52,6 +59,7 @@ class TestTextLines : public QObject {
             longest = std::max(longest, line.size());
         QCOMPARE(t.longestLineLength(), longest);
         QCOMPARE(t.line(t.longestLine()).size(), longest);
+        }
     }
 
     void replace_data() {
@@ -74,10 +82,47 @@ class TestTextLines : public QObject {
         QFETCH(int, pos);
         QFETCH(int, removed);
         QFETCH(QString, inserted);
+        for (const auto &[everyLines, everyCharacters] : spacings) {
+            TextLines t(everyLines, everyCharacters);
+            t.setText(text);
+            t.replace(pos, removed, inserted);
+            QCOMPARE(t.text(), QString(text).replace(pos, removed, inserted));
+            expectSameAsFresh(t);
+        }
+    }
+
+    // A large text with the index's own spacing: thousands of lines, a line longer than the
+    // spacing in characters, edits inside it and around it.
+    void largeText() {
+        QString text;
+        for (int i = 0; i < 5000; ++i)
+            text += QStringLiteral("line %1\r\n").arg(i);
+        text += QString(20'000, u'x') + QStringLiteral("\n");
+        for (int i = 0; i < 300; ++i)
+            text += QStringLiteral("after %1\r").arg(i);
         TextLines t;
         t.setText(text);
-        t.replace(pos, removed, inserted);
-        QCOMPARE(t.text(), QString(text).replace(pos, removed, inserted));
+        expectSameAsFresh(t);
+        QCOMPARE(t.lineCount(), 5302);
+        QCOMPARE(t.longestLineLength(), 20'000);
+        QCOMPARE(t.lineOf(t.lineStart(5000) + 12'345), 5000);
+        const qsizetype inLong = t.lineStart(5000) + 10'000;
+        t.replace(inLong, 0, QStringLiteral("typed"));
+        expectSameAsFresh(t);
+        t.replace(inLong, 3, QStringLiteral("\r\nsplit\n"));
+        expectSameAsFresh(t);
+        t.replace(t.lineStart(4000), t.lineStart(5003) - t.lineStart(4000), QString());
+        expectSameAsFresh(t);
+    }
+
+    // A text of nothing but line ends takes an eighth of a byte a line, not four.
+    void indexOfLineEndsOnly() {
+        TextLines t;
+        t.setText(QString(1'000'000, u'\n'));
+        QCOMPARE(t.lineCount(), 1'000'001);
+        QVERIFY2(t.indexBytes() < 1'000'000 / 6, qPrintable(QString::number(t.indexBytes())));
+        QCOMPARE(t.lineStart(777'777), 777'777);
+        QCOMPARE(t.lineOf(777'777), 777'777);
         expectSameAsFresh(t);
     }
 

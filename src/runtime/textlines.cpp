@@ -5,19 +5,6 @@
 
 #include <algorithm>
 
-void TextLines::scanLineStarts(qsizetype from, qsizetype to, bool includeEnd,
-                               std::vector<Offset> &starts) const {
-    const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
-    const qsizetype size = m_text.size();
-    for (qsizetype i = findLineEnd(d + from, d + to) - d; i < to;
-         i = findLineEnd(d + i + 1, d + to) - d) {
-        if (d[i] == u'\r' && i + 1 < size && d[i + 1] == u'\n')
-            ++i;
-        if (i + 1 < to || includeEnd)
-            starts.push_back(static_cast<Offset>(i + 1));
-    }
-}
-
 namespace {
 void checkLength(qsizetype length) {
     if (length > TextLines::maxTextLength)
@@ -28,52 +15,131 @@ void checkLength(qsizetype length) {
 }
 } // namespace
 
+qsizetype TextLines::endOfLine(qsizetype start, qsizetype limit) const {
+    const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
+    const qsizetype to = limit < 0 ? m_text.size() : std::min(m_text.size(), limit);
+    return findLineEnd(d + start, d + to) - d;
+}
+
+qsizetype TextLines::nextStart(qsizetype end) const {
+    if (end >= m_text.size())
+        return -1;
+    const bool crLf = m_text[end] == u'\r' && end + 1 < m_text.size() && m_text[end + 1] == u'\n';
+    return end + (crLf ? 2 : 1);
+}
+
+size_t TextLines::markAtOrBeforeLine(qsizetype line) const {
+    const auto it = std::upper_bound(m_marks.begin(), m_marks.end(), line,
+                                     [](qsizetype l, const Mark &m) { return l < qsizetype(m.line); });
+    return static_cast<size_t>(it - m_marks.begin()) - 1;
+}
+
+size_t TextLines::markAtOrBeforePos(qsizetype pos) const {
+    const auto it = std::upper_bound(m_marks.begin(), m_marks.end(), pos,
+                                     [](qsizetype p, const Mark &m) { return p < qsizetype(m.start); });
+    return static_cast<size_t>(it - m_marks.begin()) - 1;
+}
+
+TextLines::Indexed TextLines::indexLines(qsizetype line, qsizetype start, qsizetype scanFrom,
+                                         qsizetype stopAt, std::vector<Mark> &marks, Mark last,
+                                         qsizetype jumpFrom, qsizetype tailEnd) const {
+    const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
+    const qsizetype size = m_text.size();
+    Indexed result{line, -1, line};
+    qsizetype l = line;
+    qsizetype s = start;
+    qsizetype from = scanFrom;
+    for (;;) {
+        qsizetype e;
+        if (jumpFrom >= 0 && from >= jumpFrom) {
+            e = tailEnd;
+        } else {
+            const qsizetype limit = jumpFrom >= 0 ? std::min(size, jumpFrom) : size;
+            e = findLineEnd(d + from, d + limit) - d;
+            if (e == limit && jumpFrom >= 0)
+                e = tailEnd; // past the change the old line goes on to its known end
+        }
+        const qsizetype length = e - s;
+        if (length > result.longest) {
+            result.longest = length;
+            result.longestLine = l;
+        }
+        if (qsizetype(last.line) != l &&
+            (l - qsizetype(last.line) >= m_everyLines || s - qsizetype(last.start) > m_everyCharacters ||
+             length > m_everyCharacters)) {
+            last = {static_cast<Offset>(l), static_cast<Offset>(s)};
+            marks.push_back(last);
+        }
+        const qsizetype next = nextStart(e);
+        if (next < 0 || next >= stopAt) {
+            result.reached = l + 1;
+            return result;
+        }
+        s = next;
+        from = next;
+        ++l;
+    }
+}
+
 void TextLines::setText(const QString &text) {
     checkLength(text.size());
     m_text = text;
-    m_starts.clear();
-    m_starts.reserve(static_cast<size_t>(text.size() / 48 + 1));
-    m_starts.push_back(0);
-    scanLineStarts(0, m_text.size(), true, m_starts);
-    // The longest line by its start-to-start distance, which counts its line end too: one
-    // character for LF or CR, two for CR LF. A line of the greatest distance with a one-character
-    // end is the longest there is; failing that, every line of that distance ends in CR LF and
-    // any of them is as long as a line can be.
-    Offset widestDistance = 0;
-    for (size_t l = 1; l < m_starts.size(); ++l)
-        widestDistance = std::max<Offset>(widestDistance, m_starts[l] - m_starts[l - 1]);
-    m_longest = 0;
-    m_longestLine = 0;
-    for (size_t l = 1; l < m_starts.size(); ++l) {
-        if (m_starts[l] - m_starts[l - 1] != widestDistance)
-            continue;
-        noteLength(static_cast<qsizetype>(l - 1));
-        if (m_longest + 1 == widestDistance)
-            break;
-    }
-    noteLength(lineCount() - 1);
+    m_marks.clear();
+    m_marks.push_back({0, 0});
+    const Indexed indexed =
+        indexLines(0, 0, 0, m_text.size() + 1, m_marks, m_marks.front(), -1, -1);
+    m_lineCount = indexed.reached;
+    m_longest = std::max<qsizetype>(0, indexed.longest);
+    m_longestLine = indexed.longestLine;
+}
+
+qsizetype TextLines::lineStart(qsizetype line) const {
+    const Mark &m = m_marks[markAtOrBeforeLine(line)];
+    qsizetype s = m.start;
+    for (qsizetype l = m.line; l < line; ++l)
+        s = nextStart(endOfLine(s));
+    return s;
 }
 
 qsizetype TextLines::lineLength(qsizetype line) const {
-    const qsizetype start = lineStart(line);
-    if (line + 1 >= lineCount())
+    return lengthFrom(line, lineStart(line));
+}
+
+qsizetype TextLines::lengthFrom(qsizetype line, qsizetype start) const {
+    if (line + 1 >= m_lineCount)
         return m_text.size() - start;
-    qsizetype end = lineStart(line + 1) - 1; // the last character of the line end
-    if (m_text[end] == u'\n' && end > start && m_text[end - 1] == u'\r')
-        --end;
-    return end - start;
+    // The line after a long one is always kept: its start gives the end without a scan.
+    const Mark &next = m_marks[markAtOrBeforeLine(line + 1)];
+    if (qsizetype(next.line) == line + 1) {
+        qsizetype end = qsizetype(next.start) - 1; // the last character of the line end
+        if (m_text[end] == u'\n' && end > start && m_text[end - 1] == u'\r')
+            --end;
+        return end - start;
+    }
+    return endOfLine(start) - start;
+}
+
+QStringView TextLines::line(qsizetype line) const {
+    const qsizetype start = lineStart(line);
+    return QStringView(m_text).mid(start, lengthFrom(line, start));
 }
 
 qsizetype TextLines::lineOf(qsizetype pos) const {
-    const auto it = std::upper_bound(m_starts.begin(), m_starts.end(), static_cast<Offset>(pos));
-    return static_cast<qsizetype>(it - m_starts.begin()) - 1;
-}
-
-void TextLines::noteLength(qsizetype line) {
-    const qsizetype length = lineLength(line);
-    if (length > m_longest) {
-        m_longest = length;
-        m_longestLine = line;
+    const size_t k = markAtOrBeforePos(pos);
+    qsizetype l = m_marks[k].line;
+    qsizetype s = m_marks[k].start;
+    // Within a long line there is nothing to scan: the next line is kept too.
+    if (k + 1 < m_marks.size() && qsizetype(m_marks[k + 1].line) == l + 1)
+        return l;
+    for (;;) {
+        const qsizetype e = endOfLine(s, pos);
+        if (e >= pos)
+            return l;
+        const qsizetype next = nextStart(e);
+        if (next < 0 || next > pos)
+            return l;
+        s = next;
+        ++l;
     }
 }
 
@@ -84,48 +150,55 @@ void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserte
         setText(inserted);
         return;
     }
-    // A line starts after an LF, or after a CR that no LF follows. Only the starts whose two
-    // neighbouring characters the change touches can come or go: those from `pos` to the end of
-    // the removed text. They are found again in the inserted text and at its edges; every later
-    // start moves by the change in length. The cost is that of the change, however long the
-    // line it lands on.
     checkLength(m_text.size() - removed + inserted.size());
-    const auto firstIt = std::lower_bound(m_starts.begin() + 1, m_starts.end(),
-                                          static_cast<Offset>(std::max<qsizetype>(1, pos)));
-    const auto lastIt = std::upper_bound(firstIt, m_starts.end(), static_cast<Offset>(pos + removed));
-    const qsizetype firstIndex = firstIt - m_starts.begin(); // the first line that may go
-    const qsizetype erased = lastIt - firstIt;
+    // The lines from the one before the change to the next kept start after it are indexed
+    // again. Past the change, when only the rest of one line lies before that start, its end is
+    // known and not scanned for: typing into a line of millions of characters scans only what
+    // was typed.
+    const qsizetype first = lineOf(std::max<qsizetype>(0, pos - 1));
+    const qsizetype firstStart = lineStart(first);
+    const size_t kept = markAtOrBeforeLine(first);
+    const auto after = std::upper_bound(m_marks.begin(), m_marks.end(), pos + removed,
+                                        [](qsizetype p, const Mark &m) { return p < qsizetype(m.start); });
+    const size_t nextKept = static_cast<size_t>(after - m_marks.begin());
+    const bool hasNext = nextKept < m_marks.size();
+    const qsizetype nextLine = hasNext ? qsizetype(m_marks[nextKept].line) : -1;
+    const qsizetype nextStartOld = hasNext ? qsizetype(m_marks[nextKept].start) : -1;
+    qsizetype tailEnd = -1;
+    if (hasNext && lineOf(pos + removed) == nextLine - 1) {
+        tailEnd = nextStartOld - 1;
+        if (m_text[tailEnd] == u'\n' && tailEnd > 0 && m_text[tailEnd - 1] == u'\r')
+            --tailEnd;
+    }
 
     m_text.replace(pos, removed, inserted);
     const qsizetype delta = inserted.size() - removed;
-    const qsizetype size = m_text.size();
-    const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
-    std::vector<Offset> fresh;
-    // A line end at i in [from, to) starts a line at i + 1: from max(1, pos) to the end of the
-    // inserted text.
-    const qsizetype from = std::max<qsizetype>(1, pos) - 1;
-    const qsizetype to = pos + inserted.size();
-    for (qsizetype i = findLineEnd(d + from, d + to) - d; i < to;
-         i = findLineEnd(d + i + 1, d + to) - d) {
-        if (d[i] == u'\n' || i + 1 >= size || d[i + 1] != u'\n')
-            fresh.push_back(static_cast<Offset>(i + 1));
+    std::vector<Mark> fresh;
+    const Indexed indexed = indexLines(
+        first, firstStart, std::max(firstStart, pos - 1),
+        hasNext ? nextStartOld + delta : m_text.size() + 1, fresh, m_marks[kept],
+        tailEnd >= 0 ? pos + inserted.size() + 1 : -1, tailEnd >= 0 ? tailEnd + delta : -1);
+
+    const qsizetype lineDelta = hasNext ? indexed.reached - nextLine : 0;
+    std::vector<Mark> marks;
+    marks.reserve(m_marks.size() + fresh.size());
+    marks.insert(marks.end(), m_marks.begin(), m_marks.begin() + static_cast<std::ptrdiff_t>(kept) + 1);
+    marks.insert(marks.end(), fresh.begin(), fresh.end());
+    for (size_t k = nextKept; k < m_marks.size(); ++k)
+        marks.push_back({static_cast<Offset>(m_marks[k].line + lineDelta),
+                         static_cast<Offset>(m_marks[k].start + delta)});
+    m_marks = std::move(marks);
+    m_lineCount = hasNext ? m_lineCount + lineDelta : indexed.reached;
+
+    if (hasNext && m_longestLine >= nextLine)
+        m_longestLine += lineDelta;
+    else if (m_longestLine > first)
+        m_longestLine = first; // indexed again; the longest length stays as a bound
+    if (indexed.longest > m_longest) {
+        m_longest = indexed.longest;
+        m_longestLine = indexed.longestLine;
     }
-
-    const auto tail = m_starts.erase(m_starts.begin() + firstIndex,
-                                     m_starts.begin() + firstIndex + erased);
-    const auto afterFresh = m_starts.insert(tail, fresh.begin(), fresh.end()) +
-                            static_cast<std::ptrdiff_t>(fresh.size());
-    for (auto it = afterFresh; it != m_starts.end(); ++it)
-        *it = static_cast<Offset>(*it + delta);
-
-    const qsizetype added = static_cast<qsizetype>(fresh.size());
-    if (m_longestLine >= firstIndex + erased)
-        m_longestLine += added - erased;
-    else if (m_longestLine >= firstIndex)
-        m_longestLine = firstIndex - 1; // joined to the line before
-    for (qsizetype l = firstIndex - 1; l <= firstIndex - 1 + added; ++l)
-        noteLength(l);
-    m_longestLine = std::min(m_longestLine, lineCount() - 1);
+    m_longestLine = std::min(m_longestLine, m_lineCount - 1);
 }
 
 qsizetype TextLines::nextPosition(qsizetype pos) const {

@@ -8,9 +8,9 @@ QString LoadTextFile(const QString &path) {
     OpenForInput(1, path);
     const ChannelCloser closer(1);
     QString text;
-    // Room for the file and a CR for every 8 characters; pages never written stay unused, and
-    // the string never has to move.
-    text.reserve(Lof(1) + Lof(1) / 8 + 2);
+    // Room for the most the file can become (every byte a line end, two characters each), so
+    // the string never has to move; pages never written stay unused and take no memory.
+    text.reserve(2 * Lof(1) + 2);
     while (!Eof(1)) {
         LineInputAppend(1, text);
         text += u"\r\n";

@@ -42,6 +42,7 @@ Model modelOf(const QString &t) {
 }
 
 void check(const TextLines &lines, bool exactLongest) {
+    static_assert(sizeof(qsizetype) == 8);
     const QString &t = lines.text();
     const Model m = modelOf(t);
     if (lines.lineCount() != static_cast<qsizetype>(m.starts.size()))
@@ -75,7 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const uint8_t *end = data + size;
     if (p == end)
         return 0;
-    TextLines lines;
+    // Kept starts every 1 to 4 lines and 1 to 16 characters: every case of the sparse index in
+    // a text of a few dozen characters.
+    const uint8_t spacing = *p++;
+    TextLines lines(1 + spacing % 4, 1 + (spacing / 4) % 16);
+    if (p == end)
+        return 0;
     const size_t count = *p++ % 64;
     lines.setText(textFrom(p, end, count));
     check(lines, true);
