@@ -115,7 +115,8 @@ int main(int argc, char *argv[]) {
         const QString path = dir.filePath(QStringLiteral("text-%1MB.txt").arg(megabytes));
         makeFile(path, megabytes * 1000 * 1000);
         const double size = static_cast<double>(QFileInfo(path).size());
-        const int runs = megabytes >= 100 ? 5 : 9;
+        // The 10 MB figures move with the machine's load by a few milliseconds: more runs.
+        const int runs = megabytes >= 100 ? 5 : 15;
         auto sample = [&](const char *mode, int n) {
             return bench::median({QStringLiteral("--child"), QString::fromLatin1(mode), path}, n);
         };

@@ -110,12 +110,10 @@ class TestForm1 : public QObject {
     void openingADirectoryMovesTheFileList() {
         Form1 &f = form<Form1>();
         QSignalSpy dirChanged(f.Dir1, &DirList::changed);
-        QListWidgetItem *sub =
-            f.Dir1->findItems(QStringLiteral("sub dir"), Qt::MatchExactly).value(0);
-        QVERIFY(sub);
+        const QModelIndex sub = f.Dir1->indexOf(QStringLiteral("sub dir"));
+        QVERIFY(sub.isValid());
         // A single click only selects.
-        QTest::mouseClick(f.Dir1->viewport(), Qt::LeftButton, {},
-                          f.Dir1->visualItemRect(sub).center());
+        QTest::mouseClick(f.Dir1->viewport(), Qt::LeftButton, {}, f.Dir1->visualRect(sub).center());
         QCOMPARE(dirChanged.count(), 0);
         QTest::keyClick(f.Dir1, Qt::Key_Return);
         QCOMPARE(dirChanged.count(), 1);
@@ -132,13 +130,12 @@ class TestForm1 : public QObject {
         Form1 &f = form<Form1>();
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("short-lived")));
         f.Dir1->setPath(dir.path());
-        QListWidgetItem *gone =
-            f.Dir1->findItems(QStringLiteral("short-lived"), Qt::MatchExactly).value(0);
-        QVERIFY(gone);
+        const QModelIndex gone = f.Dir1->indexOf(QStringLiteral("short-lived"));
+        QVERIFY(gone.isValid());
         QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("short-lived")));
         ReportCapture capture;
         QSignalSpy dirChanged(f.Dir1, &DirList::changed);
-        f.Dir1->setCurrentItem(gone);
+        f.Dir1->setCurrentIndex(gone);
         QTest::keyClick(f.Dir1, Qt::Key_Return);
         QCOMPARE(capture.reports.size(), 1);
         QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));

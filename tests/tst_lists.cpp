@@ -23,10 +23,7 @@ QStringList rows(const QAbstractItemModel *model) {
 }
 
 QStringList dirRows(const DirList *list) {
-    QStringList names;
-    for (int r = 0; r < list->count(); ++r)
-        names.append(list->item(r)->text());
-    return names;
+    return rows(list->model());
 }
 
 void touch(const QString &path) {

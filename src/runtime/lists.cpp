@@ -17,8 +17,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr int depthRole = Qt::UserRole + 1;
-constexpr int pathRole = Qt::UserRole + 2;
 
 // Indents each entry by its depth in the tree.
 class IndentDelegate : public QStyledItemDelegate {
@@ -27,7 +25,7 @@ class IndentDelegate : public QStyledItemDelegate {
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override {
         QStyleOptionViewItem indented(option);
-        indented.rect.setLeft(option.rect.left() + index.data(depthRole).toInt() * indent(option));
+        indented.rect.setLeft(option.rect.left() + index.data(DirListModel::depthRole).toInt() * indent(option));
         QStyledItemDelegate::paint(painter, indented, index);
     }
 
@@ -113,9 +111,54 @@ void DriveList::refresh() {
         emit changed();
 }
 
-DirList::DirList(QWidget *parent) : QListWidget(parent) {
+DirListModel::DirListModel(QObject *parent, QIcon open, QIcon closed)
+    : QAbstractListModel(parent), m_open(std::move(open)), m_closed(std::move(closed)) {}
+
+void DirListModel::show(const QString &path, const QStringList &ancestors,
+                        const QStringList &subdirectories) {
+    beginResetModel();
+    m_prefix = path.endsWith(u'/') ? path : path + u'/';
+    m_ancestors = ancestors;
+    m_subdirectories = subdirectories;
+    endResetModel();
+}
+
+int DirListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_ancestors.size() + m_subdirectories.size());
+}
+
+QVariant DirListModel::data(const QModelIndex &index, int role) const {
+    const int row = index.row();
+    const int ancestors = ancestorCount();
+    if (!index.isValid() || row >= rowCount())
+        return {};
+    const bool ancestor = row < ancestors;
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (!ancestor)
+            return displayFileName(m_subdirectories[row - ancestors]);
+        const QString &dir = m_ancestors[row];
+        return dir == u'/' ? dir : displayFileName(QFileInfo(dir).fileName());
+    }
+    case Qt::DecorationRole:
+        return ancestor ? m_open : m_closed;
+    case depthRole:
+        return ancestor ? row : ancestors;
+    case pathRole:
+        return ancestor ? m_ancestors[row] : m_prefix + m_subdirectories[row - ancestors];
+    default:
+        return {};
+    }
+}
+
+DirList::DirList(QWidget *parent)
+    : QListView(parent), m_model(this, style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                 style()->standardIcon(QStyle::SP_DirClosedIcon)) {
+    setModel(&m_model);
     setItemDelegate(new IndentDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     QString problem;
     m_path = cleanDirectoryPath(startDirectory(&problem));
@@ -123,8 +166,17 @@ DirList::DirList(QWidget *parent) : QListWidget(parent) {
         reportError(window()->windowTitle(), problem);
     fill(m_path, readStartDirectory(this, m_path, EntryKind::Directories));
     m_watch.watch(m_path, true);
-    connect(this, &QListWidget::itemActivated, this, &DirList::open);
+    connect(this, &QAbstractItemView::activated, this, &DirList::open);
     connect(&m_watch, &DirectoryWatch::changed, this, &DirList::refresh);
+}
+
+QModelIndex DirList::indexOf(const QString &text) const {
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const QModelIndex index = m_model.index(row);
+        if (index.data().toString() == text)
+            return index;
+    }
+    return {};
 }
 
 void DirList::setPath(const QString &path) {
@@ -160,12 +212,12 @@ void DirList::refresh() {
     }
     if (subdirectories == m_subdirectories)
         return;
-    const QString selected = currentItem() ? currentItem()->data(pathRole).toString() : QString();
+    const QString selected = currentIndex().data(DirListModel::pathRole).toString();
     const int scroll = verticalScrollBar()->value();
     fill(m_path, subdirectories);
-    for (int row = 0; row < count(); ++row) {
-        if (item(row)->data(pathRole).toString() == selected) {
-            setCurrentRow(row);
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (m_model.index(row).data(DirListModel::pathRole).toString() == selected) {
+            setCurrentIndex(m_model.index(row));
             break;
         }
     }
@@ -174,37 +226,17 @@ void DirList::refresh() {
 
 void DirList::fill(const QString &path, const QStringList &subdirectories) {
     m_subdirectories = subdirectories;
-    clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const QStringList chain = ancestorsOf(path);
-    int depth = 0;
-    for (const QString &dir : chain) {
-        const QString name = QDir(dir).isRoot() ? dir : QFileInfo(dir).fileName();
-        auto *item = new QListWidgetItem(openIcon, displayFileName(name), this);
-        item->setData(depthRole, depth++);
-        item->setData(pathRole, dir);
-    }
-    QListWidgetItem *current = item(count() - 1);
-    // Items are made whole before they join the list, which then tells its view once for each
-    // rather than once for every piece of data; paths are joined as text.
-    const QString prefix = path.endsWith(u'/') ? path : path + u'/';
-    for (const QString &name : subdirectories) {
-        auto *item = new QListWidgetItem(closedIcon, displayFileName(name));
-        item->setData(depthRole, depth);
-        item->setData(pathRole, prefix + name);
-        addItem(item);
-    }
-    setCurrentItem(current);
+    m_model.show(path, ancestorsOf(path), subdirectories);
+    setCurrentIndex(m_model.index(m_model.ancestorCount() - 1)); // the open directory
 }
 
-void DirList::open(QListWidgetItem *item) {
+void DirList::open(const QModelIndex &index) {
     // The user opened an entry: no handler of the window is running, so the list reports a
     // directory that cannot be opened itself (it may have gone since it was listed).
     try {
-        setPath(item->data(pathRole).toString());
+        setPath(index.data(DirListModel::pathRole).toString());
     } catch (const RuntimeError &error) {
-        setCurrentRow(static_cast<int>(ancestorsOf(m_path).size()) - 1);
+        setCurrentIndex(m_model.index(m_model.ancestorCount() - 1));
         reportError(window()->windowTitle(), error.message());
     }
 }

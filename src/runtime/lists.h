@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QFutureWatcher>
 #include <QListView>
-#include <QListWidget>
+#include <QIcon>
 #include <QStringListModel>
 
 #include <optional>
@@ -37,10 +37,34 @@ class DriveList : public QComboBox {
 // come and go show within half a second, keeping the selection and the scroll position; when the
 // directory itself goes, the list moves to its nearest existing ancestor (a new path, so
 // changed() follows).
-class DirList : public QListWidget {
+// The directory list's rows, made when they are shown rather than kept as items: the open
+// directory's ancestors, then its subdirectories, each with its depth and full path.
+class DirListModel : public QAbstractListModel {
+  public:
+    static constexpr int depthRole = Qt::UserRole + 1;
+    static constexpr int pathRole = Qt::UserRole + 2;
+
+    DirListModel(QObject *parent, QIcon open, QIcon closed);
+    void show(const QString &path, const QStringList &ancestors, const QStringList &subdirectories);
+    int ancestorCount() const { return static_cast<int>(m_ancestors.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+  private:
+    QString m_prefix; // the open directory with a separator at its end
+    QStringList m_ancestors;
+    QStringList m_subdirectories;
+    QIcon m_open;
+    QIcon m_closed;
+};
+
+class DirList : public QListView {
     Q_OBJECT
   public:
     explicit DirList(QWidget *parent);
+    int count() const { return m_model.rowCount(); }
+    // The row shown with this text; invalid when there is none.
+    QModelIndex indexOf(const QString &text) const;
     QString path() const { return m_path; }
     // Raises RuntimeError, keeping the old path, when `path` is not a readable directory.
     // Emits changed() when the path differs from the current one.
@@ -51,11 +75,12 @@ class DirList : public QListWidget {
 
   private:
     void fill(const QString &path, const QStringList &subdirectories);
-    void open(QListWidgetItem *item);
+    void open(const QModelIndex &index);
     void refresh();
 
     QString m_path;
     QStringList m_subdirectories;
+    DirListModel m_model;
     DirectoryWatch m_watch{this};
 };
 
