@@ -2,7 +2,7 @@
 //   copy       Ctrl+A, Ctrl+C: until the window takes events again
 //   paste-out  what another program waits for when it pastes that copy (the text with LF ends)
 //   type       one typed character at the end of a single line of 100 million characters,
-//              shown (the visible part repainted), median of 20 keys
+//              shown (the visible part repainted), median of 20 keys; then at its start
 // Goals: copy <= 0.3 s; type <= 0.05 s a key.
 
 #include "textbox.h"
@@ -77,5 +77,17 @@ int main(int argc, char *argv[]) {
     std::sort(keys.begin(), keys.end());
     std::printf("one line of 100 million characters\n");
     std::printf("  a typed key at its end  %8.2f ms  (median of 20; goal <= 50)\n", keys[10]);
+    // At its start the line's new width is added up again, all of it (no goal yet).
+    key(box, Qt::Key_Home, Qt::ControlModifier);
+    box.viewport()->repaint();
+    keys.clear();
+    for (int i = 0; i < 5; ++i) {
+        timer.restart();
+        key(box, Qt::Key_X, {}, QStringLiteral("x"));
+        box.viewport()->repaint();
+        keys.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::printf("  a typed key at its start%8.2f ms  (median of 5)\n", keys[2]);
     return 0;
 }

@@ -289,6 +289,24 @@ class TestTextBox : public QObject {
                 fresh.layout().width(0, fresh.lines().line(0)) - box->viewport()->width());
     }
 
+    // A long line without tabs keeps its width through edits anywhere in it: typing at its start
+    // adds up only what was typed, and the width is still exactly that of the line.
+    void typingAtTheStartOfALongLine() {
+        const QString line = QStringLiteral("abcdefghi ").repeated(50'000);
+        box->setText(line);
+        box->viewport()->repaint();
+        const qint64 before = box->layout().charactersSummed();
+        QTest::keyClicks(box, QStringLiteral("WXY"));
+        QTest::keyClick(box, Qt::Key_Delete);
+        box->viewport()->repaint();
+        QVERIFY2(box->layout().charactersSummed() - before < 3 * 4 * 1024,
+                 qPrintable(QString::number(box->layout().charactersSummed() - before)));
+        TextBox fresh(nullptr);
+        fresh.setText(box->text());
+        QCOMPARE(box->layout().width(0, box->lines().line(0)),
+                 fresh.layout().width(0, fresh.lines().line(0)));
+    }
+
     // Ten million characters on one line: the whole line is reachable, every position maps to
     // a distinct place, and the end of the line is drawn.
     void veryLongLine() {

@@ -341,12 +341,14 @@ void TextBox::replaceText(qsizetype pos, qsizetype length, const QString &with) 
     const qsizetype removedLines = m_lines.lineOf(pos + length) - line;
     const qsizetype linesBefore = m_lines.lineCount();
     const bool whole = pos == 0 && length == text().size();
+    const TextLayout::Run removed = whole ? TextLayout::Run{} : m_layout.measure(QStringView(text()).mid(pos, length));
     m_lines.replace(pos, length, with);
     if (whole)
         m_layout.clear();
     else
         m_layout.textEdited(line, column, removedLines,
-                            removedLines + m_lines.lineCount() - linesBefore);
+                            removedLines + m_lines.lineCount() - linesBefore, removed,
+                            m_layout.measure(with));
     if (!m_preedit.isEmpty()) {
         const qsizetype at = m_lines.lineOf(m_cursor);
         m_layout.setPreedit(at, m_cursor - m_lines.lineStart(at), m_preedit);

@@ -101,7 +101,13 @@ double TextLayout::width(qsizetype line, QStringView text) const {
         const QTextLine row = layout->lineAt(0);
         return row.isValid() ? std::max(row.horizontalAdvance(), row.naturalTextWidth()) : 0;
     }
-    return sumToColumn(line, text, text.size());
+    // A long line's width is kept and follows its edits: added up once, not at every key.
+    LongLine &known = longLine(line);
+    if (known.width < 0) {
+        known.width = sumToColumn(line, text, text.size());
+        known.tabFree = !text.contains(u'\t');
+    }
+    return known.width;
 }
 
 double TextLayout::cursorToX(qsizetype line, QStringView text, qsizetype column,
@@ -189,14 +195,14 @@ double TextLayout::charEnd(QStringView line, qsizetype i, double x) const {
     return x + advanceOf(c);
 }
 
-std::vector<double> &TextLayout::checkpoints(qsizetype line) const {
+TextLayout::LongLine &TextLayout::longLine(qsizetype line) const {
     for (auto it = m_checkpointCache.begin(); it != m_checkpointCache.end(); ++it) {
         if (it->first == line) {
             m_checkpointCache.splice(m_checkpointCache.begin(), m_checkpointCache, it);
             return m_checkpointCache.front().second;
         }
     }
-    m_checkpointCache.emplace_front(line, std::vector<double>{0});
+    m_checkpointCache.emplace_front(line, LongLine{});
     if (m_checkpointCache.size() > cachedLongLines)
         m_checkpointCache.pop_back();
     return m_checkpointCache.front().second;
@@ -215,8 +221,19 @@ void TextLayout::extendCheckpoints(std::vector<double> &xs, QStringView text,
     }
 }
 
+TextLayout::Run TextLayout::measure(QStringView text) const {
+    Run run;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            run.plain = false;
+        run.advance = charEnd(text, i, run.advance);
+    }
+    return run;
+}
+
 void TextLayout::textEdited(qsizetype line, qsizetype column, qsizetype removedLines,
-                            qsizetype insertedLines) {
+                            qsizetype insertedLines, Run removed, Run inserted) {
     const qsizetype shift = insertedLines - removedLines;
     const qsizetype lastTouched = line + removedLines;
     // Engine layouts are cheap to make again: the edited lines and their neighbours go.
@@ -232,7 +249,11 @@ void TextLayout::textEdited(qsizetype line, qsizetype column, qsizetype removedL
     // A long line keeps what lies before the change.
     for (auto it = m_checkpointCache.begin(); it != m_checkpointCache.end();) {
         if (it->first == line) {
-            it->second.resize(std::min(it->second.size(), static_cast<size_t>(column / stride + 1)));
+            LongLine &l = it->second;
+            l.xs.resize(std::min(l.xs.size(), static_cast<size_t>(column / stride + 1)));
+            const bool additive = l.width >= 0 && l.tabFree && removedLines == 0 &&
+                                  insertedLines == 0 && removed.plain && inserted.plain;
+            l.width = additive ? l.width + inserted.advance - removed.advance : -1;
         } else if (it->first > line && it->first <= lastTouched + 1) {
             it = m_checkpointCache.erase(it);
             continue;
@@ -248,7 +269,7 @@ double TextLayout::sumToColumn(qsizetype line, QStringView text, qsizetype colum
     qsizetype i = 0;
     double x = 0;
     if (text.size() > stride) {
-        std::vector<double> &xs = checkpoints(line);
+        std::vector<double> &xs = longLine(line).xs;
         const qsizetype k = column / stride;
         extendCheckpoints(xs, text, k);
         x = xs[static_cast<size_t>(k)];
@@ -264,7 +285,7 @@ qsizetype TextLayout::columnAtX(qsizetype line, QStringView text, double x, bool
     qsizetype i = 0;
     double cx = 0;
     if (text.size() > stride) {
-        std::vector<double> &xs = checkpoints(line);
+        std::vector<double> &xs = longLine(line).xs;
         // Only as far along the line as x lies.
         while (xs.back() <= x && static_cast<qsizetype>(xs.size()) * stride <= text.size())
             extendCheckpoints(xs, text, static_cast<qsizetype>(xs.size()));

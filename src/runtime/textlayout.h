@@ -42,8 +42,15 @@ class TextLayout {
     // `insertedLines` came. What is laid out of the lines before stays, so does the part of a
     // long line before the change, and the lines after it are renumbered: an edit costs what it
     // changes, however long the line it lands on.
+    // What a piece of text adds to a long line's width; `plain` when it holds no tab and no line
+    // end, so that its advance is the same wherever it stands.
+    struct Run {
+        double advance = 0;
+        bool plain = true;
+    };
+    Run measure(QStringView text) const;
     void textEdited(qsizetype line, qsizetype column, qsizetype removedLines,
-                    qsizetype insertedLines);
+                    qsizetype insertedLines, Run removed, Run inserted);
 
     // Text being composed by an input method, shown inside `line` at `column`; empty for none.
     void setPreedit(qsizetype line, qsizetype column, const QString &text);
@@ -73,7 +80,12 @@ class TextLayout {
     double advanceOf(char16_t c) const;
     double advanceOf(char32_t codePoint) const;
     // The x of every stride-th column of a long line, worked out as far as asked and kept.
-    std::vector<double> &checkpoints(qsizetype line) const;
+    struct LongLine {
+        std::vector<double> xs{0}; // x of every stride-th column, as far as worked out
+        double width = -1;         // the whole line's, when known
+        bool tabFree = false;      // no tab in it: an edit changes the width by its own advance
+    };
+    LongLine &longLine(qsizetype line) const;
     void extendCheckpoints(std::vector<double> &xs, QStringView text, qsizetype upTo) const;
     double sumToColumn(qsizetype line, QStringView text, qsizetype column) const;
     qsizetype columnAtX(qsizetype line, QStringView text, double x, bool nearest,
@@ -98,5 +110,5 @@ class TextLayout {
     mutable std::list<std::pair<qsizetype, std::unique_ptr<QTextLayout>>> m_layouts; // recent first
     mutable std::vector<float> m_advances; // per UTF-16 unit, -1 = not yet measured
     mutable qint64 m_summed = 0;
-    mutable std::list<std::pair<qsizetype, std::vector<double>>> m_checkpointCache;
+    mutable std::list<std::pair<qsizetype, LongLine>> m_checkpointCache;
 };

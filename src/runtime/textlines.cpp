@@ -128,8 +128,9 @@ qsizetype TextLines::lineOf(qsizetype pos) const {
     const size_t k = markAtOrBeforePos(pos);
     qsizetype l = m_marks[k].line;
     qsizetype s = m_marks[k].start;
-    // Within a long line there is nothing to scan: the next line is kept too.
-    if (k + 1 < m_marks.size() && qsizetype(m_marks[k + 1].line) == l + 1)
+    // Within a long line there is nothing to scan: the next line is kept too, or it is the last.
+    if ((k + 1 < m_marks.size() && qsizetype(m_marks[k + 1].line) == l + 1) ||
+        l == m_lineCount - 1)
         return l;
     for (;;) {
         const qsizetype e = endOfLine(s, pos);
