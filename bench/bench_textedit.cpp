@@ -67,27 +67,25 @@ int main(int argc, char *argv[]) {
     single = QString();
     key(box, Qt::Key_End, Qt::ControlModifier);
     box.viewport()->repaint();
-    std::vector<double> keys;
-    for (int i = 0; i < 20; ++i) {
-        timer.restart();
-        key(box, Qt::Key_X, {}, QStringLiteral("x"));
-        box.viewport()->repaint();
-        keys.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(keys.begin(), keys.end());
+    // The median time of typed keys, each shown before the next.
+    const auto typeKeys = [&](int count) {
+        std::vector<double> keys;
+        for (int i = 0; i < count; ++i) {
+            timer.restart();
+            key(box, Qt::Key_X, {}, QStringLiteral("x"));
+            box.viewport()->repaint();
+            keys.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys[keys.size() / 2];
+    };
+    const double atEnd = typeKeys(20);
     std::printf("one line of 100 million characters\n");
-    std::printf("  a typed key at its end  %8.2f ms  (median of 20; goal <= 50)\n", keys[10]);
-    // At its start the line's new width is added up again, all of it (no goal yet).
+    std::printf("  a typed key at its end  %8.2f ms  (median of 20; goal <= 50)\n", atEnd);
+    // At its start the rest of the text moves in memory (no goal yet).
     key(box, Qt::Key_Home, Qt::ControlModifier);
     box.viewport()->repaint();
-    keys.clear();
-    for (int i = 0; i < 5; ++i) {
-        timer.restart();
-        key(box, Qt::Key_X, {}, QStringLiteral("x"));
-        box.viewport()->repaint();
-        keys.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(keys.begin(), keys.end());
-    std::printf("  a typed key at its start%8.2f ms  (median of 5)\n", keys[2]);
+    const double atStart = typeKeys(5);
+    std::printf("  a typed key at its start%8.2f ms  (median of 5)\n", atStart);
     return 0;
 }

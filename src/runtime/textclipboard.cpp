@@ -4,21 +4,30 @@
 
 #include <cstring>
 
-QString withLfEnds(QStringView text) {
-    QString out(text.size(), Qt::Uninitialized);
-    auto *o = reinterpret_cast<char16_t *>(out.data());
+namespace {
+// Copies `text` to `out`, which has room, with every line end (CR LF, LF or a lone CR) written
+// as `end`; returns the characters written.
+qsizetype copyWithLineEnds(QStringView text, QStringView end, QChar *out) {
+    auto *o = reinterpret_cast<char16_t *>(out);
     const auto *p = reinterpret_cast<const char16_t *>(text.data());
-    const auto *end = p + text.size();
-    while (p < end) {
-        const char16_t *e = findLineEnd(p, end);
+    const auto *last = p + text.size();
+    while (p < last) {
+        const char16_t *e = findLineEnd(p, last);
         std::memcpy(o, p, static_cast<size_t>(e - p) * sizeof(char16_t));
         o += e - p;
-        if (e == end)
+        if (e == last)
             break;
-        *o++ = u'\n';
-        p = e + ((*e == u'\r' && e + 1 < end && e[1] == u'\n') ? 2 : 1);
+        std::memcpy(o, end.data(), static_cast<size_t>(end.size()) * sizeof(char16_t));
+        o += end.size();
+        p = e + ((*e == u'\r' && e + 1 < last && e[1] == u'\n') ? 2 : 1);
     }
-    out.truncate(o - reinterpret_cast<const char16_t *>(out.constData()));
+    return o - reinterpret_cast<char16_t *>(out);
+}
+} // namespace
+
+QString withLfEnds(QStringView text) {
+    QString out(text.size(), Qt::Uninitialized);
+    out.truncate(copyWithLineEnds(text, u"\n", out.data()));
     return out;
 }
 
@@ -29,18 +38,7 @@ QString withCrLfEnds(QStringView text) {
     for (const char16_t *e = findLineEnd(begin, end); e < end; e = findLineEnd(e + 1, end))
         ++lineEnds;
     QString out(text.size() + lineEnds, Qt::Uninitialized); // room for a CR before every LF
-    auto *o = reinterpret_cast<char16_t *>(out.data());
-    for (const char16_t *p = begin; p < end;) {
-        const char16_t *e = findLineEnd(p, end);
-        std::memcpy(o, p, static_cast<size_t>(e - p) * sizeof(char16_t));
-        o += e - p;
-        if (e == end)
-            break;
-        *o++ = u'\r';
-        *o++ = u'\n';
-        p = e + ((*e == u'\r' && e + 1 < end && e[1] == u'\n') ? 2 : 1);
-    }
-    out.truncate(o - reinterpret_cast<const char16_t *>(out.constData()));
+    out.truncate(copyWithLineEnds(text, u"\r\n", out.data()));
     return out;
 }
 
