@@ -107,6 +107,11 @@ class TestFileSystem : public QObject {
         QTest::newRow("Latin-1") << QByteArray("caf\xe9") << QString::fromUtf16(u"caf\xfffd");
         QTest::newRow("cut sequence") << QByteArray("a\xc3") << QString::fromUtf16(u"a\xfffd");
         QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QString::fromUtf16(u"\xfffd\xfffd\xfffd");
+        // Found by fuzz_filenames: a byte-order mark after an escaped byte was dropped.
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfname")
+                                         << QChar(0xFEFF) + QStringLiteral("name");
+        QTest::newRow("byte-order mark after a bad byte")
+            << QByteArray("\xa0\xef\xbb\xbf") << QString(QChar::ReplacementCharacter) + QChar(0xFEFF);
         QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf16(u"\xfffd\xfffd");
     }
     void fileNameBytes() {

@@ -1,5 +1,7 @@
 #include "filenames.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +39,15 @@ int sequenceLength(const unsigned char *p, const unsigned char *end) {
     return length;
 }
 
+// Valid UTF-8 as text, a leading byte-order mark included: it is part of the name.
+QString fromUtf8(const unsigned char *bytes, qsizetype size) {
+    const QByteArrayView view(reinterpret_cast<const char *>(bytes), size);
+    if (!view.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(view); // which would drop the mark
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(view);
+}
+
 bool statPath(const QString &path, struct stat *st) {
     const QByteArray native = encodeFileName(path);
     return !native.isEmpty() && ::stat(native.constData(), st) == 0;
@@ -57,13 +68,13 @@ QString decodeFileName(QByteArrayView bytes) {
             p += length;
             continue;
         }
-        name += QString::fromUtf8(reinterpret_cast<const char *>(run), p - run);
+        name += fromUtf8(run, p - run);
         name += QChar(static_cast<char16_t>(escapeBase + *p));
         run = ++p;
     }
     if (run == begin)
-        return QString::fromUtf8(bytes); // valid UTF-8, as nearly every name is
-    name += QString::fromUtf8(reinterpret_cast<const char *>(run), end - run);
+        return fromUtf8(begin, end - begin); // valid UTF-8, as nearly every name is
+    name += fromUtf8(run, end - run);
     return name;
 }
 
