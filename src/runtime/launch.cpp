@@ -30,9 +30,19 @@ qint64 spawnDetached(const QByteArray &program, const QList<QByteArray> &argumen
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) {
+    // Two pipes: the first child says the program's id on one; the program says why its exec
+    // failed on the other, which closes by itself when the exec succeeds. One pipe for both
+    // could interleave them.
+    int idPipe[2];
+    int execPipe[2];
+    if (::pipe2(idPipe, O_CLOEXEC) != 0) {
         *error = errno;
+        return -1;
+    }
+    if (::pipe2(execPipe, O_CLOEXEC) != 0) {
+        *error = errno;
+        ::close(idPipe[0]);
+        ::close(idPipe[1]);
         return -1;
     }
     const pid_t child = ::fork();
@@ -43,36 +53,39 @@ qint64 spawnDetached(const QByteArray &program, const QList<QByteArray> &argumen
         if (program == 0) {
             ::execv(argv[0], argv.data());
             const int failed = errno;
-            (void)!::write(report[1], &failed, sizeof failed);
+            (void)!::write(execPipe[1], &failed, sizeof failed);
             ::_exit(127);
         }
         const qint64 pid = program;
-        (void)!::write(report[1], &pid, sizeof pid);
+        (void)!::write(idPipe[1], &pid, sizeof pid);
         ::_exit(program < 0 ? 1 : 0);
     }
-    ::close(report[1]);
+    ::close(idPipe[1]);
+    ::close(execPipe[1]);
+    const auto receive = [](int fd, void *into, size_t size) { // one small write: whole or none
+        ssize_t n;
+        while ((n = ::read(fd, into, size)) < 0 && errno == EINTR) {
+        }
+        ::close(fd);
+        return n;
+    };
     if (child < 0) {
         *error = errno;
-        ::close(report[0]);
+        ::close(idPipe[0]);
+        ::close(execPipe[0]);
         return -1;
     }
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
-    // The program's id, then errno if exec failed; the pipe closes on a successful exec.
     qint64 pid = -1;
+    const ssize_t idBytes = receive(idPipe[0], &pid, sizeof pid);
     int failed = 0;
-    ssize_t n;
-    while ((n = ::read(report[0], &pid, sizeof pid)) < 0 && errno == EINTR) {
-    }
-    if (n != sizeof pid || pid < 0) {
-        *error = n == sizeof pid ? EAGAIN : ECHILD;
-        ::close(report[0]);
+    const ssize_t execBytes = receive(execPipe[0], &failed, sizeof failed);
+    if (idBytes != sizeof pid || pid < 0) {
+        *error = idBytes == sizeof pid ? EAGAIN : ECHILD;
         return -1;
     }
-    while ((n = ::read(report[0], &failed, sizeof failed)) < 0 && errno == EINTR) {
-    }
-    ::close(report[0]);
-    if (n == sizeof failed) {
+    if (execBytes == sizeof failed) {
         *error = failed;
         return -1;
     }
