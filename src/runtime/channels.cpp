@@ -154,10 +154,10 @@ class InputChannel {
         return n > 0;
     }
 
-    void startOver(Encoding encoding) {
+    void startOverAsLatin1() {
         if (::lseek(m_fd, 0, SEEK_SET) < 0)
             fail(errno);
-        m_encoding = encoding;
+        m_encoding = Encoding::Latin1;
         m_decoder = Decoder(QStringConverter::Latin1);
         m_text.clear();
         m_pos = 0;
@@ -181,7 +181,7 @@ class InputChannel {
             valid = rest.feed(QByteArrayView(m_raw.constData(), n));
         }
         if (!valid || !rest.finish()) {
-            startOver(Encoding::Latin1);
+            startOverAsLatin1();
             return;
         }
         m_encoding = Encoding::Utf8;
@@ -196,7 +196,7 @@ class InputChannel {
         ssize_t n = 0;
         if (!readRaw(n)) {
             if (m_encoding == Encoding::MaybeUtf8 && !m_utf8.finish()) {
-                startOver(Encoding::Latin1); // cut off in the middle of a sequence
+                startOverAsLatin1(); // cut off in the middle of a sequence
                 return fill();
             }
             m_atRawEnd = true;
@@ -221,7 +221,7 @@ class InputChannel {
             }
         }
         if (m_encoding == Encoding::MaybeUtf8 && !m_utf8.feed(piece)) {
-            startOver(Encoding::Latin1);
+            startOverAsLatin1();
             return fill();
         }
         m_bytesRead += n;

@@ -186,6 +186,12 @@ QStringList readDirectory(const QString &path, EntryKind kind) {
     return names;
 }
 
+QString nearestExistingDirectory(QString path) {
+    while (!isDirectoryPath(path) && path != u'/')
+        path = QFileInfo(path).path();
+    return path;
+}
+
 QString startDirectory(QString *problem) {
     char buffer[PATH_MAX];
     if (::getcwd(buffer, sizeof buffer))
@@ -193,9 +199,7 @@ QString startDirectory(QString *problem) {
     const int err = errno;
     const QString pwd = qEnvironmentVariable("PWD");
     const QString was = pwd.startsWith(u'/') ? QDir::cleanPath(pwd) : QString();
-    QString start = was.isEmpty() ? QStringLiteral("/") : was;
-    while (!isDirectoryPath(start) && start != u'/')
-        start = QFileInfo(start).path();
+    const QString start = nearestExistingDirectory(was.isEmpty() ? QStringLiteral("/") : was);
     if (problem)
         *problem = QStringLiteral("Cannot open the current directory%1: %2. The lists start in %3.")
                        .arg(was.isEmpty() ? QString() : u' ' + quoted(was), systemReason(err),

@@ -36,6 +36,9 @@ QStringList readDirectory(const QString &path, EntryKind kind);
 
 void sortNames(QStringList &names);
 
+// The nearest directory at or above `path` that exists; "/" at the latest.
+QString nearestExistingDirectory(QString path);
+
 // Where the lists start: the current directory; when it is gone, the nearest existing ancestor
 // of where it was (as the shell last knew it, PWD), or "/". `problem` then receives a message
 // naming it.

@@ -53,13 +53,6 @@ QStringList readStartDirectory(QWidget *list, const QString &path, EntryKind kin
         return {};
     }
 }
-
-// The nearest directory at or above `path` that exists; "/" at the latest.
-QString nearestExisting(QString path) {
-    while (!isDirectoryPath(path) && path != u'/')
-        path = QFileInfo(path).path();
-    return path;
-}
 } // namespace
 
 QString cleanDirectoryPath(const QString &path) {
@@ -198,7 +191,7 @@ void DirList::refresh() {
     if (!isDirectoryPath(m_path)) {
         // Removed or renamed: on to the nearest ancestor that is still there, a new path.
         try {
-            setPath(nearestExisting(m_path));
+            setPath(nearestExistingDirectory(m_path));
         } catch (const RuntimeError &error) {
             reportError(window()->windowTitle(), error.message());
         }
@@ -210,7 +203,7 @@ void DirList::refresh() {
     } catch (const RuntimeError &) {
         return; // unreadable for now; the next change tries again
     }
-    if (subdirectories == m_subdirectories)
+    if (subdirectories == m_model.subdirectories())
         return;
     const QString selected = currentIndex().data(DirListModel::pathRole).toString();
     const int scroll = verticalScrollBar()->value();
@@ -225,7 +218,6 @@ void DirList::refresh() {
 }
 
 void DirList::fill(const QString &path, const QStringList &subdirectories) {
-    m_subdirectories = subdirectories;
     m_model.show(path, ancestorsOf(path), subdirectories);
     setCurrentIndex(m_model.index(m_model.ancestorCount() - 1)); // the open directory
 }

@@ -47,6 +47,7 @@ class DirListModel : public QAbstractListModel {
     DirListModel(QObject *parent, QIcon open, QIcon closed);
     void show(const QString &path, const QStringList &ancestors, const QStringList &subdirectories);
     int ancestorCount() const { return static_cast<int>(m_ancestors.size()); }
+    const QStringList &subdirectories() const { return m_subdirectories; }
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
@@ -79,7 +80,6 @@ class DirList : public QListView {
     void refresh();
 
     QString m_path;
-    QStringList m_subdirectories;
     DirListModel m_model;
     DirectoryWatch m_watch{this};
 };
