@@ -92,10 +92,6 @@ QTextLayout *TextLayout::laidOut(qsizetype line, QStringView text) const {
     return m_layouts.front().second.get();
 }
 
-const QTextLayout *TextLayout::engineLayout(qsizetype line, QStringView text) const {
-    return laidOut(line, text);
-}
-
 double TextLayout::width(qsizetype line, QStringView text) const {
     if (QTextLayout *layout = laidOut(line, text)) {
         const QTextLine row = layout->lineAt(0);

@@ -69,8 +69,6 @@ class TextLayout {
 
     // How many characters the long-line path has added up so far: what an edit costs there.
     qint64 charactersSummed() const { return m_summed; }
-    // The laid-out line on the engine path (nullptr on the long-line path); for tests.
-    const QTextLayout *engineLayout(qsizetype line, QStringView text) const;
 
   private:
     QTextLayout *laidOut(qsizetype line, QStringView text) const;
