@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,14 +74,30 @@ class TestLoadTextFile : public QObject {
             << QByteArray("caf\xe9\n\xff\x80") << QString::fromLatin1("caf\xe9\r\n\xff\x80\r\n");
         QTest::newRow("overlong UTF-8 is invalid")
             << QByteArray("\xc0\xaf") << QString::fromLatin1("\xc0\xaf\r\n");
+        QTest::newRow("two, three and four bytes, every line end")
+            << QByteArray("\xc3\xa9\r\n\xe2\x82\xac\r\xf0\x9f\x98\x80\n\r\n\xc3\xa9")
+            << QString::fromUtf8("é\r\n€\r\n😀\r\n\r\né\r\n");
+        QTest::newRow("UTF-8 surrogate is invalid")
+            << QByteArray("a\xed\xa0\x80") << QString::fromLatin1("a\xed\xa0\x80\r\n");
+        QTest::newRow("above U+10FFFF is invalid")
+            << QByteArray("\xf4\x90\x80\x80\n") << QString::fromLatin1("\xf4\x90\x80\x80\r\n");
+        QTest::newRow("lone continuation byte")
+            << QByteArray("ab\x80") << QString::fromLatin1("ab\x80\r\n");
         QTest::newRow("NUL and control bytes kept")
             << QByteArray("a\0b\x01\n\x7f", 6) << QString::fromLatin1("a\0b\x01\r\n\x7f\r\n", 9);
     }
+    // Read in the usual pieces and in pieces so small that they end at every place of the
+    // text: inside a character, between CR and LF, inside a byte-order mark.
     void text() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         QTemporaryDir dir;
-        QCOMPARE(LoadTextFile(writeFile(dir, QStringLiteral("f.txt"), bytes)), expected);
+        const QString path = writeFile(dir, QStringLiteral("f.txt"), bytes);
+        const auto usualPieces = qScopeGuard([] { setInputPieceBytesForTesting(0); });
+        for (const qsizetype piece : {0, 4, 5, 6, 7}) {
+            setInputPieceBytesForTesting(piece);
+            QCOMPARE(LoadTextFile(path), expected);
+        }
     }
 
     // Line ends and multi-byte characters that straddle the reader's internal pieces.

@@ -1,5 +1,6 @@
 #include "channels.h"
 
+#include "crlfdecoder.h"
 #include "error.h"
 #include "filenames.h"
 #include "lineends.h"
@@ -8,8 +9,10 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -17,7 +20,8 @@
 
 namespace {
 
-constexpr qsizetype chunkBytes = 1 << 18;
+constexpr qsizetype defaultChunkBytes = 1 << 18;
+qsizetype chunkBytes = defaultChunkBytes;
 
 QString tooLarge(const QString &path) {
     return QStringLiteral("Cannot open %1: it is larger than %2 MB, the most this program reads.")
@@ -135,6 +139,18 @@ class InputChannel {
         }
     }
 
+    // Appends every line left, each followed by CR LF, as a loop of readLineInto() would. From
+    // a channel nothing was read from yet, UTF-8 or Latin-1 goes through in one pass straight
+    // into `out`, decoded and with its line ends made CR LF on the way.
+    void readAllLinesInto(QString &out) {
+        if (m_encoding == Encoding::Unknown && m_bytesRead == 0 && readWholeFileInto(out))
+            return;
+        while (!atEnd()) {
+            readLineInto(out);
+            out += u"\r\n";
+        }
+    }
+
   private:
     [[noreturn]] void fail(int err) const {
         throw RuntimeError(
@@ -152,6 +168,85 @@ class InputChannel {
         if (n < 0)
             fail(errno);
         return n > 0;
+    }
+
+    void rewind() {
+        if (::lseek(m_fd, 0, SEEK_SET) < 0)
+            fail(errno);
+    }
+
+    // Reads the next bytes into m_raw from `at` on: how many, 0 at the end.
+    qsizetype readPiece(qsizetype at, qint64 &total) {
+        const ssize_t n = readSome(m_fd, m_raw.data() + at, m_raw.size() - at);
+        if (n < 0)
+            fail(errno);
+        total += n;
+        if (total > maxInputFileBytes)
+            throw RuntimeError(tooLarge(m_path));
+        return n;
+    }
+
+    // The one-pass read of readAllLinesInto(). False, with nothing read, for UTF-16 text.
+    bool readWholeFileInto(QString &out) {
+        const qsizetype start = out.size();
+        for (const auto encoding : {CrLfDecoder::Encoding::Utf8, CrLfDecoder::Encoding::Latin1}) {
+            CrLfDecoder decoder(encoding);
+            qint64 total = 0;
+            qsizetype have = 0; // bytes at the front of m_raw not decoded yet
+            bool atEnd = false;
+            // The first three bytes tell a byte-order mark.
+            while (have < 3 && !atEnd) {
+                const qsizetype n = readPiece(have, total);
+                atEnd = n == 0;
+                have += n;
+            }
+            qsizetype from = 0;
+            if (encoding == CrLfDecoder::Encoding::Utf8) {
+                const QByteArrayView head(m_raw.constData(), have);
+                if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
+                    rewind();
+                    return false;
+                }
+                if (head.startsWith("\xEF\xBB\xBF"))
+                    from = 3;
+            }
+            bool valid = true;
+            for (;;) {
+                const qsizetype size = have - from;
+                const qsizetype old = out.size();
+                out.resize(old + CrLfDecoder::roomFor(size));
+                const auto r =
+                    decoder.decode(m_raw.constData() + from, size,
+                                   reinterpret_cast<char16_t *>(out.data()) + old, atEnd);
+                out.resize(old + r.written);
+                if (!r.valid) {
+                    valid = false;
+                    break;
+                }
+                if (atEnd)
+                    break;
+                // What is left starts a character: it goes to the front, the next bytes after it.
+                have = size - r.consumed;
+                std::memmove(m_raw.data(), m_raw.constData() + from + r.consumed, have);
+                from = 0;
+                const qsizetype n = readPiece(have, total);
+                atEnd = n == 0;
+                have += n;
+            }
+            if (valid) {
+                if (out.size() > start && out.back() != u'\n')
+                    out += u"\r\n"; // the last line had no line end
+                m_encoding =
+                    encoding == CrLfDecoder::Encoding::Utf8 ? Encoding::Utf8 : Encoding::Latin1;
+                m_bytesRead = total;
+                m_atRawEnd = true;
+                return true;
+            }
+            out.truncate(start);
+            rewind();
+        }
+        Q_UNREACHABLE(); // Latin-1 takes every byte
+        return true;
     }
 
     void startOverAsLatin1() {
@@ -214,7 +309,8 @@ class InputChannel {
             const auto b1 = n >= 2 ? static_cast<unsigned char>(m_raw[1]) : 0;
             if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
                 m_encoding = Encoding::Utf16;
-                m_decoder = Decoder(b0 == 0xFF ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+                m_decoder =
+                    Decoder(b0 == 0xFF ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
             } else {
                 m_encoding = Encoding::MaybeUtf8;
                 m_decoder = Decoder(QStringConverter::Utf8);
@@ -246,8 +342,8 @@ class InputChannel {
     qint64 m_bytesRead = 0;
     bool m_atRawEnd = false;
     Encoding m_encoding = Encoding::Unknown;
-    Utf8Validator m_utf8;         // the bytes so far, while the file may be UTF-8
-    QString *m_sink = nullptr;    // where readLineInto() puts the lines, and from where
+    Utf8Validator m_utf8;      // the bytes so far, while the file may be UTF-8
+    QString *m_sink = nullptr; // where readLineInto() puts the lines, and from where
     qsizetype m_sinkStart = 0;
 };
 
@@ -320,6 +416,14 @@ QStringView LineInput(int channel) {
 
 void LineInputAppend(int channel, QString &text) {
     openChannel(channel).readLineInto(text);
+}
+
+void LineInputAll(int channel, QString &text) {
+    openChannel(channel).readAllLinesInto(text);
+}
+
+void setInputPieceBytesForTesting(qsizetype bytes) {
+    chunkBytes = bytes > 0 ? std::max<qsizetype>(bytes, 4) : defaultChunkBytes;
 }
 
 qint64 Lof(int channel) {

@@ -20,10 +20,17 @@ bool Eof(int channel);
 QStringView LineInput(int channel);
 // The same, appended to `text` as it is read: a line of any length is then held only once.
 void LineInputAppend(int channel, QString &text);
+// Every line left, each followed by CR LF, appended to `text`: the loop of LineInputAppend and
+// CR LF that reads a whole file, done in one pass.
+void LineInputAll(int channel, QString &text);
 // The file's size in bytes as the system reports it when it was opened (0 for /proc files).
 qint64 Lof(int channel);
 // Frees the channel; closing a free channel does nothing.
 void Close(int channel);
+
+// Tests make channels read in pieces this small (at least 4 bytes; 0 for the usual size), to
+// reach every place a piece can end: inside a character, between CR and LF.
+void setInputPieceBytesForTesting(qsizetype bytes);
 
 // Closes a channel when it leaves scope, so that a failed read never leaves the channel taken.
 class ChannelCloser {

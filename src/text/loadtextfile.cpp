@@ -11,10 +11,7 @@ QString LoadTextFile(const QString &path) {
     // Room for the most the file can become (every byte a line end, two characters each), so
     // the string never has to move; pages never written stay unused and take no memory.
     text.reserve(2 * Lof(1) + 2);
-    while (!Eof(1)) {
-        LineInputAppend(1, text);
-        text += u"\r\n";
-    }
+    LineInputAll(1, text); // every line, each followed by CR LF
     Close(1);
     return text;
 }

@@ -3,6 +3,7 @@
 // (a leading byte-order mark dropped), otherwise Latin-1; lines end at CR LF, LF or a lone CR;
 // the text holds every line followed by CR LF.
 
+#include "channels.h"
 #include "loadtextfile.h"
 
 #include <QString>
@@ -16,7 +17,8 @@
 
 namespace {
 QString decodeModel(const uint8_t *data, size_t size) {
-    if (size >= 2 && ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF))) {
+    if (size >= 2 &&
+        ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF))) {
         const bool little = data[0] == 0xFF;
         QString text;
         size_t i = 2;
@@ -27,8 +29,8 @@ QString decodeModel(const uint8_t *data, size_t size) {
         return text;
     }
     QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
     const QString decoded = utf8(bytes);
     if (!utf8.hasError())
         return bytes.startsWith("\xEF\xBB\xBF") ? decoded.mid(1) : decoded;
@@ -77,12 +79,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FILE *f = std::fopen(path.c_str(), "wb");
     if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0)
         std::abort();
-    const QString loaded = LoadTextFile(QString::fromStdString(path));
     const QString expected = linesModel(decodeModel(data, size));
-    if (loaded != expected) {
-        std::fprintf(stderr, "LoadTextFile: %zu characters, the model: %zu\n",
-                     static_cast<size_t>(loaded.size()), static_cast<size_t>(expected.size()));
-        std::abort();
+    // In the usual pieces, then in pieces of 4 to 11 bytes so that they end everywhere.
+    for (const qsizetype piece : {qsizetype(0), qsizetype(4 + size % 8)}) {
+        setInputPieceBytesForTesting(piece);
+        const QString loaded = LoadTextFile(QString::fromStdString(path));
+        setInputPieceBytesForTesting(0);
+        if (loaded != expected) {
+            std::fprintf(stderr, "LoadTextFile in pieces of %zu: %zu characters, the model: %zu\n",
+                         static_cast<size_t>(piece), static_cast<size_t>(loaded.size()),
+                         static_cast<size_t>(expected.size()));
+            std::abort();
+        }
     }
     return 0;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Turns bytes into UTF-16 and every line end (LF, CR LF, a lone CR) into CR LF in the same pass,
+// a piece of a byte stream at a time. It is the whole work of reading a text file into one
+// string, so plain ASCII goes sixteen bytes at a time where the processor allows.
+//
+// UTF-8 is decoded strictly (no overlong forms, surrogates or values above U+10FFFF); a byte
+// that breaks it stops the decoding, and the caller starts over as Latin-1, which takes any byte.
+class CrLfDecoder {
+  public:
+    enum class Encoding { Utf8, Latin1 };
+    explicit CrLfDecoder(Encoding encoding) : m_encoding(encoding) {}
+
+    struct Result {
+        qsizetype consumed; // bytes used; the rest start a character and belong to the next piece
+        qsizetype written;  // characters written
+        bool valid;         // false: not UTF-8 after all
+    };
+    // The most characters `bytes` bytes can become: room to leave at `out`.
+    static constexpr qsizetype roomFor(qsizetype bytes) { return 2 * bytes; }
+    // Decodes `size` bytes at `in` into `out`, which has roomFor(size) characters. At the end of
+    // the stream, bytes left over (a cut-off sequence) make the stream invalid.
+    Result decode(const char *in, qsizetype size, char16_t *out, bool atEnd);
+
+  private:
+    Encoding m_encoding;
+    bool m_afterCr = false; // the last piece ended with CR: an LF first in this one is its pair
+};
