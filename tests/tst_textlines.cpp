@@ -3,8 +3,12 @@
 #include <QTest>
 
 namespace {
-// The index's own spacing of kept starts, and denser ones that reach every case in small texts.
-const std::pair<qsizetype, qsizetype> spacings[] = {{64, 4096}, {1, 1}, {2, 3}};
+// The index's own spacing of kept starts and size of the parts a whole text is indexed in (on
+// threads of their own), and denser ones that reach every case in small texts.
+struct Spacing {
+    qsizetype everyLines, everyCharacters, partCharacters;
+};
+const Spacing spacings[] = {{64, 4096, 1 << 20}, {1, 1, 3}, {2, 3, 5}, {64, 4096, 2}};
 
 QStringList linesOf(const TextLines &t) {
     QStringList lines;
@@ -41,7 +45,8 @@ class TestTextLines : public QObject {
         QTest::newRow("LF CR is two ends") << "a\n\rb" << QStringList{"a", "", "b"};
         // CR LF ends are one character longer than LF: the longest line is the one with most
         // characters, whatever its end.
-        QTest::newRow("CR LF line before a longer LF line") << "\r\na\n" << QStringList{"", "a", ""};
+        QTest::newRow("CR LF line before a longer LF line") << "\r\na\n"
+                                                            << QStringList{"", "a", ""};
         QTest::newRow("x CR LF, ab LF") << "x\r\nab\n" << QStringList{"x", "ab", ""};
         QTest::newRow("CR LF lines only") << "ab\r\nc\r\n" << QStringList{"ab", "c", ""};
         QTest::newRow("longest is the last") << "a\r\nbc" << QStringList{"a", "bc"};
@@ -49,16 +54,16 @@ class TestTextLines : public QObject {
     void split() {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        for (const auto &[everyLines, everyCharacters] : spacings) {
-        TextLines t(everyLines, everyCharacters);
-        t.setText(text);
-        QCOMPARE(linesOf(t), lines);
-        QCOMPARE(t.text(), text); // kept as given, CR LF included
-        qsizetype longest = 0;
-        for (const QString &line : lines)
-            longest = std::max(longest, line.size());
-        QCOMPARE(t.longestLineLength(), longest);
-        QCOMPARE(t.line(t.longestLine()).size(), longest);
+        for (const auto &[everyLines, everyCharacters, partCharacters] : spacings) {
+            TextLines t(everyLines, everyCharacters, partCharacters);
+            t.setText(text);
+            QCOMPARE(linesOf(t), lines);
+            QCOMPARE(t.text(), text); // kept as given, CR LF included
+            qsizetype longest = 0;
+            for (const QString &line : lines)
+                longest = std::max(longest, line.size());
+            QCOMPARE(t.longestLineLength(), longest);
+            QCOMPARE(t.line(t.longestLine()).size(), longest);
         }
     }
 
@@ -82,8 +87,8 @@ class TestTextLines : public QObject {
         QFETCH(int, pos);
         QFETCH(int, removed);
         QFETCH(QString, inserted);
-        for (const auto &[everyLines, everyCharacters] : spacings) {
-            TextLines t(everyLines, everyCharacters);
+        for (const auto &[everyLines, everyCharacters, partCharacters] : spacings) {
+            TextLines t(everyLines, everyCharacters, partCharacters);
             t.setText(text);
             t.replace(pos, removed, inserted);
             QCOMPARE(t.text(), QString(text).replace(pos, removed, inserted));

@@ -4,6 +4,11 @@
 #include "lineends.h"
 
 #include <algorithm>
+#include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 void checkLength(qsizetype length) {
@@ -29,14 +34,16 @@ qsizetype TextLines::nextStart(qsizetype end) const {
 }
 
 size_t TextLines::markAtOrBeforeLine(qsizetype line) const {
-    const auto it = std::upper_bound(m_marks.begin(), m_marks.end(), line,
-                                     [](qsizetype l, const Mark &m) { return l < qsizetype(m.line); });
+    const auto it =
+        std::upper_bound(m_marks.begin(), m_marks.end(), line,
+                         [](qsizetype l, const Mark &m) { return l < qsizetype(m.line); });
     return static_cast<size_t>(it - m_marks.begin()) - 1;
 }
 
 size_t TextLines::markAtOrBeforePos(qsizetype pos) const {
-    const auto it = std::upper_bound(m_marks.begin(), m_marks.end(), pos,
-                                     [](qsizetype p, const Mark &m) { return p < qsizetype(m.start); });
+    const auto it =
+        std::upper_bound(m_marks.begin(), m_marks.end(), pos,
+                         [](qsizetype p, const Mark &m) { return p < qsizetype(m.start); });
     return static_cast<size_t>(it - m_marks.begin()) - 1;
 }
 
@@ -65,8 +72,8 @@ TextLines::Indexed TextLines::indexLines(qsizetype line, qsizetype start, qsizet
             result.longestLine = l;
         }
         if (qsizetype(last.line) != l &&
-            (l - qsizetype(last.line) >= m_everyLines || s - qsizetype(last.start) > m_everyCharacters ||
-             length > m_everyCharacters)) {
+            (l - qsizetype(last.line) >= m_everyLines ||
+             s - qsizetype(last.start) > m_everyCharacters || length > m_everyCharacters)) {
             last = {static_cast<Offset>(l), static_cast<Offset>(s)};
             marks.push_back(last);
         }
@@ -84,13 +91,111 @@ TextLines::Indexed TextLines::indexLines(qsizetype line, qsizetype start, qsizet
 void TextLines::setText(const QString &text) {
     checkLength(text.size());
     m_text = text;
-    m_marks.clear();
-    m_marks.push_back({0, 0});
-    const Indexed indexed =
-        indexLines(0, 0, 0, m_text.size() + 1, m_marks, m_marks.front(), -1, -1);
-    m_lineCount = indexed.reached;
-    m_longest = std::max<qsizetype>(0, indexed.longest);
-    m_longestLine = indexed.longestLine;
+    indexWholeText();
+}
+
+// The same starts as indexLines() keeps, found faster for a whole text: the line ends of
+// sixteen characters at a time come as one bit mask, and the lines between them are counted
+// off it, whereas indexLines() starts a scan at every line. Lines from `from` (a line start)
+// to `to` (a line start, or the text's end, where the last line ends without a line end).
+TextLines::Part TextLines::indexPart(qsizetype from, qsizetype to) const {
+    const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
+    const qsizetype size = m_text.size();
+    Part part;
+    part.marks.push_back({0, static_cast<Offset>(from)});
+    qsizetype line = 0;
+    qsizetype start = from;
+    Mark last = part.marks.back();
+    const auto noteLine = [&](qsizetype length) {
+        if (length > part.longest) {
+            part.longest = length;
+            part.longestLine = line;
+        }
+        if (qsizetype(last.line) != line &&
+            (line - qsizetype(last.line) >= m_everyLines ||
+             start - qsizetype(last.start) > m_everyCharacters || length > m_everyCharacters)) {
+            last = {static_cast<Offset>(line), static_cast<Offset>(start)};
+            part.marks.push_back(last);
+        }
+    };
+    // The line that starts at `start` ends at `end`.
+    const auto lineEnds = [&](qsizetype end) {
+        noteLine(end - start);
+        start = end + (d[end] == u'\r' && end + 1 < size && d[end + 1] == u'\n' ? 2 : 1);
+        ++line;
+    };
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; to - i >= 16; i += 16) {
+        _mm_prefetch(reinterpret_cast<const char *>(d + i + 1024), _MM_HINT_T0);
+        // Characters above U+00FF pack to 0xFF or 0x00, neither of them a line end.
+        const __m128i bytes =
+            _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i + 8)));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(ends)); mask != 0;
+             mask &= mask - 1) {
+            const qsizetype end = i + __builtin_ctz(mask);
+            if (end >= start) // not the LF of a CR LF just counted
+                lineEnds(end);
+        }
+    }
+#endif
+    for (; i < to; ++i) {
+        if ((d[i] == u'\n' || d[i] == u'\r') && i >= start)
+            lineEnds(i);
+    }
+    if (to == size) {
+        noteLine(size - start); // the last line runs to the end of the text
+        ++line;
+    }
+    part.lines = line;
+    return part;
+}
+
+void TextLines::indexWholeText() {
+    // Parts of at least m_partCharacters, as many as there are processors (up to four), each
+    // starting at the line after a point spread evenly over the text.
+    const qsizetype size = m_text.size();
+    const auto processors = static_cast<qsizetype>(std::thread::hardware_concurrency());
+    const qsizetype parts = std::clamp<qsizetype>(size / std::max<qsizetype>(1, m_partCharacters),
+                                                  1, std::clamp<qsizetype>(processors, 2, 4));
+    const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
+    std::vector<qsizetype> bounds{0};
+    for (qsizetype k = 1; k < parts; ++k) {
+        const qsizetype at = std::max(bounds.back(), size / parts * k);
+        const qsizetype next = nextStart(findLineEnd(d + at, d + size) - d);
+        if (next < 0 || next >= size)
+            break;
+        bounds.push_back(next);
+    }
+    bounds.push_back(size);
+
+    std::vector<Part> indexed(bounds.size() - 1);
+    std::vector<std::thread> threads;
+    for (size_t k = 1; k < indexed.size(); ++k)
+        threads.emplace_back([&, k] { indexed[k] = indexPart(bounds[k], bounds[k + 1]); });
+    indexed[0] = indexPart(bounds[0], bounds[1]);
+    for (std::thread &thread : threads)
+        thread.join();
+
+    m_marks = std::move(indexed[0].marks);
+    qsizetype lines = indexed[0].lines;
+    m_longest = indexed[0].longest;
+    m_longestLine = indexed[0].longestLine;
+    for (size_t k = 1; k < indexed.size(); ++k) {
+        const Part &part = indexed[k];
+        for (const Mark &mark : part.marks)
+            m_marks.push_back({static_cast<Offset>(mark.line + lines), mark.start});
+        if (part.longest > m_longest) {
+            m_longest = part.longest;
+            m_longestLine = part.longestLine + lines;
+        }
+        lines += part.lines;
+    }
+    m_lineCount = lines;
 }
 
 qsizetype TextLines::lineStart(qsizetype line) const {
@@ -129,8 +234,7 @@ qsizetype TextLines::lineOf(qsizetype pos) const {
     qsizetype l = m_marks[k].line;
     qsizetype s = m_marks[k].start;
     // Within a long line there is nothing to scan: the next line is kept too, or it is the last.
-    if ((k + 1 < m_marks.size() && qsizetype(m_marks[k + 1].line) == l + 1) ||
-        l == m_lineCount - 1)
+    if ((k + 1 < m_marks.size() && qsizetype(m_marks[k + 1].line) == l + 1) || l == m_lineCount - 1)
         return l;
     for (;;) {
         const qsizetype e = endOfLine(s, pos);
@@ -159,8 +263,9 @@ void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserte
     const qsizetype first = lineOf(std::max<qsizetype>(0, pos - 1));
     const qsizetype firstStart = lineStart(first);
     const size_t kept = markAtOrBeforeLine(first);
-    const auto after = std::upper_bound(m_marks.begin(), m_marks.end(), pos + removed,
-                                        [](qsizetype p, const Mark &m) { return p < qsizetype(m.start); });
+    const auto after =
+        std::upper_bound(m_marks.begin(), m_marks.end(), pos + removed,
+                         [](qsizetype p, const Mark &m) { return p < qsizetype(m.start); });
     const size_t nextKept = static_cast<size_t>(after - m_marks.begin());
     const bool hasNext = nextKept < m_marks.size();
     const qsizetype nextLine = hasNext ? qsizetype(m_marks[nextKept].line) : -1;
@@ -175,15 +280,16 @@ void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserte
     m_text.replace(pos, removed, inserted);
     const qsizetype delta = inserted.size() - removed;
     std::vector<Mark> fresh;
-    const Indexed indexed = indexLines(
-        first, firstStart, std::max(firstStart, pos - 1),
-        hasNext ? nextStartOld + delta : m_text.size() + 1, fresh, m_marks[kept],
-        tailEnd >= 0 ? pos + inserted.size() + 1 : -1, tailEnd >= 0 ? tailEnd + delta : -1);
+    const Indexed indexed = indexLines(first, firstStart, std::max(firstStart, pos - 1),
+                                       hasNext ? nextStartOld + delta : m_text.size() + 1, fresh,
+                                       m_marks[kept], tailEnd >= 0 ? pos + inserted.size() + 1 : -1,
+                                       tailEnd >= 0 ? tailEnd + delta : -1);
 
     const qsizetype lineDelta = hasNext ? indexed.reached - nextLine : 0;
     std::vector<Mark> marks;
     marks.reserve(m_marks.size() + fresh.size());
-    marks.insert(marks.end(), m_marks.begin(), m_marks.begin() + static_cast<std::ptrdiff_t>(kept) + 1);
+    marks.insert(marks.end(), m_marks.begin(),
+                 m_marks.begin() + static_cast<std::ptrdiff_t>(kept) + 1);
     marks.insert(marks.end(), fresh.begin(), fresh.end());
     for (size_t k = nextKept; k < m_marks.size(); ++k)
         marks.push_back({static_cast<Offset>(m_marks[k].line + lineDelta),

@@ -20,9 +20,12 @@ class TextLines {
   public:
     using Offset = quint32;
     static constexpr qsizetype maxTextLength = std::numeric_limits<Offset>::max();
-    // Tests make the kept starts denser, to reach every case in a small text.
-    explicit TextLines(qsizetype markEveryLines = 64, qsizetype markEveryCharacters = 4096)
-        : m_everyLines(markEveryLines), m_everyCharacters(markEveryCharacters) {
+    // Tests make the kept starts denser, and the parts a whole text is indexed in smaller, to
+    // reach every case in a small text.
+    explicit TextLines(qsizetype markEveryLines = 64, qsizetype markEveryCharacters = 4096,
+                       qsizetype partCharacters = 1 << 20)
+        : m_everyLines(markEveryLines), m_everyCharacters(markEveryCharacters),
+          m_partCharacters(partCharacters) {
         m_marks.push_back({0, 0});
     }
 
@@ -50,7 +53,9 @@ class TextLines {
     qsizetype previousPosition(qsizetype pos) const;
 
     // Bytes the index takes; for the benchmarks.
-    qsizetype indexBytes() const { return static_cast<qsizetype>(m_marks.capacity() * sizeof(Mark)); }
+    qsizetype indexBytes() const {
+        return static_cast<qsizetype>(m_marks.capacity() * sizeof(Mark));
+    }
 
   private:
     struct Mark {
@@ -77,8 +82,19 @@ class TextLines {
                        std::vector<Mark> &marks, Mark last, qsizetype jumpFrom,
                        qsizetype tailEnd) const;
 
+    // A whole text is indexed in parts, each on a thread of its own; a part starts at a line.
+    struct Part {
+        std::vector<Mark> marks; // line numbers from the part's first line, which is kept
+        qsizetype lines = 0;
+        qsizetype longest = 0;
+        qsizetype longestLine = 0;
+    };
+    Part indexPart(qsizetype from, qsizetype to) const;
+    void indexWholeText();
+
     qsizetype m_everyLines;
     qsizetype m_everyCharacters;
+    qsizetype m_partCharacters;
     QString m_text;
     std::vector<Mark> m_marks; // by line and by start alike; never empty
     qsizetype m_lineCount = 1;

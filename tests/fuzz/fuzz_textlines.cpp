@@ -54,7 +54,8 @@ void check(const TextLines &lines, bool exactLongest) {
             std::abort();
         longest = std::max(longest, m.lengths[l]);
     }
-    if (lines.longestLineLength() < longest || (exactLongest && lines.longestLineLength() != longest))
+    if (lines.longestLineLength() < longest ||
+        (exactLongest && lines.longestLineLength() != longest))
         std::abort();
     if (lines.lineLength(lines.longestLine()) != longest && exactLongest)
         std::abort();
@@ -76,10 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const uint8_t *end = data + size;
     if (p == end)
         return 0;
-    // Kept starts every 1 to 4 lines and 1 to 16 characters: every case of the sparse index in
-    // a text of a few dozen characters.
+    // Kept starts every 1 to 4 lines and 1 to 16 characters, and the whole text indexed in one
+    // part or in parts of 2 to 11 characters: every case of the sparse index in a text of a few
+    // dozen characters.
     const uint8_t spacing = *p++;
-    TextLines lines(1 + spacing % 4, 1 + (spacing / 4) % 16);
+    const qsizetype partCharacters[] = {1 << 20, 2, 5, 11};
+    TextLines lines(1 + spacing % 4, 1 + (spacing / 4) % 16, partCharacters[spacing / 64]);
     if (p == end)
         return 0;
     const size_t count = *p++ % 64;
