@@ -1,4 +1,5 @@
 #include "channels.h"
+#include "crlfdecoder.h"
 #include "error.h"
 #include "loadtextfile.h"
 
@@ -55,6 +56,7 @@ class TestLoadTextFile : public QObject {
         QTest::newRow("mixed ends") << QByteArray("a\r\n\nb\rc") << "a\r\n\r\nb\r\nc\r\n";
         QTest::newRow("CR LF CR") << QByteArray("a\r\r\nb") << "a\r\n\r\nb\r\n";
         QTest::newRow("only a line end") << QByteArray("\n") << "\r\n";
+        QTest::newRow("only CR LF") << QByteArray("\r\n") << "\r\n";
         QTest::newRow("UTF-8") << QByteArray("gr\xc3\xbc\xc3\x9f dich\n")
                                << QString::fromUtf8("grüß dich\r\n");
         QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xef\xbb\xbfx\n") << "x\r\n";
@@ -87,20 +89,28 @@ class TestLoadTextFile : public QObject {
             << QByteArray("a\0b\x01\n\x7f", 6) << QString::fromLatin1("a\0b\x01\r\n\x7f\r\n", 9);
     }
     // Read in the usual pieces and in pieces so small that they end at every place of the
-    // text: inside a character, between CR and LF, inside a byte-order mark.
+    // text: inside a character, between CR and LF, inside a byte-order mark; in one part, and
+    // in two parts read at once, cut in the middle.
     void text() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         QTemporaryDir dir;
         const QString path = writeFile(dir, QStringLiteral("f.txt"), bytes);
-        const auto usualPieces = qScopeGuard([] { setInputPieceBytesForTesting(0); });
-        for (const qsizetype piece : {0, 4, 5, 6, 7}) {
-            setInputPieceBytesForTesting(piece);
-            QCOMPARE(LoadTextFile(path), expected);
+        const auto usual = qScopeGuard([] {
+            setInputPieceBytesForTesting(0);
+            setInputTwoPartsFromForTesting(0);
+        });
+        for (const qint64 twoPartsFrom : {0, 1}) {
+            setInputTwoPartsFromForTesting(twoPartsFrom);
+            for (const qsizetype piece : {0, 4, 5, 6, 7}) {
+                setInputPieceBytesForTesting(piece);
+                QCOMPARE(LoadTextFile(path), expected);
+            }
         }
     }
 
-    // Line ends and multi-byte characters that straddle the reader's internal pieces.
+    // Line ends and multi-byte characters that straddle the reader's internal pieces, in one
+    // part and in two.
     void largeFileAcrossPieces() {
         QTemporaryDir dir;
         QByteArray bytes;
@@ -111,7 +121,50 @@ class TestLoadTextFile : public QObject {
             bytes += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
             expected += QString::fromUtf8(line) + QStringLiteral("\r\n");
         }
-        QCOMPARE(LoadTextFile(writeFile(dir, QStringLiteral("big.txt"), bytes)), expected);
+        const QString path = writeFile(dir, QStringLiteral("big.txt"), bytes);
+        QCOMPARE(LoadTextFile(path), expected);
+        setInputTwoPartsFromForTesting(1);
+        const QString inTwoParts = LoadTextFile(path);
+        setInputTwoPartsFromForTesting(0);
+        QCOMPARE(inTwoParts, expected);
+    }
+
+    // The second of two parts is placed by measuring the first: the measure must be what the
+    // decoding writes, in pieces of any length (a CR at the end of one, the LF in the next), on
+    // the sixteen-byte path and byte by byte, and the decoding must fit in just that room.
+    void measureIsWhatDecodingWrites_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        const QByteArray mixed =
+            "a\r\nb\rc\n\r\r\n\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80 \t0123456789\n";
+        QTest::newRow("UTF-8") << mixed.repeated(9) << true;
+        QTest::newRow("Latin-1")
+            << QByteArray("\xe9\xff\r\n\r\x80\n\n abcdefghijklmnop").repeated(9) << false;
+        QTest::newRow("CR at every place of a block") << QByteArray("\r\n\r").repeated(40) << true;
+    }
+    void measureIsWhatDecodingWrites() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        const auto encoding = utf8 ? CrLfDecoder::Encoding::Utf8 : CrLfDecoder::Encoding::Latin1;
+        std::vector<char16_t> out(CrLfDecoder::roomFor(bytes.size()));
+        CrLfDecoder decoder(encoding);
+        const auto decoded = decoder.decode(bytes.constData(), bytes.size(), out.data(),
+                                            qsizetype(out.size()), true);
+        QVERIFY(decoded.valid);
+        QCOMPARE(decoded.consumed, bytes.size());
+        // Room for just that is enough: the first part is decoded into room measured so.
+        const auto tight = CrLfDecoder(encoding).decode(bytes.constData(), bytes.size(), out.data(),
+                                                        decoded.written, true);
+        QCOMPARE(tight.consumed, bytes.size());
+        QCOMPARE(tight.written, decoded.written);
+        for (const qsizetype piece : {1, 3, 16, 17, 31, 1000}) {
+            CrLfDecoder measurer(encoding);
+            qsizetype measured = 0;
+            for (qsizetype at = 0; at < bytes.size(); at += piece)
+                measured +=
+                    measurer.measure(bytes.constData() + at, std::min(piece, bytes.size() - at));
+            QCOMPARE(measured, decoded.written);
+        }
     }
 
     // A file read as UTF-8 for megabytes that turns out not to be is read again as Latin-1 as
@@ -137,6 +190,10 @@ class TestLoadTextFile : public QObject {
             expected += line + QStringLiteral("\r\n");
         const QString path = writeFile(dir, QStringLiteral("mixed.txt"), bytes);
         QCOMPARE(LoadTextFile(path), expected);
+        setInputTwoPartsFromForTesting(1);
+        const QString inTwoParts = LoadTextFile(path);
+        setInputTwoPartsFromForTesting(0);
+        QCOMPARE(inTwoParts, expected);
 
         OpenForInput(1, path);
         const ChannelCloser closer(1);

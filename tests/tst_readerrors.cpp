@@ -1,6 +1,7 @@
 // Read errors in the middle of a file, injected: this test program defines `read` itself, so
 // the input channel's reads come here first. A read of the chosen file fails with EIO from its
-// n-th call on; every other read goes to the system.
+// n-th call on; every other read goes to the system. The same for `pread`, which a large file is
+// read with, in two parts at once.
 
 #include "channels.h"
 #include "form1.h"
@@ -10,35 +11,54 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
-struct Injection {
-    QByteArray path; // the file whose reads fail; empty: none
-    int failFrom = 0; // the first read that fails, counting from 1
-    int reads = 0;
-} injection;
+// The file whose reads fail (empty: none), and the first read that fails, counting from 1.
+// Reads of a large file come from two threads at once: the count is atomic.
+QByteArray injectedPath;
+int failFrom = 0;
+std::atomic<int> reads = 0;
 
-bool isInjectedFile(int fd) {
-    if (injection.path.isEmpty())
+void inject(const QString &path, int from) {
+    injectedPath =
+        path.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    failFrom = from;
+    reads = 0;
+}
+
+bool failsNow(int fd) {
+    if (injectedPath.isEmpty())
         return false;
     char link[4096];
     const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
     const ssize_t n = ::readlink(proc.constData(), link, sizeof link);
-    return n > 0 && QByteArray(link, n) == injection.path;
+    if (n <= 0 || QByteArray(link, n) != injectedPath || ++reads < failFrom)
+        return false;
+    errno = EIO;
+    return true;
+}
+
+template <typename Fn> Fn real(const char *name) {
+    return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
 }
 } // namespace
 
 extern "C" ssize_t read(int fd, void *buffer, size_t size) {
-    using ReadFn = ssize_t (*)(int, void *, size_t);
-    static const auto real = reinterpret_cast<ReadFn>(::dlsym(RTLD_NEXT, "read"));
-    if (isInjectedFile(fd) && ++injection.reads >= injection.failFrom) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd, buffer, size);
+    static const auto next = real<ssize_t (*)(int, void *, size_t)>("read");
+    return failsNow(fd) ? -1 : next(fd, buffer, size);
+}
+
+extern "C" ssize_t pread64(int fd, void *buffer, size_t size, off_t offset) {
+    static const auto next = real<ssize_t (*)(int, void *, size_t, off_t)>("pread64");
+    return failsNow(fd) ? -1 : next(fd, buffer, size, offset);
+}
+
+extern "C" ssize_t pread(int fd, void *buffer, size_t size, off_t offset) {
+    return pread64(fd, buffer, size, offset);
 }
 
 class TestReadErrors : public QObject {
@@ -55,29 +75,37 @@ class TestReadErrors : public QObject {
         writeFixture(big, (QByteArray(32768, 'x') + '\n').repeated(64));
     }
     void cleanup() {
-        injection = {};
+        inject({}, 0);
+        setInputTwoPartsFromForTesting(0);
         unloadAllForms();
     }
 
     void readErrorIsReportedAndTheReaderKeepsItsText_data() {
-        QTest::addColumn<int>("failFrom");
-        QTest::newRow("first read") << 1;
-        QTest::newRow("in the middle") << 5;
-        QTest::newRow("at the end") << 10; // 2 MB in pieces of 256 KiB, then the end
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("twoParts");
+        QTest::newRow("first read") << 1 << false;
+        QTest::newRow("in the middle") << 5 << false;
+        QTest::newRow("at the end") << 10 << false; // 2 MB in pieces of 256 KiB, then the end
+        // Read in two parts at once: the start, the cut, the measure of the first part, and
+        // later, where either thread may meet it first.
+        for (const int from : {1, 2, 3, 8, 14})
+            QTest::addRow("two parts, read %d", from) << from << true;
     }
     void readErrorIsReportedAndTheReaderKeepsItsText() {
-        QFETCH(int, failFrom);
+        QFETCH(int, from);
+        QFETCH(bool, twoParts);
+        setInputTwoPartsFromForTesting(twoParts ? 1024 * 1024 : 0);
         startApplication<Form1>();
         Form1 &main = form<Form1>();
         main.Text1->setText(dir.filePath(QStringLiteral("old.txt")));
         QTest::mouseClick(main.Command2, Qt::LeftButton);
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("old text\r\n"));
 
-        injection = {QFile::encodeName(QFileInfo(big).canonicalFilePath()), failFrom, 0};
+        inject(big, from);
         ReportCapture capture;
         main.Text1->setText(big);
         QTest::mouseClick(main.Command2, Qt::LeftButton);
-        QVERIFY(injection.reads >= failFrom); // the failure did happen
+        QVERIFY(reads >= from); // the failure did happen
         QCOMPARE(capture.reports.size(), 1);
         const QString message = capture.reports[0].second;
         QVERIFY2(message.contains(big), qPrintable(message));
@@ -85,7 +113,7 @@ class TestReadErrors : public QObject {
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("old text\r\n"));
 
         // The channel is free again, and the file reads whole once the fault is gone.
-        injection = {};
+        inject({}, 0);
         OpenForInput(1, big);
         Close(1);
         QTest::mouseClick(main.Command2, Qt::LeftButton);

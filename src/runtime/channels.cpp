@@ -1,33 +1,22 @@
 #include "channels.h"
 
-#include "crlfdecoder.h"
 #include "error.h"
 #include "filenames.h"
 #include "lineends.h"
 #include "utf8.h"
+#include "wholefile.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr qsizetype defaultChunkBytes = 1 << 18;
-qsizetype chunkBytes = defaultChunkBytes;
-
-QString tooLarge(const QString &path) {
-    return QStringLiteral("Cannot open %1: it is larger than %2 MB, the most this program reads.")
-        .arg(quoted(path))
-        .arg(maxInputFileBytes / (1024 * 1024));
-}
 
 QString fileKind(mode_t mode) {
     if (S_ISDIR(mode))
@@ -61,7 +50,7 @@ class Decoder : public QStringDecoder {
 class InputChannel {
   public:
     InputChannel(const QString &path, int fd, qint64 size)
-        : m_path(path), m_fd(fd), m_size(size), m_raw(chunkBytes, Qt::Uninitialized) {}
+        : m_path(path), m_fd(fd), m_size(size), m_raw(inputPieceBytes(), Qt::Uninitialized) {}
     ~InputChannel() { ::close(m_fd); }
     InputChannel(const InputChannel &) = delete;
     InputChannel &operator=(const InputChannel &) = delete;
@@ -143,8 +132,15 @@ class InputChannel {
     // a channel nothing was read from yet, UTF-8 or Latin-1 goes through in one pass straight
     // into `out`, decoded and with its line ends made CR LF on the way.
     void readAllLinesInto(QString &out) {
-        if (m_encoding == Encoding::Unknown && m_bytesRead == 0 && readWholeFileInto(out))
-            return;
+        if (m_encoding == Encoding::Unknown && m_bytesRead == 0) {
+            WholeFileReader reader(m_fd, m_path, m_size);
+            if (reader.readInto(out)) {
+                m_encoding = reader.readAsLatin1() ? Encoding::Latin1 : Encoding::Utf8;
+                m_bytesRead = reader.bytesRead();
+                m_atRawEnd = true;
+                return;
+            }
+        }
         while (!atEnd()) {
             readLineInto(out);
             out += u"\r\n";
@@ -152,10 +148,7 @@ class InputChannel {
     }
 
   private:
-    [[noreturn]] void fail(int err) const {
-        throw RuntimeError(
-            QStringLiteral("Cannot read %1: %2.").arg(quoted(m_path), systemReason(err)));
-    }
+    [[noreturn]] void fail(int err) const { throw RuntimeError(readFailedMessage(m_path, err)); }
 
     // The encoding is chosen by the first piece: a byte-order mark means UTF-16; otherwise the
     // file is taken for UTF-8 while it is decoded, and read again from the start as Latin-1
@@ -168,85 +161,6 @@ class InputChannel {
         if (n < 0)
             fail(errno);
         return n > 0;
-    }
-
-    void rewind() {
-        if (::lseek(m_fd, 0, SEEK_SET) < 0)
-            fail(errno);
-    }
-
-    // Reads the next bytes into m_raw from `at` on: how many, 0 at the end.
-    qsizetype readPiece(qsizetype at, qint64 &total) {
-        const ssize_t n = readSome(m_fd, m_raw.data() + at, m_raw.size() - at);
-        if (n < 0)
-            fail(errno);
-        total += n;
-        if (total > maxInputFileBytes)
-            throw RuntimeError(tooLarge(m_path));
-        return n;
-    }
-
-    // The one-pass read of readAllLinesInto(). False, with nothing read, for UTF-16 text.
-    bool readWholeFileInto(QString &out) {
-        const qsizetype start = out.size();
-        for (const auto encoding : {CrLfDecoder::Encoding::Utf8, CrLfDecoder::Encoding::Latin1}) {
-            CrLfDecoder decoder(encoding);
-            qint64 total = 0;
-            qsizetype have = 0; // bytes at the front of m_raw not decoded yet
-            bool atEnd = false;
-            // The first three bytes tell a byte-order mark.
-            while (have < 3 && !atEnd) {
-                const qsizetype n = readPiece(have, total);
-                atEnd = n == 0;
-                have += n;
-            }
-            qsizetype from = 0;
-            if (encoding == CrLfDecoder::Encoding::Utf8) {
-                const QByteArrayView head(m_raw.constData(), have);
-                if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
-                    rewind();
-                    return false;
-                }
-                if (head.startsWith("\xEF\xBB\xBF"))
-                    from = 3;
-            }
-            bool valid = true;
-            for (;;) {
-                const qsizetype size = have - from;
-                const qsizetype old = out.size();
-                out.resize(old + CrLfDecoder::roomFor(size));
-                const auto r =
-                    decoder.decode(m_raw.constData() + from, size,
-                                   reinterpret_cast<char16_t *>(out.data()) + old, atEnd);
-                out.resize(old + r.written);
-                if (!r.valid) {
-                    valid = false;
-                    break;
-                }
-                if (atEnd)
-                    break;
-                // What is left starts a character: it goes to the front, the next bytes after it.
-                have = size - r.consumed;
-                std::memmove(m_raw.data(), m_raw.constData() + from + r.consumed, have);
-                from = 0;
-                const qsizetype n = readPiece(have, total);
-                atEnd = n == 0;
-                have += n;
-            }
-            if (valid) {
-                if (out.size() > start && out.back() != u'\n')
-                    out += u"\r\n"; // the last line had no line end
-                m_encoding =
-                    encoding == CrLfDecoder::Encoding::Utf8 ? Encoding::Utf8 : Encoding::Latin1;
-                m_bytesRead = total;
-                m_atRawEnd = true;
-                return true;
-            }
-            out.truncate(start);
-            rewind();
-        }
-        Q_UNREACHABLE(); // Latin-1 takes every byte
-        return true;
     }
 
     void startOverAsLatin1() {
@@ -272,7 +186,7 @@ class InputChannel {
         while (valid && readRaw(n)) {
             total += n;
             if (total > maxInputFileBytes)
-                throw RuntimeError(tooLarge(m_path));
+                throw RuntimeError(fileTooLargeMessage(m_path));
             valid = rest.feed(QByteArrayView(m_raw.constData(), n));
         }
         if (!valid || !rest.finish()) {
@@ -322,7 +236,7 @@ class InputChannel {
         }
         m_bytesRead += n;
         if (m_bytesRead > maxInputFileBytes)
-            throw RuntimeError(tooLarge(m_path));
+            throw RuntimeError(fileTooLargeMessage(m_path));
         m_text.remove(0, m_pos);
         m_pos = 0;
         const qsizetype old = m_text.size();
@@ -393,7 +307,7 @@ void OpenForInput(int channel, const QString &path) {
     }
     if (st.st_size > maxInputFileBytes) {
         ::close(fd);
-        throw RuntimeError(tooLarge(path));
+        throw RuntimeError(fileTooLargeMessage(path));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     try {
@@ -420,10 +334,6 @@ void LineInputAppend(int channel, QString &text) {
 
 void LineInputAll(int channel, QString &text) {
     openChannel(channel).readAllLinesInto(text);
-}
-
-void setInputPieceBytesForTesting(qsizetype bytes) {
-    chunkBytes = bytes > 0 ? std::max<qsizetype>(bytes, 4) : defaultChunkBytes;
 }
 
 qint64 Lof(int channel) {

@@ -31,6 +31,8 @@ void Close(int channel);
 // Tests make channels read in pieces this small (at least 4 bytes; 0 for the usual size), to
 // reach every place a piece can end: inside a character, between CR and LF.
 void setInputPieceBytesForTesting(qsizetype bytes);
+// Tests make files this small (0 for the usual size) be read in two parts at once.
+void setInputTwoPartsFromForTesting(qint64 bytes);
 
 // Closes a channel when it leaves scope, so that a failed read never leaves the channel taken.
 class ChannelCloser {

@@ -14,15 +14,20 @@ class CrLfDecoder {
     explicit CrLfDecoder(Encoding encoding) : m_encoding(encoding) {}
 
     struct Result {
-        qsizetype consumed; // bytes used; the rest start a character and belong to the next piece
+        qsizetype consumed; // bytes used; the rest start a character or did not fit
         qsizetype written;  // characters written
         bool valid;         // false: not UTF-8 after all
     };
-    // The most characters `bytes` bytes can become: room to leave at `out`.
+    // The most characters `bytes` bytes can become.
     static constexpr qsizetype roomFor(qsizetype bytes) { return 2 * bytes; }
-    // Decodes `size` bytes at `in` into `out`, which has roomFor(size) characters. At the end of
-    // the stream, bytes left over (a cut-off sequence) make the stream invalid.
-    Result decode(const char *in, qsizetype size, char16_t *out, bool atEnd);
+    // Decodes `size` bytes at `in` into `out`, writing no further than `room` characters: with
+    // roomFor(size), every byte fits. At the end of the stream, bytes left over (a cut-off
+    // sequence) make the stream invalid.
+    Result decode(const char *in, qsizetype size, char16_t *out, qsizetype room, bool atEnd);
+
+    // The characters decode() makes of these bytes, exactly, for valid text; from a decoder of
+    // its own, as the two keep track of a CR at the end of a piece each for itself.
+    qsizetype measure(const char *in, qsizetype size);
 
   private:
     Encoding m_encoding;

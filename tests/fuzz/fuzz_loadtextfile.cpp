@@ -4,16 +4,19 @@
 // the text holds every line followed by CR LF.
 
 #include "channels.h"
+#include "crlfdecoder.h"
 #include "loadtextfile.h"
 
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 QString decodeModel(const uint8_t *data, size_t size) {
@@ -80,15 +83,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0)
         std::abort();
     const QString expected = linesModel(decodeModel(data, size));
-    // In the usual pieces, then in pieces of 4 to 11 bytes so that they end everywhere.
+    // In the usual pieces, then in pieces of 4 to 11 bytes so that they end everywhere, and
+    // in two parts read at once.
     for (const qsizetype piece : {qsizetype(0), qsizetype(4 + size % 8)}) {
         setInputPieceBytesForTesting(piece);
+        setInputTwoPartsFromForTesting(piece == 0 ? 0 : 1);
         const QString loaded = LoadTextFile(QString::fromStdString(path));
         setInputPieceBytesForTesting(0);
+        setInputTwoPartsFromForTesting(0);
         if (loaded != expected) {
             std::fprintf(stderr, "LoadTextFile in pieces of %zu: %zu characters, the model: %zu\n",
                          static_cast<size_t>(piece), static_cast<size_t>(loaded.size()),
                          static_cast<size_t>(expected.size()));
+            std::abort();
+        }
+    }
+    // The measure that places the second of two parts is what the decoding writes.
+    for (const auto encoding : {CrLfDecoder::Encoding::Utf8, CrLfDecoder::Encoding::Latin1}) {
+        const auto *bytes = reinterpret_cast<const char *>(data);
+        const auto length = static_cast<qsizetype>(size);
+        std::vector<char16_t> out(static_cast<size_t>(CrLfDecoder::roomFor(length)));
+        const auto decoded =
+            CrLfDecoder(encoding).decode(bytes, length, out.data(), qsizetype(out.size()), true);
+        if (!decoded.valid)
+            continue;
+        const auto tight =
+            CrLfDecoder(encoding).decode(bytes, length, out.data(), decoded.written, true);
+        if (tight.consumed != length || tight.written != decoded.written) {
+            std::fprintf(stderr, "in just the room it needs, %zu of %zu bytes decoded\n",
+                         size_t(tight.consumed), size_t(length));
+            std::abort();
+        }
+        CrLfDecoder measurer(encoding);
+        const qsizetype piece = 1 + length % 37;
+        qsizetype measured = 0;
+        for (qsizetype at = 0; at < length; at += piece)
+            measured += measurer.measure(bytes + at, std::min(piece, length - at));
+        if (measured != decoded.written) {
+            std::fprintf(stderr, "measured %zu characters, decoded %zu\n", size_t(measured),
+                         size_t(decoded.written));
             std::abort();
         }
     }
