@@ -139,6 +139,16 @@ qint64 cutNear(int fd, const QString &path, qint64 at) {
 
 bool WholeFileReader::readInto(QString &out) {
     const qsizetype start = out.size();
+    try {
+        return readEncodedInto(out);
+    } catch (...) {
+        out.truncate(start); // not the room made for the text
+        throw;
+    }
+}
+
+bool WholeFileReader::readEncodedInto(QString &out) {
+    const qsizetype start = out.size();
     for (const Encoding encoding : {Encoding::Utf8, Encoding::Latin1}) {
         if (::lseek(m_fd, 0, SEEK_SET) < 0)
             throw RuntimeError(readFailedMessage(m_path, errno));
@@ -227,7 +237,7 @@ bool WholeFileReader::readInto(QString &out) {
         if (second.valid && first.valid) {
             // The file changed under the two parts: read it again in order, in one part.
             m_onePart = true;
-            return readInto(out);
+            return readEncodedInto(out);
         }
     }
     Q_UNREACHABLE(); // Latin-1 takes every byte

@@ -21,6 +21,8 @@ class WholeFileReader {
     bool readAsLatin1() const { return m_latin1; }
 
   private:
+    bool readEncodedInto(QString &out);
+
     int m_fd;
     QString m_path;
     qint64 m_size;
