@@ -82,10 +82,10 @@ int main(int argc, char *argv[]) {
     const double atEnd = typeKeys(20);
     std::printf("one line of 100 million characters\n");
     std::printf("  a typed key at its end  %8.2f ms  (median of 20; goal <= 50)\n", atEnd);
-    // At its start the rest of the text moves in memory (no goal yet).
+    // At its start the rest of the text moves in memory, one copy of 200 MB a key.
     key(box, Qt::Key_Home, Qt::ControlModifier);
     box.viewport()->repaint();
     const double atStart = typeKeys(5);
-    std::printf("  a typed key at its start%8.2f ms  (median of 5)\n", atStart);
+    std::printf("  a typed key at its start%8.2f ms  (median of 5; goal <= 50)\n", atStart);
     return 0;
 }

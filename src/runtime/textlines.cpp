@@ -275,6 +275,8 @@ void TextLines::replace(qsizetype pos, qsizetype removed, const QString &inserte
         tailEnd = nextStartOld - 1;
         if (m_text[tailEnd] == u'\n' && tailEnd > 0 && m_text[tailEnd - 1] == u'\r')
             --tailEnd;
+    } else if (!hasNext && lineOf(pos + removed) == m_lineCount - 1) {
+        tailEnd = m_text.size(); // the change ends in the last line, which runs to the end
     }
 
     m_text.replace(pos, removed, inserted);
