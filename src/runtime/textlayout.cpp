@@ -211,8 +211,21 @@ void TextLayout::extendCheckpoints(std::vector<double> &xs, QStringView text,
            static_cast<qsizetype>(xs.size()) * stride <= text.size()) {
         const qsizetype from = (static_cast<qsizetype>(xs.size()) - 1) * stride;
         double x = xs.back();
-        for (qsizetype i = from; i < from + stride; ++i)
-            x = charEnd(text, i, x);
+        // Characters whose advance is known already are added here at once; tabs, surrogates
+        // and characters not measured yet go through charEnd(). The sum is the same.
+        const char16_t *d = text.utf16();
+        qsizetype fast = 0;
+        for (qsizetype i = from; i < from + stride; ++i) {
+            const char16_t c = d[i];
+            const float advance = m_advances[c];
+            if (advance >= 0 && c != u'\t' && !QChar::isSurrogate(c)) {
+                x += advance;
+                ++fast;
+            } else {
+                x = charEnd(text, i, x);
+            }
+        }
+        m_summed += fast;
         xs.push_back(x);
     }
 }
@@ -349,7 +362,8 @@ void TextLayout::drawSummed(QPainter &painter, qsizetype line, QStringView text,
         drawText(palette.color(QPalette::Text));
     } else {
         const QRectF band(origin.x() + left, y, right - left, m_lineHeight);
-        painter.setClipRegion(QRegion(band.toAlignedRect()).subtracted(QRegion(selected.toAlignedRect())));
+        painter.setClipRegion(
+            QRegion(band.toAlignedRect()).subtracted(QRegion(selected.toAlignedRect())));
         drawText(palette.color(QPalette::Text));
         painter.setClipRect(selected);
         drawText(palette.color(QPalette::HighlightedText));
