@@ -4,7 +4,7 @@
 //   view     the whole "View Text File": load, fill the reader's text box, first paint
 //   qplain   the same with Qt's QPlainTextEdit as the text area (the widget used before)
 // beside `wc -l`, each as the median of several runs in fresh processes, with peak memory.
-// Goals: load <= 2.5x plain and peak <= 2.2x the file; view <= 3x plain and peak <= 2.5x.
+// Goals: load <= 2.5x plain and peak <= 2.2x the file; view <= 1.5x plain and peak <= 2.5x.
 
 #include "benchsupport.h"
 #include "clock.h"
@@ -136,7 +136,7 @@ int main(int argc, char *argv[]) {
         std::printf("  %-34s %8.1f ms\n", "wc -l", wc * 1000);
         row("plain C++ getline loop", plain, "");
         row("LoadTextFile", load, "(goal <= 2.5x plain, <= 2.2x file)");
-        row("View Text File (load+fill+paint)", view, "(goal <= 3x plain, <= 2.5x file)");
+        row("View Text File (load+fill+paint)", view, "(goal <= 1.5x plain, <= 2.5x file)");
         if (withQPlain)
             row("same with QPlainTextEdit (before)", sample("qplain", megabytes >= 100 ? 3 : runs),
                 "");
