@@ -24,6 +24,14 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
+// Read in one part, and in two parts at once, the file must give the same text.
+void expectLoadedInOneAndTwoParts(const QString &path, const QString &expected) {
+    QCOMPARE(LoadTextFile(path), expected);
+    setInputTwoPartsFromForTesting(1);
+    const auto usual = qScopeGuard([] { setInputTwoPartsFromForTesting(0); });
+    QCOMPARE(LoadTextFile(path), expected);
+}
+
 // Expects LoadTextFile to fail at once with a message naming the path, and channel 1 free.
 void expectFailure(const QString &path, const QString &reason) {
     QElapsedTimer timer;
@@ -121,12 +129,7 @@ class TestLoadTextFile : public QObject {
             bytes += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
             expected += QString::fromUtf8(line) + QStringLiteral("\r\n");
         }
-        const QString path = writeFile(dir, QStringLiteral("big.txt"), bytes);
-        QCOMPARE(LoadTextFile(path), expected);
-        setInputTwoPartsFromForTesting(1);
-        const QString inTwoParts = LoadTextFile(path);
-        setInputTwoPartsFromForTesting(0);
-        QCOMPARE(inTwoParts, expected);
+        expectLoadedInOneAndTwoParts(writeFile(dir, QStringLiteral("big.txt"), bytes), expected);
     }
 
     // The second of two parts is placed by measuring the first: the measure must be what the
@@ -189,11 +192,7 @@ class TestLoadTextFile : public QObject {
         for (const QString &line : decoded.split(u'\n', Qt::SkipEmptyParts))
             expected += line + QStringLiteral("\r\n");
         const QString path = writeFile(dir, QStringLiteral("mixed.txt"), bytes);
-        QCOMPARE(LoadTextFile(path), expected);
-        setInputTwoPartsFromForTesting(1);
-        const QString inTwoParts = LoadTextFile(path);
-        setInputTwoPartsFromForTesting(0);
-        QCOMPARE(inTwoParts, expected);
+        expectLoadedInOneAndTwoParts(path, expected);
 
         OpenForInput(1, path);
         const ChannelCloser closer(1);

@@ -47,6 +47,12 @@ size_t TextLines::markAtOrBeforePos(qsizetype pos) const {
     return static_cast<size_t>(it - m_marks.begin()) - 1;
 }
 
+bool TextLines::keepsStart(Mark last, qsizetype line, qsizetype start, qsizetype length) const {
+    return qsizetype(last.line) != line &&
+           (line - qsizetype(last.line) >= m_everyLines ||
+            start - qsizetype(last.start) > m_everyCharacters || length > m_everyCharacters);
+}
+
 TextLines::Indexed TextLines::indexLines(qsizetype line, qsizetype start, qsizetype scanFrom,
                                          qsizetype stopAt, std::vector<Mark> &marks, Mark last,
                                          qsizetype jumpFrom, qsizetype tailEnd) const {
@@ -71,9 +77,7 @@ TextLines::Indexed TextLines::indexLines(qsizetype line, qsizetype start, qsizet
             result.longest = length;
             result.longestLine = l;
         }
-        if (qsizetype(last.line) != l &&
-            (l - qsizetype(last.line) >= m_everyLines ||
-             s - qsizetype(last.start) > m_everyCharacters || length > m_everyCharacters)) {
+        if (keepsStart(last, l, s, length)) {
             last = {static_cast<Offset>(l), static_cast<Offset>(s)};
             marks.push_back(last);
         }
@@ -111,9 +115,7 @@ TextLines::Part TextLines::indexPart(qsizetype from, qsizetype to) const {
             part.longest = length;
             part.longestLine = line;
         }
-        if (qsizetype(last.line) != line &&
-            (line - qsizetype(last.line) >= m_everyLines ||
-             start - qsizetype(last.start) > m_everyCharacters || length > m_everyCharacters)) {
+        if (keepsStart(last, line, start, length)) {
             last = {static_cast<Offset>(line), static_cast<Offset>(start)};
             part.marks.push_back(last);
         }

@@ -66,6 +66,8 @@ class TextLines {
     // next line starts (-1 at the text's end); looks no further than `limit`.
     qsizetype endOfLine(qsizetype start, qsizetype limit = -1) const;
     qsizetype nextStart(qsizetype end) const;
+    // Whether the start of a line of `length` characters is kept, `last` being the one before.
+    bool keepsStart(Mark last, qsizetype line, qsizetype start, qsizetype length) const;
     size_t markAtOrBeforeLine(qsizetype line) const;
     size_t markAtOrBeforePos(qsizetype pos) const;
     qsizetype lengthFrom(qsizetype line, qsizetype start) const;
