@@ -328,10 +328,6 @@ QStringView LineInput(int channel) {
     return openChannel(channel).readLine();
 }
 
-void LineInputAppend(int channel, QString &text) {
-    openChannel(channel).readLineInto(text);
-}
-
 void LineInputAll(int channel, QString &text) {
     openChannel(channel).readAllLinesInto(text);
 }

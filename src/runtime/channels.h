@@ -18,10 +18,8 @@ void OpenForInput(int channel, const QString &path);
 bool Eof(int channel);
 // The next line without its line end. The view stays valid until the channel's next call.
 QStringView LineInput(int channel);
-// The same, appended to `text` as it is read: a line of any length is then held only once.
-void LineInputAppend(int channel, QString &text);
-// Every line left, each followed by CR LF, appended to `text`: the loop of LineInputAppend and
-// CR LF that reads a whole file, done in one pass.
+// Every line left, each followed by CR LF, appended to `text`: the loop of LineInput and CR LF
+// that reads a whole file, done in one pass, and a line of any length held only once.
 void LineInputAll(int channel, QString &text);
 // The file's size in bytes as the system reports it when it was opened (0 for /proc files).
 qint64 Lof(int channel);
