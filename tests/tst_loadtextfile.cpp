@@ -286,6 +286,33 @@ class TestLoadTextFile : public QObject {
         Close(1);
     }
 
+    // A file that grows or shrinks between opening and reading (a log being written) is read
+    // as it is then, in one part and in two: the size given at opening only guides the reading.
+    void fileChangesAfterOpening_data() {
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("grows") << QByteArray("line \xc3\xa9\n").repeated(10000);
+        QTest::newRow("shrinks") << QByteArray("short\r\n");
+    }
+    void fileChangesAfterOpening() {
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path =
+            writeFile(dir, QStringLiteral("f.txt"), QByteArray("x\n").repeated(20000));
+        const auto usual = qScopeGuard([] { setInputTwoPartsFromForTesting(0); });
+        for (const qint64 twoPartsFrom : {0, 1}) {
+            setInputTwoPartsFromForTesting(twoPartsFrom);
+            writeFile(dir, QStringLiteral("f.txt"), QByteArray("x\n").repeated(20000));
+            OpenForInput(1, path);
+            const ChannelCloser closer(1);
+            writeFile(dir, QStringLiteral("f.txt"), after);
+            QString text;
+            LineInputAll(1, text);
+            QCOMPARE(text, QString::fromUtf8(after)
+                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                               .replace(u'\n', QStringLiteral("\r\n")));
+        }
+    }
+
     // Run by ctest without the capabilities that let root read any file.
     void unreadableFile() {
         QTemporaryDir dir;
