@@ -28,7 +28,9 @@ CrLfDecoder::Result CrLfDecoder::decode(const char *bytes, qsizetype size, char1
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i cr = _mm_set1_epi8('\r');
         const __m128i zero = _mm_setzero_si128();
-        while (end - in >= 16 && outEnd - o >= 16) {
+        // Not at the start of a longer sequence: in Cyrillic or Chinese text the next byte is
+        // most likely one too, and the sixteen-byte path would stop at once.
+        while (end - in >= 16 && outEnd - o >= 16 && !(utf8 && *in >= 0x80)) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
             int special =
                 _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
@@ -69,6 +71,13 @@ CrLfDecoder::Result CrLfDecoder::decode(const char *bytes, qsizetype size, char1
         if (c < 0x80 || !utf8) {
             *o++ = c;
             ++in;
+            continue;
+        }
+        // Two bytes, the most common longer sequence (Latin accents, Greek, Cyrillic, Hebrew,
+        // Arabic), go first; the general case below would give the same.
+        if (c >= 0xC2 && c <= 0xDF && end - in >= 2 && (in[1] & 0xC0) == 0x80) {
+            *o++ = static_cast<char16_t>((c & 0x1F) << 6 | (in[1] & 0x3F));
+            in += 2;
             continue;
         }
         // A sequence of two to four bytes; each lead byte allows its own range for the byte
