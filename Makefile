@@ -1,11 +1,12 @@
 # Quick start: `make run` builds and starts the program, `make test` runs the whole suite.
 BUILD ?= build
 CHECKED ?= build-sanitize
+THREADS ?= build-threads
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test build checked deps test-deps install package bench screenshots fuzz clean
+.PHONY: run test build checked threads deps test-deps install package bench screenshots fuzz clean
 
 deps:
 	@scripts/deps.sh build
@@ -33,10 +34,19 @@ $(CHECKED)/CMakeCache.txt:
 checked: test-deps $(CHECKED)/CMakeCache.txt
 	cmake --build $(CHECKED) -j $(JOBS)
 
-# The plain suite (unit, window, end-to-end, package), then the checked one with short fuzz runs.
-test: test-deps build checked
+# ThreadSanitizer, for the tests of the code that runs on threads of its own.
+$(THREADS)/CMakeCache.txt:
+	CXX=clang++ cmake -S . -B $(THREADS) -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE_THREADS=ON
+
+threads: test-deps $(THREADS)/CMakeCache.txt
+	cmake --build $(THREADS) -j $(JOBS) --target tst_loadtextfile tst_textlines tst_readerrors
+
+# The plain suite (unit, window, end-to-end, package), then the checked one with short fuzz runs,
+# then the threaded code under ThreadSanitizer.
+test: test-deps build checked threads
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(CHECKED) && ctest --output-on-failure -j $(JOBS)
+	cd $(THREADS) && ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS (default 600) each.
 fuzz: checked
