@@ -4,6 +4,7 @@
 #include "lineends.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -176,12 +177,17 @@ void TextLines::indexWholeText() {
     bounds.push_back(size);
 
     std::vector<Part> indexed(bounds.size() - 1);
-    std::vector<std::thread> threads;
-    for (size_t k = 1; k < indexed.size(); ++k)
-        threads.emplace_back([&, k] { indexed[k] = indexPart(bounds[k], bounds[k + 1]); });
+    std::vector<std::jthread> threads;
+    for (size_t k = 1; k < indexed.size(); ++k) {
+        const auto index = [&, k] { indexed[k] = indexPart(bounds[k], bounds[k + 1]); };
+        try {
+            threads.emplace_back(index);
+        } catch (const std::system_error &) {
+            index(); // no thread to be had: this one indexes the part
+        }
+    }
     indexed[0] = indexPart(bounds[0], bounds[1]);
-    for (std::thread &thread : threads)
-        thread.join();
+    threads.clear(); // joins them
 
     m_marks = std::move(indexed[0].marks);
     qsizetype lines = indexed[0].lines;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -135,6 +136,29 @@ qint64 cutNear(int fd, const QString &path, qint64 at) {
     return at - 1 + k;
 }
 
+// The first of two parts, on a thread of its own: measured, the measure handed over at once
+// so that the other part can be placed behind it, then decoded into `text`.
+void decodeFirstPart(int fd, const QString &path, qint64 from, qint64 cut, Encoding encoding,
+                     char16_t *text, std::promise<qsizetype> &measured, Decoded &result) {
+    try {
+        const qsizetype size = measure(fd, path, from, cut, encoding);
+        measured.set_value(size);
+        Bytes part(fd, path, from, cut);
+        CrLfDecoder decoder(encoding);
+        result =
+            decodeAll(part, decoder, text, size, [](qsizetype, qsizetype &) { return nullptr; });
+        result.fits = result.fits && result.written == size;
+    } catch (...) {
+        // Before the measure, the exception goes to the waiting thread; after it, the part is
+        // only said not to fit, and is read again in order.
+        try {
+            measured.set_exception(std::current_exception());
+        } catch (const std::future_error &) {
+            result.fits = false;
+        }
+    }
+}
+
 } // namespace
 
 bool WholeFileReader::readInto(QString &out) {
@@ -178,30 +202,17 @@ bool WholeFileReader::readEncodedInto(QString &out) {
         const bool twoParts =
             !m_onePart && m_size - from >= twoPartsFrom && std::thread::hardware_concurrency() > 1;
         const qint64 middle = from + (m_size - from) / 2;
-        const qint64 cut = twoParts && middle > from ? cutNear(m_fd, m_path, middle) : from;
+        qint64 cut = twoParts && middle > from ? cutNear(m_fd, m_path, middle) : from;
         std::promise<qsizetype> firstMeasured;
         Decoded first;
         std::jthread firstPart;
         if (cut > from) {
-            firstPart = std::jthread([&] {
-                try {
-                    const qsizetype size = measure(m_fd, m_path, from, cut, encoding);
-                    firstMeasured.set_value(size);
-                    Bytes part(m_fd, m_path, from, cut);
-                    CrLfDecoder decoder(encoding);
-                    first = decodeAll(part, decoder, text, size,
-                                      [](qsizetype, qsizetype &) { return nullptr; });
-                    first.fits = first.fits && first.written == size;
-                } catch (...) {
-                    // Before the measure, the exception goes to the waiting thread; after it,
-                    // the part is only said not to fit, and is read again in order below.
-                    try {
-                        firstMeasured.set_exception(std::current_exception());
-                    } catch (const std::future_error &) {
-                        first.fits = false;
-                    }
-                }
-            });
+            try {
+                firstPart = std::jthread(decodeFirstPart, m_fd, std::cref(m_path), from, cut,
+                                         encoding, text, std::ref(firstMeasured), std::ref(first));
+            } catch (const std::system_error &) {
+                cut = from; // no thread to be had: one part
+            }
         }
         qsizetype firstSize = 0;
         if (cut > from) {
