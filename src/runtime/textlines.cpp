@@ -189,20 +189,27 @@ void TextLines::indexWholeText() {
     indexed[0] = indexPart(bounds[0], bounds[1]);
     threads.clear(); // joins them
 
-    m_marks = std::move(indexed[0].marks);
-    qsizetype lines = indexed[0].lines;
-    m_longest = indexed[0].longest;
-    m_longestLine = indexed[0].longestLine;
-    for (size_t k = 1; k < indexed.size(); ++k) {
-        const Part &part = indexed[k];
+    // The parts' starts go into one index of just the size they need (a text of line ends alone
+    // has a start kept for every 64 characters).
+    size_t kept = 0;
+    for (const Part &part : indexed)
+        kept += part.marks.size();
+    std::vector<Mark> marks;
+    marks.reserve(kept);
+    qsizetype lines = 0;
+    m_longest = 0;
+    m_longestLine = 0;
+    for (Part &part : indexed) {
         for (const Mark &mark : part.marks)
-            m_marks.push_back({static_cast<Offset>(mark.line + lines), mark.start});
+            marks.push_back({static_cast<Offset>(mark.line + lines), mark.start});
+        part.marks = {};
         if (part.longest > m_longest) {
             m_longest = part.longest;
             m_longestLine = part.longestLine + lines;
         }
         lines += part.lines;
     }
+    m_marks = std::move(marks);
     m_lineCount = lines;
 }
 
