@@ -70,4 +70,4 @@ screenshots: test-deps build
 	scripts/screenshots.sh $(BUILD)/src/zorv $(BUILD)/tests/xwatch docs
 
 clean:
-	rm -rf $(BUILD) $(CHECKED)
+	rm -rf $(BUILD) $(CHECKED) $(THREADS)

@@ -19,7 +19,7 @@ for target in "$build"/tests/fuzz/fuzz_*; do
         "$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="$build/fuzz-artifacts/$name-" \
         "$build/tests/fuzz/corpus/$name" "$source/tests/fuzz/corpus/$name" 2>&1 |
-        grep -E '^(Done|==[0-9]+==ERROR|SUMMARY|artifact_prefix)' || true
-    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+        { grep -E '^(Done|==[0-9]+== ?ERROR|SUMMARY|artifact_prefix)' || true; }
+    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1 # the target's own status, whatever grep found
 done
 exit $status

@@ -200,6 +200,15 @@ class TestLoadTextFile : public QObject {
         while (!Eof(1))
             byViews += LineInput(1).toString() + QStringLiteral("\r\n");
         QCOMPARE(byViews, expected);
+        Close(1);
+
+        // Asked whether a line is left, the channel has decoded its first piece already; the
+        // lines appended after it are decoded the same way.
+        OpenForInput(1, path);
+        QVERIFY(!Eof(1));
+        QString appended;
+        LineInputAll(1, appended);
+        QCOMPARE(appended, expected);
     }
 
     void longSingleLine() {

@@ -28,7 +28,8 @@ class FormAccessible : public QAccessibleWidget {
 // drive list has no label beside it, so it is named "Drives" and its drive is the value.
 class DriveListAccessible : public QAccessibleWidget {
   public:
-    explicit DriveListAccessible(DriveList *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit DriveListAccessible(DriveList *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Value)
             return static_cast<const DriveList *>(widget())->currentText();
@@ -43,6 +44,7 @@ class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleEditableTextInterface {
   public:
     explicit TextBoxAccessible(TextBox *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    using QAccessibleWidget::text; // the name and description, beside the text's own text()
 
     void *interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -113,7 +115,8 @@ class TextBoxAccessible : public QAccessibleWidget,
         const qsizetype next = box()->nextCharacter(offset);
         const QPointF after = box()->positionToPoint(next);
         const bool sameRow = next > offset && qFuzzyCompare(after.y() + 1, at.y() + 1);
-        const double width = sameRow ? std::abs(after.x() - at.x()) : box()->layout().averageCharWidth();
+        const double width =
+            sameRow ? std::abs(after.x() - at.x()) : box()->layout().averageCharWidth();
         const QRect local(static_cast<int>(std::min(at.x(), sameRow ? after.x() : at.x())),
                           static_cast<int>(at.y()), std::max(1, static_cast<int>(width)),
                           box()->layout().lineHeight());
@@ -180,8 +183,8 @@ class TextBoxAccessible : public QAccessibleWidget,
     }
 
     // The piece of a line around `pos` between two boundaries of a kind; a line end is a piece.
-    std::pair<qsizetype, qsizetype> within(QTextBoundaryFinder::BoundaryType kind,
-                                           qsizetype line, qsizetype pos) const {
+    std::pair<qsizetype, qsizetype> within(QTextBoundaryFinder::BoundaryType kind, qsizetype line,
+                                           qsizetype pos) const {
         const TextLines &lines = box()->lines();
         const qsizetype start = lines.lineStart(line);
         const qsizetype length = lines.lineLength(line);

@@ -96,14 +96,9 @@ class InputChannel {
     }
 
     // Appends the next line to `out` piece by piece as it is decoded, so that a line of any
-    // length is held once, in `out`, and not a second time here. Every line goes to the same
-    // string: should the file turn out not to be UTF-8 after all, what it got is taken back and
-    // the file read again as Latin-1.
+    // length is held once, in `out`, and not a second time here. Only once the encoding is
+    // settled: a line appended cannot be taken back.
     void readLineInto(QString &out) {
-        if (!m_sink) {
-            m_sink = &out;
-            m_sinkStart = out.size();
-        }
         if (atEnd())
             throw RuntimeError(
                 QStringLiteral("Cannot read past the end of %1.").arg(quoted(m_path)));
@@ -141,6 +136,8 @@ class InputChannel {
                 return;
             }
         }
+        if (m_encoding == Encoding::MaybeUtf8)
+            validateRest();
         while (!atEnd()) {
             readLineInto(out);
             out += u"\r\n";
@@ -172,8 +169,6 @@ class InputChannel {
         m_pos = 0;
         m_bytesRead = 0;
         m_atRawEnd = false;
-        if (m_sink)
-            m_sink->truncate(m_sinkStart);
     }
 
     // Reads the rest of the file without decoding it, to settle between UTF-8 and Latin-1.
@@ -256,9 +251,7 @@ class InputChannel {
     qint64 m_bytesRead = 0;
     bool m_atRawEnd = false;
     Encoding m_encoding = Encoding::Unknown;
-    Utf8Validator m_utf8;      // the bytes so far, while the file may be UTF-8
-    QString *m_sink = nullptr; // where readLineInto() puts the lines, and from where
-    qsizetype m_sinkStart = 0;
+    Utf8Validator m_utf8; // the bytes so far, while the file may be UTF-8
 };
 
 std::array<std::unique_ptr<InputChannel>, 256> channels;

@@ -25,7 +25,8 @@ class IndentDelegate : public QStyledItemDelegate {
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override {
         QStyleOptionViewItem indented(option);
-        indented.rect.setLeft(option.rect.left() + index.data(DirListModel::depthRole).toInt() * indent(option));
+        indented.rect.setLeft(option.rect.left() +
+                              index.data(DirListModel::depthRole).toInt() * indent(option));
         QStyledItemDelegate::paint(painter, indented, index);
     }
 
@@ -244,9 +245,8 @@ FileList::FileList(QWidget *parent) : QListView(parent) {
     connect(&m_watch, &DirectoryWatch::changed, this, &FileList::refresh);
     connect(&m_reading, &QFutureWatcherBase::finished, this, [this] {
         const std::optional<QStringList> files = m_reading.result();
-        const QString path = m_reading.property("path").toString();
         if (files)
-            showFiles(path, *files);
+            showFiles(m_readingPath, *files);
         if (std::exchange(m_readAgain, false))
             refresh();
     });
@@ -278,9 +278,8 @@ void FileList::refresh() {
         m_readAgain = true;
         return;
     }
-    const QString path = m_path;
-    m_reading.setProperty("path", path);
-    m_reading.setFuture(QtConcurrent::run([path]() -> std::optional<QStringList> {
+    m_readingPath = m_path;
+    m_reading.setFuture(QtConcurrent::run([path = m_path]() -> std::optional<QStringList> {
         try {
             return readDirectory(path, EntryKind::Files);
         } catch (const RuntimeError &) {

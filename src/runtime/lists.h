@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 #include <QFutureWatcher>
-#include <QListView>
 #include <QIcon>
+#include <QListView>
 #include <QStringListModel>
 
 #include <optional>
@@ -31,12 +31,6 @@ class DriveList : public QComboBox {
     int m_mountTable = -1; // /proc/self/mountinfo, which the kernel marks on every change
 };
 
-// The ancestors of its path from the root down, each indented one step further, the path's own
-// entry marked as the open one, then the path's subdirectories. A click only selects; a double
-// click or Enter opens the entry. The list follows the directory on disk: subdirectories that
-// come and go show within half a second, keeping the selection and the scroll position; when the
-// directory itself goes, the list moves to its nearest existing ancestor (a new path, so
-// changed() follows).
 // The directory list's rows, made when they are shown rather than kept as items: the open
 // directory's ancestors, then its subdirectories, each with its depth and full path.
 class DirListModel : public QAbstractListModel {
@@ -59,6 +53,12 @@ class DirListModel : public QAbstractListModel {
     QIcon m_closed;
 };
 
+// The ancestors of its path from the root down, each indented one step further, the path's own
+// entry marked as the open one, then the path's subdirectories. A click only selects; a double
+// click or Enter opens the entry. The list follows the directory on disk: subdirectories that
+// come and go show within half a second, keeping the selection and the scroll position; when the
+// directory itself goes, the list moves to its nearest existing ancestor (a new path, so
+// changed() follows).
 class DirList : public QListView {
     Q_OBJECT
   public:
@@ -123,6 +123,7 @@ class FileList : public QListView {
     // A refresh reads the directory on another thread, so that a directory of a hundred thousand
     // files changing in a burst never holds up the window; one read at a time.
     QFutureWatcher<std::optional<QStringList>> m_reading;
+    QString m_readingPath; // the directory m_reading reads
     bool m_readAgain = false;
 };
 
