@@ -7,7 +7,8 @@
 #include "form3.h"
 #include "form4.h"
 #include "testsupport.h"
-#include "accessibility.h"
+#include "accessibleevents.h"
+#include "textaccessible.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -63,6 +64,7 @@ class TestAccessibility : public QObject {
   private slots:
     void initTestCase() {
         useInstantClock();
+        installTextBoxAccessibility(); // as the program does at start-up
         writeFixture(dir.filePath(QStringLiteral("ab.txt")), "a\nb\n");
         writeFixture(dir.filePath(QStringLiteral("ZORV.ABT")), "about\n");
         cwd = std::make_unique<CurrentDirectory>(dir.path());

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "fonts.h"
+#include "textaccessible.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char *argv[]) {
     QApplication::setFont(defaultControlFont());
     // The program ends only through "Done"; closing some other window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    installTextBoxAccessibility();
 
     startApplication<Form1>();
     const int status = QApplication::exec();

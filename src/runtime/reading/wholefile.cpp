@@ -1,6 +1,5 @@
 #include "wholefile.h"
 
-#include "channels.h"
 #include "crlfdecoder.h"
 #include "error.h"
 

@@ -1,16 +1,35 @@
 #include "form.h"
 
-#include "accessibility.h"
 #include "fonts.h"
 #include "twips.h"
 #include "x11.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 
 #include <vector>
 
 namespace {
+// Screen readers see a window that stands for the program (in the task bar, or the start-up
+// window) as a window, and the others as dialogs, named by their captions.
+class FormAccessible : public QAccessibleWidget {
+  public:
+    explicit FormAccessible(Form *form) : QAccessibleWidget(form, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        const auto *form = static_cast<const Form *>(widget());
+        return form->isStartUpWindow() || form->formStyle().showInTaskbar ? QAccessible::Window
+                                                                          : QAccessible::Dialog;
+    }
+};
+
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object) {
+    if (className == u"Form" && object && object->isWidgetType())
+        return new FormAccessible(static_cast<Form *>(object));
+    return nullptr;
+}
+
 std::vector<QPointer<Form>> &allForms() {
     static std::vector<QPointer<Form>> forms;
     return forms;
@@ -39,7 +58,8 @@ void formsDetail::track(Form *form) {
 }
 
 Form::Form(const FormStyle &style) : QWidget(nullptr, flagsFor(style)), m_style(style) {
-    installAccessibility();
+    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     // Set on the window itself, so that a desktop theme that sets the program's font later on
     // (qt6ct does) leaves the captions in the size the window was scaled for.
     setFont(defaultControlFont());

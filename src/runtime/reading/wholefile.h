@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The largest file the program reads: its text takes about twice as much memory.
+inline constexpr qint64 maxInputFileBytes = 256LL * 1024 * 1024;
+
 // Reads a whole text file into one string in one pass, which is how the reader window gets
 // its text: decoded as UTF-8 (a leading byte-order mark dropped), or as Latin-1 when the file
 // is not valid UTF-8, every line end (LF, CR LF, a lone CR) made CR LF and a CR LF added after a
@@ -37,3 +40,9 @@ qsizetype inputPieceBytes();
 QString fileTooLargeMessage(const QString &path);
 // The message for a failed read.
 QString readFailedMessage(const QString &path, int err);
+
+// Tests make channels read in pieces this small (at least 4 bytes; 0 for the usual size), to
+// reach every place a piece can end: inside a character, between CR and LF.
+void setInputPieceBytesForTesting(qsizetype bytes);
+// Tests make files this small (0 for the usual size) be read in two parts at once.
+void setInputTwoPartsFromForTesting(qint64 bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wholefile.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -11,8 +13,6 @@
 // the file is not valid UTF-8, so that no byte is lost. Only regular files are read: FIFOs,
 // sockets, devices and directories are refused at once, and so is a file larger than
 // maxInputFileBytes. Every failure raises RuntimeError.
-
-inline constexpr qint64 maxInputFileBytes = 256LL * 1024 * 1024;
 
 void OpenForInput(int channel, const QString &path);
 bool Eof(int channel);
@@ -26,11 +26,6 @@ qint64 Lof(int channel);
 // Frees the channel; closing a free channel does nothing.
 void Close(int channel);
 
-// Tests make channels read in pieces this small (at least 4 bytes; 0 for the usual size), to
-// reach every place a piece can end: inside a character, between CR and LF.
-void setInputPieceBytesForTesting(qsizetype bytes);
-// Tests make files this small (0 for the usual size) be read in two parts at once.
-void setInputTwoPartsFromForTesting(qint64 bytes);
 
 // Closes a channel when it leaves scope, so that a failed read never leaves the channel taken.
 class ChannelCloser {

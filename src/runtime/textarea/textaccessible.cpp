@@ -1,7 +1,5 @@
-#include "accessibility.h"
+#include "textaccessible.h"
 
-#include "form.h"
-#include "lists.h"
 #include "textbox.h"
 
 #include <QAccessibleWidget>
@@ -13,29 +11,6 @@ namespace {
 // Word and sentence boundaries are looked for this far around an offset, so that a line of
 // millions of characters answers as fast as a short one.
 constexpr qsizetype boundaryWindow = 4096;
-
-class FormAccessible : public QAccessibleWidget {
-  public:
-    explicit FormAccessible(Form *form) : QAccessibleWidget(form, QAccessible::Window) {}
-    QAccessible::Role role() const override {
-        const auto *form = static_cast<const Form *>(widget());
-        return form->isStartUpWindow() || form->formStyle().showInTaskbar ? QAccessible::Window
-                                                                          : QAccessible::Dialog;
-    }
-};
-
-// Qt names a combo box on Linux after its current item and leaves its label to a relation; the
-// drive list has no label beside it, so it is named "Drives" and its drive is the value.
-class DriveListAccessible : public QAccessibleWidget {
-  public:
-    explicit DriveListAccessible(DriveList *list)
-        : QAccessibleWidget(list, QAccessible::ComboBox) {}
-    QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value)
-            return static_cast<const DriveList *>(widget())->currentText();
-        return QAccessibleWidget::text(type);
-    }
-};
 
 // Offsets are those of the text as the program holds it, CR LF included: a screen reader's
 // offsets and the program's positions are the same numbers.
@@ -204,41 +179,17 @@ class TextBoxAccessible : public QAccessibleWidget,
     }
 };
 
-std::function<void(QAccessibleEvent *)> &eventHook() {
-    static std::function<void(QAccessibleEvent *)> hook;
-    return hook;
-}
-
 QAccessibleInterface *factory(const QString &className, QObject *object) {
     if (className == u"TextBox" && object && object->isWidgetType())
         return new TextBoxAccessible(static_cast<TextBox *>(object));
-    if (className == u"DriveList" && object && object->isWidgetType())
-        return new DriveListAccessible(static_cast<DriveList *>(object));
-    if (className == u"Form" && object && object->isWidgetType())
-        return new FormAccessible(static_cast<Form *>(object));
     return nullptr;
 }
 } // namespace
 
-void installAccessibility() {
+void installTextBoxAccessibility() {
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(factory);
         installed = true;
     }
-}
-
-bool accessibleEventsWanted() {
-    return QAccessible::isActive() || eventHook();
-}
-
-void sendAccessibleEvent(QAccessibleEvent *event) {
-    if (eventHook())
-        eventHook()(event);
-    else
-        QAccessible::updateAccessibility(event);
-}
-
-void setAccessibleEventHook(std::function<void(QAccessibleEvent *)> hook) {
-    eventHook() = std::move(hook);
 }

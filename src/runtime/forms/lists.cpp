@@ -5,6 +5,7 @@
 #include "filesystem.h"
 #include "report.h"
 
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -17,6 +18,25 @@
 #include <unistd.h>
 
 namespace {
+// Qt names a combo box on Linux after its current item and leaves its label to a relation; the
+// drive list has no label beside it, so it is named "Drives" and its drive is the value.
+class DriveListAccessible : public QAccessibleWidget {
+  public:
+    explicit DriveListAccessible(DriveList *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value)
+            return static_cast<const DriveList *>(widget())->currentText();
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object) {
+    if (className == u"DriveList" && object && object->isWidgetType())
+        return new DriveListAccessible(static_cast<DriveList *>(object));
+    return nullptr;
+}
+
 
 // Indents each entry by its depth in the tree.
 class IndentDelegate : public QStyledItemDelegate {
@@ -61,6 +81,8 @@ QString cleanDirectoryPath(const QString &path) {
 }
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     const QStringList volumes = mountedVolumes();
     addItems(volumes);
     setCurrentIndex(static_cast<int>(volumes.indexOf(volumeOf(startDirectory(), volumes))));

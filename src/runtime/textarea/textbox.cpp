@@ -1,6 +1,6 @@
 #include "textbox.h"
 
-#include "accessibility.h"
+#include "accessibleevents.h"
 #include "textclipboard.h"
 
 #include <QAccessible>
@@ -38,7 +38,6 @@ int clampToInt(double value) {
 } // namespace
 
 TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
-    installAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
