@@ -6,8 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 // A script that appends its arguments, one per line, to `marker`.
@@ -22,6 +28,45 @@ QString writeScript(const QTemporaryDir &dir, const QString &name, const QString
     return path;
 }
 
+// Shell's process id, or -1 with the message shown when it raises an error.
+qint64 started(const QString &commandLine) {
+    try {
+        return Shell(commandLine);
+    } catch (const RuntimeError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return -1;
+    }
+}
+
+// Sets an environment variable for one test, and back afterwards.
+struct Environment {
+    const char *name;
+    QByteArray previous;
+    bool wasSet;
+    Environment(const char *n, const QByteArray &value)
+        : name(n), previous(qgetenv(n)), wasSet(qEnvironmentVariableIsSet(n)) {
+        qputenv(name, value);
+    }
+    ~Environment() {
+        if (wasSet)
+            qputenv(name, previous);
+        else
+            qunsetenv(name);
+    }
+};
+
+// The state letter of a process (R, S, Z...) if it runs `program`, or 0 when there is no such
+// process (the id may have gone to another one since).
+char processState(qint64 pid, const QByteArray &program) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')'); // after the name, which may hold anything
+    if (!line.contains(" (" + program + ") ") || end < 0 || end + 2 >= line.size())
+        return 0;
+    return line[end + 2];
+}
 } // namespace
 
 class TestLaunch : public QObject {
@@ -106,6 +151,118 @@ class TestLaunch : public QObject {
         errno = 0;
         QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
         QCOMPARE(errno, ECHILD);
+    }
+
+    // Programs beside the current directory, in it and in a relative folder, are never looked
+    // up: only the absolute entry of PATH gives the program.
+    void searchPathSkipsRelativeEntries_data() {
+        QTest::addColumn<QByteArray>("entries"); // before the absolute entry
+        QTest::newRow("dot") << QByteArray(".");
+        QTest::newRow("relative folder") << QByteArray("bin");
+        QTest::newRow("dot-slash folder") << QByteArray("./bin");
+        QTest::newRow("empty entry") << QByteArray("");
+        QTest::newRow("all of them") << QByteArray(".::bin:./bin");
+    }
+    void searchPathSkipsRelativeEntries() {
+        QFETCH(QByteArray, entries);
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("marker"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cwd/bin")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("system")));
+        writeScript(dir, QStringLiteral("cwd/t3a-prog"), dir.filePath(QStringLiteral("decoy")));
+        writeScript(dir, QStringLiteral("cwd/bin/t3a-prog"), dir.filePath(QStringLiteral("decoy")));
+        writeScript(dir, QStringLiteral("system/t3a-prog"), marker);
+        const CurrentDirectory inside(dir.filePath(QStringLiteral("cwd")));
+        const Environment path("PATH", entries + ':' + QFile::encodeName(dir.filePath("system")));
+        QVERIFY(started(QStringLiteral("t3a-prog x")) > 0);
+        QTRY_COMPARE(readLines(marker), (QStringList{"run", "x"}));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("decoy"))));
+
+        // With no absolute entry that holds it, the program is not found at all.
+        const Environment relativeOnly("PATH", entries.isEmpty() ? QByteArray(":") : entries);
+        try {
+            Shell(QStringLiteral("t3a-prog"));
+            QFAIL("a program beside the current directory was started");
+        } catch (const RuntimeError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("search path")), qPrintable(e.message()));
+        }
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("decoy"))));
+    }
+
+    // A/link points to ../B/sub, so A/link/../prog is B/prog to the kernel (and to a shell);
+    // a textual clean-up of the path would make it A/prog. A script and a compiled program
+    // take different roads to exec, so both are tried.
+    void dotDotAfterALinkIsTheKernels_data() {
+        QTest::addColumn<bool>("decoy"); // A/prog exists
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<bool>("script");
+        QTest::newRow("decoy, absolute") << true << false << true;
+        QTest::newRow("decoy, relative") << true << true << true;
+        QTest::newRow("no decoy, absolute") << false << false << true;
+        QTest::newRow("no decoy, relative") << false << true << true;
+        QTest::newRow("decoy, compiled program") << true << false << false;
+    }
+    void dotDotAfterALinkIsTheKernels() {
+        QFETCH(bool, decoy);
+        QFETCH(bool, relative);
+        QFETCH(bool, script);
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("marker"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("A")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("B/sub")));
+        QVERIFY(QFile::link(QStringLiteral("../B/sub"), dir.filePath(QStringLiteral("A/link"))));
+        if (decoy)
+            writeScript(dir, QStringLiteral("A/prog"), dir.filePath(QStringLiteral("decoy")));
+        if (script) {
+            writeScript(dir, QStringLiteral("B/prog"), marker);
+        } else {
+            // A copy of `touch` creates the marker file.
+            QVERIFY(QFile::copy(QStringLiteral("/usr/bin/touch"), dir.filePath("B/prog")));
+            QFile::setPermissions(dir.filePath("B/prog"),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        const CurrentDirectory inside(dir.path());
+        const QString program = relative ? QStringLiteral("A/link/../prog")
+                                         : dir.filePath(QStringLiteral("A/link/../prog"));
+        QVERIFY(started(script ? program : program + u' ' + marker) > 0);
+        QTRY_VERIFY(QFile::exists(marker));
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("decoy"))));
+    }
+
+    // The current directory's name is not UTF-8; a path relative to it still starts the file.
+    void currentDirectoryOfAnyBytes() {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("marker"));
+        const QByteArray odd = QFile::encodeName(dir.path()) + "/odd\xff\xfe";
+        QCOMPARE(::mkdir(odd.constData(), 0700), 0);
+        const QByteArray script = odd + "/prog";
+        const QByteArray text = "#!/bin/sh\necho run >> '" + QFile::encodeName(marker) + "'\n";
+        const int fd = ::open(script.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0700);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, text.constData(), text.size()), text.size());
+        ::close(fd);
+        const CurrentDirectory back(QDir::currentPath());
+        QCOMPARE(::chdir(odd.constData()), 0);
+        QVERIFY(started(QStringLiteral("./prog")) > 0);
+        QTRY_COMPARE(readLines(marker), QStringList{"run"});
+        ::unlink(script.constData()); // QTemporaryDir removes only names it can spell
+        ::chdir(QFile::encodeName(dir.path()).constData());
+        QCOMPARE(::rmdir(odd.constData()), 0);
+    }
+
+    // Shell returns while the program runs: it waits for the exec, never for the program.
+    void returnsWhileTheProgramRuns() {
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 pid = started(QStringLiteral("sleep 5"));
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY(pid > 0);
+        const char state = processState(pid, "sleep");
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        qInfo("Shell returned after %lld ms", elapsed);
+        QVERIFY2(state != 0 && state != 'Z', "the program had ended when Shell returned");
     }
 
     void failures_data() {

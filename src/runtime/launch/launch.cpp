@@ -3,11 +3,9 @@
 #include "error.h"
 #include "filenames.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -15,20 +13,90 @@
 #include <utility>
 
 namespace {
-bool hasSeparator(const QString &text) {
-    return text.contains(u'/') || text.contains(QDir::separator());
+bool hasSeparator(QStringView text) {
+    return text.contains(u'/');
+}
+
+// A descriptor that closes itself.
+class FileHandle {
+  public:
+    explicit FileHandle(int fd = -1) : m_fd(fd) {}
+    FileHandle(FileHandle &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    FileHandle &operator=(FileHandle &&other) noexcept {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    ~FileHandle() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int fd() const { return m_fd; }
+
+  private:
+    int m_fd;
+};
+
+// The program to start: its path exactly as checked, and the file opened at that path. The
+// checks ask the descriptor, and the exec starts the descriptor's file, so a path that names
+// another file by then (renamed, replaced, a link moved) changes nothing.
+struct ProgramFile {
+    QByteArray path;
+    FileHandle file;
+    struct stat status {};
+};
+
+// Opens `path` as the kernel resolves it (relative to the current directory, `..` after the
+// links before it); the reason in errno when it fails. O_PATH needs no read permission, as
+// exec does not.
+bool openProgram(const QByteArray &path, ProgramFile *program) {
+    FileHandle file(::open(path.constData(), O_PATH | O_CLOEXEC));
+    if (file.fd() < 0 || ::fstat(file.fd(), &program->status) != 0)
+        return false;
+    program->path = path;
+    program->file = std::move(file);
+    return true;
+}
+
+bool mayExecute(const ProgramFile &program) {
+    return ::faccessat(program.file.fd(), "", X_OK, AT_EMPTY_PATH) == 0;
+}
+
+// The first executable regular file called `name` in the absolute entries of PATH. An entry
+// that is empty, "." or relative names the current directory or a folder below it, and the
+// program is never looked for there: a file planted in a directory the user merely visits
+// must not run in place of a system program.
+bool findOnSearchPath(const QByteArray &name, ProgramFile *program) {
+    const char *variable = ::getenv("PATH");
+    // Without PATH, the C library's default search path, as execvp uses it.
+    QByteArray search = variable ? QByteArray(variable) : QByteArray("/bin:/usr/bin");
+    for (const QByteArray &entry : search.split(':')) {
+        if (!entry.startsWith('/'))
+            continue;
+        QByteArray candidate = entry;
+        if (!candidate.endsWith('/'))
+            candidate += '/';
+        candidate += name;
+        ProgramFile found;
+        if (openProgram(candidate, &found) && S_ISREG(found.status.st_mode) && mayExecute(found)) {
+            *program = std::move(found);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Starts `program` with `arguments`, all as the system's bytes, in a new session that is not
 // our child: the first child forks the program and ends at once, and is reaped here. Returns
 // the program's process id, or -1 with the reason in `error` (errno of the failed step).
-qint64 spawnDetached(const QByteArray &program, const QList<QByteArray> &arguments, int *error) {
-    std::vector<QByteArray> storage{program};
+qint64 spawnDetached(const ProgramFile &program, const QList<QByteArray> &arguments, int *error) {
+    std::vector<QByteArray> storage{program.path};
     storage.insert(storage.end(), arguments.begin(), arguments.end());
     std::vector<char *> argv;
     for (QByteArray &a : storage)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    const int programFd = program.file.fd();
+    const char *programPath = program.path.constData();
 
     // Two pipes: the first child says the program's id on one; the program says why its exec
     // failed on the other, which closes by itself when the exec succeeds. One pipe for both
@@ -49,16 +117,22 @@ qint64 spawnDetached(const QByteArray &program, const QList<QByteArray> &argumen
     if (child == 0) {
         // Only async-signal-safe calls from here on.
         ::setsid();
-        const pid_t program = ::fork();
-        if (program == 0) {
-            ::execv(argv[0], argv.data());
+        const pid_t started = ::fork();
+        if (started == 0) {
+            ::execveat(programFd, "", argv.data(), environ, AT_EMPTY_PATH);
+            // A script cannot be started from a descriptor that closes on exec (its
+            // interpreter would open /dev/fd/N, gone by then): ENOENT. Keeping the descriptor
+            // open would hand it to the program, so a script is started by the very path that
+            // was checked. FIXME: that path could name another file by now.
+            if (errno == ENOENT)
+                ::execv(programPath, argv.data());
             const int failed = errno;
             (void)!::write(execPipe[1], &failed, sizeof failed);
             ::_exit(127);
         }
-        const qint64 pid = program;
+        const qint64 pid = started;
         (void)!::write(idPipe[1], &pid, sizeof pid);
-        ::_exit(program < 0 ? 1 : 0);
+        ::_exit(started < 0 ? 1 : 0);
     }
     ::close(idPipe[1]);
     ::close(execPipe[1]);
@@ -155,32 +229,37 @@ qint64 Shell(const QString &commandLine, WindowStyle) {
     if (command.program.isEmpty())
         throw RuntimeError(cannotStart(QStringLiteral("the program's name is empty")));
 
-    QString program = command.program;
-    if (hasSeparator(program)) {
-        if (!pathExists(program))
+    // The name goes to the system as the bytes it stands for (filenames.h), unchanged: a
+    // relative path stays relative and `..` is left to the kernel, so the file checked is the
+    // file the kernel finds, and the current directory is never spelled out by this program.
+    const QByteArray name = encodeFileName(command.program);
+    ProgramFile program;
+    if (hasSeparator(command.program)) {
+        // A NUL would end the name early: the system would see another file.
+        if (name.contains('\0') || !openProgram(name, &program)) {
+            const int failed = name.contains('\0') ? ENOENT : errno;
+            if (failed == ENOENT || failed == ENOTDIR)
+                throw RuntimeError(
+                    cannotStart(QStringLiteral("%1 does not exist").arg(quoted(command.program))));
+            throw RuntimeError(cannotStart(systemReason(failed)));
+        }
+        if (S_ISDIR(program.status.st_mode))
             throw RuntimeError(
-                cannotStart(QStringLiteral("%1 does not exist").arg(quoted(program))));
-        if (isDirectoryPath(program))
+                cannotStart(QStringLiteral("%1 is a directory").arg(quoted(command.program))));
+        if (!mayExecute(program))
             throw RuntimeError(
-                cannotStart(QStringLiteral("%1 is a directory").arg(quoted(program))));
-        if (!isExecutablePath(program))
-            throw RuntimeError(cannotStart(
-                QStringLiteral("%1 is not executable (permission denied)").arg(quoted(program))));
-        program = QDir::cleanPath(QDir::current().absoluteFilePath(program));
-    } else {
-        program = QStandardPaths::findExecutable(program);
-        if (program.isEmpty())
-            throw RuntimeError(
-                cannotStart(QStringLiteral("no program %1 on the search path (PATH)")
-                                             .arg(quoted(command.program))));
+                cannotStart(QStringLiteral("%1 is not executable (permission denied)")
+                                .arg(quoted(command.program))));
+    } else if (name.contains('\0') || !findOnSearchPath(name, &program)) {
+        throw RuntimeError(cannotStart(QStringLiteral("no program %1 on the search path (PATH)")
+                                           .arg(quoted(command.program))));
     }
 
-    // Names and arguments go to the system as the bytes they stand for (filenames.h).
     QList<QByteArray> arguments;
     for (const QString &argument : command.arguments)
         arguments.append(encodeFileName(argument));
     int error = 0;
-    const qint64 pid = spawnDetached(encodeFileName(program), arguments, &error);
+    const qint64 pid = spawnDetached(program, arguments, &error);
     if (pid < 0)
         throw RuntimeError(cannotStart(systemReason(error)));
     return pid;

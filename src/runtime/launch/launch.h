@@ -10,7 +10,10 @@
 //  - Otherwise the text is split at spaces; double quotes group words, and three double quotes
 //    in a row stand for one literal quote. A quoted part always makes a word, so "" is an empty
 //    argument; a double quote that is never closed runs to the end of the line.
-//  - A program name without a separator is looked up on PATH, never in the current directory.
+//  - A program name without a separator is looked up in the absolute entries of PATH only;
+//    empty, "." and relative entries are skipped, so the current directory is never searched.
+//  - A path is handed to the system as it stands: a relative one is relative to the current
+//    directory, and ".." is resolved by the kernel after the links before it.
 struct LaunchCommand {
     QString program;
     QStringList arguments;
