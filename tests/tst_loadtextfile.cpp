@@ -10,9 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -275,6 +279,39 @@ class TestLoadTextFile : public QObject {
         expectFailure(path, reason);
         if (socketFd >= 0)
             ::close(socketFd);
+    }
+
+    // Refused without being opened: a writer waiting for a reader must go on waiting (opening
+    // the FIFO, even without blocking, would let it write into nothing).
+    void fifoWithWaitingWriterStaysUnopened() {
+        QTemporaryDir dir;
+        const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        std::atomic<pid_t> writerTask = 0;
+        std::atomic<bool> writerOpened = false;
+        std::thread writer([&] {
+            writerTask = static_cast<pid_t>(::syscall(SYS_gettid));
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_CLOEXEC);
+            writerOpened = true;
+            if (fd >= 0)
+                ::close(fd);
+        });
+        const auto release = qScopeGuard([&] {
+            const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            writer.join();
+            ::close(reader);
+        });
+        // The writer is inside open() when the system says so.
+        const auto inSystemCall = [&] {
+            QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(writerTask.load()));
+            return writerTask != 0 && call.open(QIODevice::ReadOnly) &&
+                   call.readAll().split(' ').first() == QByteArray::number(SYS_openat);
+        };
+        QTRY_VERIFY(inSystemCall());
+        expectFailure(QFile::decodeName(fifo), QStringLiteral("FIFO"));
+        QTest::qWait(200);
+        QVERIFY(!writerOpened);
+        QVERIFY(inSystemCall());
     }
 
     void channelRules() {

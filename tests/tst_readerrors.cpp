@@ -1,11 +1,13 @@
 // Read errors in the middle of a file, injected: this test program defines `read` itself, so
 // the input channel's reads come here first. A read of the chosen file fails with EIO from its
 // n-th call on; every other read goes to the system. The same for `pread`, which a large file is
-// read with, in two parts at once.
+// read with, in two parts at once. It defines `open` too, to see what is opened and to change
+// the disk at the worst moment: between the check of a name and its opening.
 
 #include "channels.h"
 #include "form1.h"
 #include "form2.h"
+#include "loadtextfile.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
@@ -13,7 +15,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,7 +51,68 @@ bool failsNow(int fd) {
 template <typename Fn> Fn real(const char *name) {
     return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
 }
+
+// Every path opened while `recordOpens` is set; and the path whose opening is preceded by
+// moving `swapIn` onto it, once.
+std::mutex opensMutex;
+bool recordOpens = false;
+QList<QByteArray> opened;
+QByteArray swapTarget;
+QByteArray swapIn;
+
+void beforeOpen(const char *path) {
+    const std::lock_guard lock(opensMutex);
+    if (recordOpens)
+        opened.append(path);
+    if (!swapTarget.isEmpty() && swapTarget == path) {
+        ::rename(swapIn.constData(), swapTarget.constData());
+        swapTarget.clear();
+    }
+}
+
+template <typename Open>
+int forwardOpen(Open next, int dirfd, const char *path, int flags, va_list args) {
+    beforeOpen(path);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, mode_t) : 0;
+    return next(dirfd, path, flags, mode);
+}
 } // namespace
+
+extern "C" int openat64(int dirfd, const char *path, int flags, ...) {
+    static const auto next = real<int (*)(int, const char *, int, ...)>("openat64");
+    va_list args;
+    va_start(args, flags);
+    const int fd = forwardOpen(next, dirfd, path, flags, args);
+    va_end(args);
+    return fd;
+}
+
+extern "C" int openat(int dirfd, const char *path, int flags, ...) {
+    static const auto next = real<int (*)(int, const char *, int, ...)>("openat");
+    va_list args;
+    va_start(args, flags);
+    const int fd = forwardOpen(next, dirfd, path, flags, args);
+    va_end(args);
+    return fd;
+}
+
+extern "C" int open64(const char *path, int flags, ...) {
+    static const auto next = real<int (*)(int, const char *, int, ...)>("openat64");
+    va_list args;
+    va_start(args, flags);
+    const int fd = forwardOpen(next, AT_FDCWD, path, flags, args);
+    va_end(args);
+    return fd;
+}
+
+extern "C" int open(const char *path, int flags, ...) {
+    static const auto next = real<int (*)(int, const char *, int, ...)>("openat");
+    va_list args;
+    va_start(args, flags);
+    const int fd = forwardOpen(next, AT_FDCWD, path, flags, args);
+    va_end(args);
+    return fd;
+}
 
 extern "C" ssize_t read(int fd, void *buffer, size_t size) {
     static const auto next = real<ssize_t (*)(int, void *, size_t)>("read");
@@ -118,6 +185,54 @@ class TestReadErrors : public QObject {
         Close(1);
         QTest::mouseClick(main.Command2, Qt::LeftButton);
         QCOMPARE(form<Form2>().Text1->text().size(), 64 * (32768 + 2));
+    }
+
+    // A device is refused by its name: opening one can act (/dev/ptmx makes a terminal pair).
+    void deviceIsNeverOpened() {
+        {
+            const std::lock_guard lock(opensMutex);
+            opened.clear();
+            recordOpens = true;
+        }
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, LoadTextFile(QStringLiteral("/dev/ptmx")));
+        const std::lock_guard lock(opensMutex);
+        recordOpens = false;
+        QVERIFY2(!opened.contains("/dev/ptmx"), opened.join(' ').constData());
+    }
+
+    // Another file put in place of the checked one between the check and the opening.
+    void fileSwappedBeforeOpeningIsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("another regular file") << "file"
+                                              << "replaced";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "FIFO";
+    }
+    void fileSwappedBeforeOpeningIsRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir swapDir;
+        const QString path = swapDir.filePath(QStringLiteral("checked.txt"));
+        writeFixture(path, "checked\n");
+        const QString other = swapDir.filePath(QStringLiteral("other"));
+        if (kind == u"file")
+            writeFixture(other, "other\n");
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(other).constData(), 0600), 0);
+        {
+            const std::lock_guard lock(opensMutex);
+            swapTarget = QFile::encodeName(path);
+            swapIn = QFile::encodeName(other);
+        }
+        try {
+            const QString text = LoadTextFile(path);
+            QFAIL(qPrintable(QStringLiteral("read: ") + text));
+        } catch (const RuntimeError &e) {
+            QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(path), qPrintable(e.message()));
+        }
+        QVERIFY(!QFile::exists(other)); // the swap did happen
     }
 };
 

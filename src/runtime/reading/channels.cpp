@@ -1,8 +1,8 @@
 #include "channels.h"
 
 #include "error.h"
-#include "filenames.h"
 #include "lineends.h"
+#include "regularfile.h"
 #include "utf8.h"
 #include "wholefile.h"
 
@@ -11,24 +11,10 @@
 
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString fileKind(mode_t mode) {
-    if (S_ISDIR(mode))
-        return QStringLiteral("it is a directory, not a file");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("it is a FIFO (named pipe), not a regular file");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
-    return QStringLiteral("it is not a regular file");
-}
 
 // Reads up to `size` bytes, retrying after signals. Returns the count, 0 at the end, -1 on error.
 ssize_t readSome(int fd, char *into, qsizetype size) {
@@ -275,40 +261,13 @@ void OpenForInput(int channel, const QString &path) {
     auto &s = slot(channel);
     if (s)
         throw RuntimeError(QStringLiteral("File channel %1 is already open.").arg(channel));
-    if (path.isEmpty())
-        throw RuntimeError(QStringLiteral("No file name was given: the path is empty."));
-
-    const QByteArray native = encodeFileName(path);
-    // Opening without blocking keeps a FIFO with no writer from hanging the program; the type
-    // check below then refuses it.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int err = errno;
-        struct stat st {};
-        if (err == ENXIO && ::stat(native.constData(), &st) == 0)
-            throw RuntimeError(
-                QStringLiteral("Cannot open %1: %2.").arg(quoted(path), fileKind(st.st_mode)));
-        throw RuntimeError(
-            QStringLiteral("Cannot open %1: %2.").arg(quoted(path), systemReason(err)));
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        // st_mode stays 0 when fstat itself failed.
-        const QString reason = st.st_mode == 0 ? systemReason(errno) : fileKind(st.st_mode);
-        ::close(fd);
-        throw RuntimeError(QStringLiteral("Cannot open %1: %2.").arg(quoted(path), reason));
-    }
-    if (st.st_size > maxInputFileBytes) {
-        ::close(fd);
-        throw RuntimeError(fileTooLargeMessage(path));
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const RegularFile file = openRegularFile(path);
     try {
-        s = std::make_unique<InputChannel>(path, fd, st.st_size);
+        s = std::make_unique<InputChannel>(path, file.fd, file.size);
     } catch (...) {
         // The channel owns the descriptor only once it exists.
         if (!s)
-            ::close(fd);
+            ::close(file.fd);
         throw;
     }
 }
