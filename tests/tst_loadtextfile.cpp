@@ -246,7 +246,7 @@ class TestLoadTextFile : public QObject {
         QTest::newRow("endless device") << "device"
                                         << "device";
         QTest::newRow("too large") << "large"
-                                   << "larger than 256 MB";
+                                   << "larger than 256 MiB";
     }
     void badInput() {
         QFETCH(QString, kind);

@@ -4,6 +4,7 @@
 #include "error.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -267,7 +268,9 @@ void setInputTwoPartsFromForTesting(qint64 bytes) {
 }
 
 QString fileTooLargeMessage(const QString &path) {
-    return QStringLiteral("Cannot open %1: it is larger than %2 MB, the most this program reads.")
+    return QCoreApplication::translate("WholeFileReader",
+                                       "Cannot open %1: it is larger than %2 MiB, the most this "
+                                       "program reads.")
         .arg(quoted(path))
         .arg(maxInputFileBytes / (1024 * 1024));
 }

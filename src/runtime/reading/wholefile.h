@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The largest file the program reads: its text takes about twice as much memory.
+// The largest file the program reads, 256 MiB: its text takes about twice as much memory.
 inline constexpr qint64 maxInputFileBytes = 256LL * 1024 * 1024;
 
 // Reads a whole text file into one string in one pass, which is how the reader window gets
