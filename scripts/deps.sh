@@ -7,7 +7,7 @@ build_pkgs=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins l
             libgl-dev fonts-dejavu-core fonts-urw-base35 fonts-symbola dpkg-dev)
 test_pkgs=(xvfb openbox xdotool x11-utils xclip imagemagick faketime util-linux procps
            lintian appstream desktop-file-utils clang libclang-rt-14-dev
-           x11-xkb-utils fonts-lohit-deva fonts-tlwg-garuda-ttf
+           x11-xkb-utils fonts-lohit-deva fonts-tlwg-garuda-ttf libthai0
            dbus at-spi2-core python3-pyatspi qt6ct)
 
 want=("${build_pkgs[@]}")

@@ -66,20 +66,35 @@ class TestTextBox : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("after");
-        QTest::newRow("typing, one step") << "x" << 1 << 1 << "abc" << "" << "xabc";
-        QTest::newRow("typing over a selection") << "one two" << 0 << 3 << "1" << "" << "1 two";
-        QTest::newRow("paste") << "one two" << 0 << 3 << "" << "Ctrl+V" << "A\r\nB two";
-        QTest::newRow("cut") << "one two" << 7 << 4 << "" << "Ctrl+X" << "one ";
-        QTest::newRow("Backspace over a cluster")
-            << QString::fromUtf16(u"cafe\x0301!") << 5 << 5 << "" << "Backspace" << "caf!";
-        QTest::newRow("Backspaces, one step") << "abcd" << 4 << 4 << "" << "Backspace,Backspace"
+        QTest::newRow("typing, one step") << "x" << 1 << 1 << "abc"
+                                          << ""
+                                          << "xabc";
+        QTest::newRow("typing over a selection") << "one two" << 0 << 3 << "1"
+                                                 << ""
+                                                 << "1 two";
+        QTest::newRow("paste") << "one two" << 0 << 3 << ""
+                               << "Ctrl+V"
+                               << "A\r\nB two";
+        QTest::newRow("cut") << "one two" << 7 << 4 << ""
+                             << "Ctrl+X"
+                             << "one ";
+        QTest::newRow("Backspace after an accent takes the accent")
+            << QString::fromUtf16(u"cafe\x0301!") << 5 << 5 << ""
+            << "Backspace"
+            << "cafe!";
+        QTest::newRow("Backspaces, one step") << "abcd" << 4 << 4 << ""
+                                              << "Backspace,Backspace"
                                               << "ab";
-        QTest::newRow("Delete everything") << "abc\r\ndef" << 0 << 8 << "" << "Del" << "";
-        QTest::newRow("Return") << "ab" << 1 << 1 << "" << "Return" << "a\r\nb";
+        QTest::newRow("Delete everything") << "abc\r\ndef" << 0 << 8 << ""
+                                           << "Del"
+                                           << "";
+        QTest::newRow("Return") << "ab" << 1 << 1 << ""
+                                << "Return"
+                                << "a\r\nb";
         // Found by fuzz_textbox: a cursor put between CR and LF takes the CR, not the emoji too.
         QTest::newRow("Backspace inside a CR LF")
-            << QString::fromUtf16(u"a\xd83d\xde00\r\nb") << 4 << 4 << "" << "Backspace"
-            << QString::fromUtf16(u"a\xd83d\xde00\nb");
+            << QString::fromUtf16(u"a\xd83d\xde00\r\nb") << 4 << 4 << ""
+            << "Backspace" << QString::fromUtf16(u"a\xd83d\xde00\nb");
     }
     void undoAndRedo() {
         QFETCH(QString, text);
@@ -100,7 +115,8 @@ class TestTextBox : public QObject {
             QTest::keySequence(box, QKeySequence(QStringLiteral("Ctrl+Z")));
             QCOMPARE(box->text(), text);
             QCOMPARE(box->cursorPosition(), cursor);
-            QCOMPARE(box->selectedText(), text.mid(std::min(anchor, cursor), std::abs(cursor - anchor)));
+            QCOMPARE(box->selectedText(),
+                     text.mid(std::min(anchor, cursor), std::abs(cursor - anchor)));
             QVERIFY(!box->canUndo());
             QTest::keySequence(box, QKeySequence(QString::fromLatin1(redo)));
             QCOMPARE(box->text(), after);
@@ -222,6 +238,84 @@ class TestTextBox : public QObject {
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {},
                            box->positionToPoint(8).toPoint() + QPoint(1, 4));
         QCOMPARE(box->selectedText(), QStringLiteral("world"));
+    }
+
+    // A double-click selects the word under the point, whichever half of a letter it hits; the
+    // line end only right of the line's end.
+    void doubleClickSelectsTheWordUnderThePoint_data() {
+        QTest::addColumn<int>("column");      // in "hello world\r\ntwo, three"
+        QTest::addColumn<double>("fraction"); // of the character's width, from its left edge
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("right half of a line's last letter") << 10 << 0.8 << "world";
+        QTest::newRow("right half of a word's last letter") << 4 << 0.8 << "hello";
+        QTest::newRow("left half of a word's first letter") << 6 << 0.2 << "world";
+        QTest::newRow("a space") << 5 << 0.5 << " ";
+        QTest::newRow("past the line's end") << 11 << 3.0 << "\r\n";
+        QTest::newRow("punctuation") << 16 << 0.5 << ",";
+        QTest::newRow("past the last line's end") << 23 << 3.0 << "";
+    }
+    void doubleClickSelectsTheWordUnderThePoint() {
+        QFETCH(int, column);
+        QFETCH(double, fraction);
+        QFETCH(QString, selected);
+        box->setText(QStringLiteral("hello world\r\ntwo, three"));
+        const int line = column < 13 ? 0 : 1;
+        const qsizetype pos = column; // "two, three" starts at 13
+        const QPointF left = box->positionToPoint(pos);
+        const double width = box->layout().averageCharWidth();
+        const double right = pos < box->lines().lineStart(line) + box->lines().lineLength(line)
+                                 ? box->positionToPoint(pos + 1).x()
+                                 : left.x() + width;
+        const QPoint at(qRound(left.x() + fraction * (right - left.x())), qRound(left.y()) + 4);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(box->selectedText(), selected);
+    }
+
+    // A press soon after a double-click selects the line with its line end; a later one is a
+    // plain click.
+    void tripleClickSelectsTheLine() {
+        box->setText(QStringLiteral("one two\r\nthree"));
+        const QPoint at = box->positionToPoint(1).toPoint() + QPoint(2, 4);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(box->selectedText(), QStringLiteral("one"));
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(box->selectedText(), QStringLiteral("one two\r\n"));
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(box->selectedText(), QStringLiteral("one two\r\n"));
+        const QPoint last = box->positionToPoint(10).toPoint() + QPoint(2, 4);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, last);
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, last);
+        QCOMPARE(box->selectedText(), QStringLiteral("three")); // the last line has no line end
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, last);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, at, 2000);
+        QCOMPARE(box->selectedText(), QString());
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // Every selection, by the keys or the mouse, becomes the X11 primary selection, with LF ends.
+    void everySelectionBecomesThePrimarySelection() {
+        QStringList offered;
+        TextBox::setPrimarySelectionHook(
+            [&](const QMimeData &data) { offered.append(data.text()); });
+        box->setText(QStringLiteral("one two\r\nthree"));
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Right); // moving without selecting offers nothing
+        QTest::keySequence(box, QKeySequence::SelectAll);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {},
+                           box->positionToPoint(5).toPoint() + QPoint(2, 4));
+        const QPoint start = box->positionToPoint(0).toPoint() + QPoint(1, 4);
+        const QPoint end = box->positionToPoint(2).toPoint() + QPoint(1, 4);
+        QTest::mousePress(box->viewport(), Qt::LeftButton, {}, start, 1000);
+        QMouseEvent move(QEvent::MouseMove, end, box->viewport()->mapToGlobal(end), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &move);
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, end);
+        TextBox::setPrimarySelectionHook({});
+        QCOMPARE(offered,
+                 (QStringList{"o", "one ", "one two\nthre", "one two\nthree", "two", "on"}));
     }
 
     void keyboardScrollsToTheEnd() {

@@ -1,9 +1,12 @@
 // Text in the world's scripts: the caret moves by what the user sees as one character, the
-// highlight of a selection lies over the glyphs of the selected text, and a click past the
-// drawn end of a line lands at that end.
+// highlight of a selection lies over the glyphs of the selected text, a click past the drawn
+// end of a line lands at that end, words are the same for the keys, the mouse and a screen
+// reader, and Backspace takes what a typist of each script expects.
 
+#include "textaccessible.h"
 #include "textbox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTextBoundaryFinder>
@@ -27,6 +30,7 @@ class TestTextScripts : public QObject {
     TextBox *box = nullptr;
 
   private slots:
+    void initTestCase() { installTextBoxAccessibility(); }
     void init() {
         box = new TextBox(nullptr);
         box->resize(700, 120);
@@ -49,7 +53,7 @@ class TestTextScripts : public QObject {
 
     void shiftRightSelectsWhatIsSeen_data() { addLines(); }
     void clickPastTheEnd_data() { addLines(); }
-    void deletingTakesWholeClusters_data() { addLines(); }
+    void deleteTakesAWholeCluster_data() { addLines(); }
 
   private:
     static void addLines() {
@@ -59,7 +63,8 @@ class TestTextScripts : public QObject {
         QTest::newRow("Devanagari conjuncts") << QString::fromUtf8("क्षत्रिय हिन्दी स्त्री");
         QTest::newRow("Thai") << QString::fromUtf8("ภาษาไทยที่นี่");
         QTest::newRow("e and a combining acute") << QString::fromUtf8("cafe\u0301 ete\u0301");
-        QTest::newRow("ZWJ emoji family") << QString::fromUtf8("a👨‍👩‍👧‍👦b👨‍👩‍👧c");
+        QTest::newRow("ZWJ emoji family")
+            << QString::fromUtf8("a👨‍👩‍👧‍👦b👨‍👩‍👧c");
         QTest::newRow("emoji with a skin tone") << QString::fromUtf8("x👍🏽y👋🏿z");
         QTest::newRow("CJK") << QString::fromUtf8("漢字かな交じり文");
         QTest::newRow("tabs") << QStringLiteral("a\tbc\t\td");
@@ -104,8 +109,8 @@ class TestTextScripts : public QObject {
         for (qsizetype n = 0; n < ends.size(); ++n) {
             const qsizetype from = n == 0 ? 0 : ends[n - 1];
             QRectF ink;
-            for (const QGlyphRun &run : reference.glyphRuns(static_cast<int>(from),
-                                                            static_cast<int>(ends[n] - from)))
+            for (const QGlyphRun &run :
+                 reference.glyphRuns(static_cast<int>(from), static_cast<int>(ends[n] - from)))
                 ink |= run.boundingRect();
             if (ink.width() < 2)
                 continue; // spaces and tabs have no ink of their own
@@ -113,7 +118,8 @@ class TestTextScripts : public QObject {
             const QColor seen = shot.pixelColor(x, rowY);
             const bool selected = ends[n] <= selectedEnd;
             QVERIFY2(seen == (selected ? highlight : paper),
-                     qPrintable(QStringLiteral("cluster %1 at x %2: %3").arg(n).arg(x).arg(seen.name())));
+                     qPrintable(
+                         QStringLiteral("cluster %1 at x %2: %3").arg(n).arg(x).arg(seen.name())));
             ++checked;
         }
         QVERIFY(checked >= 2);
@@ -125,7 +131,8 @@ class TestTextScripts : public QObject {
         QFETCH(QString, line);
         box->setText(line + QStringLiteral("\r\nnext"));
         const double width = box->layout().width(0, box->lines().line(0));
-        const double originX = box->positionToPoint(0).x() - box->layout().cursorToX(0, box->lines().line(0), 0);
+        const double originX =
+            box->positionToPoint(0).x() - box->layout().cursorToX(0, box->lines().line(0), 0);
         const QPoint past(static_cast<int>(originX + width) + 6,
                           static_cast<int>(box->positionToPoint(0).y()) + 4);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, past);
@@ -136,17 +143,117 @@ class TestTextScripts : public QObject {
         QCOMPARE(box->selectedText(), line);
     }
 
-    // Backspace and Delete take a whole cluster, never leave a stray mark.
-    void deletingTakesWholeClusters() {
+    // Delete takes a whole cluster, never leaves a stray mark.
+    void deleteTakesAWholeCluster() {
         QFETCH(QString, line);
         box->setText(line);
         const QList<qsizetype> ends = graphemeBoundaries(line);
-        QTest::keyClick(box, Qt::Key_End);
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(box->text(), line.left(ends.size() > 1 ? ends[ends.size() - 2] : 0));
-        QTest::keyClick(box, Qt::Key_Home);
         QTest::keyClick(box, Qt::Key_Delete);
-        QCOMPARE(box->text(), line.mid(ends[0], (ends.size() > 1 ? ends[ends.size() - 2] : 0) - ends[0]));
+        QCOMPARE(box->text(), line.mid(ends[0]));
+    }
+
+    // Backspace takes one code point after a base with marks and inside Indic and Thai
+    // clusters, so that a vowel sign or a virama can be typed again, and an emoji sequence
+    // whole, never a piece of it.
+    void backspace_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("e and a combining acute") << QString::fromUtf8("cafe\u0301") << "cafe";
+        QTest::newRow("two marks")
+            << QString::fromUtf8("a\u0301\u0323") << QString::fromUtf8("a\u0301");
+        QTest::newRow("family emoji") << QString::fromUtf8("x👨‍👩‍👧‍👦") << "x";
+        QTest::newRow("flag") << QString::fromUtf8("x🇫🇷") << "x";
+        QTest::newRow("two flags") << QString::fromUtf8("🇫🇷🇩🇪") << QString::fromUtf8("🇫🇷");
+        QTest::newRow("skin tone") << QString::fromUtf8("x👍🏽") << "x";
+        QTest::newRow("keycap") << QString::fromUtf8("x1\ufe0f\u20e3") << "x";
+        QTest::newRow("a character outside the first plane") << QString::fromUtf8("x𝒜") << "x";
+        QTest::newRow("Devanagari conjunct") << QString::fromUtf8("क्ष") << QString::fromUtf8("क्");
+        QTest::newRow("Devanagari vowel sign")
+            << QString::fromUtf8("स्ते") << QString::fromUtf8("स्त");
+        QTest::newRow("Thai vowel") << QString::fromUtf8("ดี") << QString::fromUtf8("ด");
+        QTest::newRow("plain letter") << "ab"
+                                      << "a";
+    }
+    void backspace() {
+        QFETCH(QString, line);
+        QFETCH(QString, left);
+        box->setText(line + QStringLiteral("\r\nnext"));
+        box->setSelection(line.size(), line.size());
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), left + QStringLiteral("\r\nnext"));
+        QCOMPARE(box->cursorPosition(), left.size());
+        box->undo();
+        QCOMPARE(box->text(), line + QStringLiteral("\r\nnext"));
+    }
+
+    // One word rule: Ctrl+Right and Ctrl+Left stop at the start of every word, a double-click
+    // on any character of a word selects that word, and a screen reader's word at that
+    // character is that word.
+    void oneWordRule_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("words");
+        const auto row = [](const char *name, const char *line, const char *words) {
+            QTest::newRow(name) << QString::fromUtf8(line) << QString::fromUtf8(words).split(u'|');
+        };
+        row("Latin", "Hello, wide world!", "Hello|wide|world");
+        row("apostrophes", "don't say it\u2019s over", "don't|say|it\u2019s|over");
+        row("digits", "pi is 3.14, not 1,000 x_y", "pi|is|3.14|not|1,000|x_y");
+        row("CJK", "漢字 かなカタカナ", "漢|字|か|な|カタカナ");
+        row("Thai", "ภาษาไทยที่นี่", "ภาษา|ไทย|ที่|นี่");
+        row("emoji between words", "go 👍🏽 now 🇫🇷 👨‍👩‍👧 ok", "go|now|ok");
+        row("Hebrew inside Latin", "Hello שלום עולם world", "Hello|שלום|עולם|world");
+    }
+    void oneWordRule() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, words);
+        box->setText(line + QStringLiteral("\r\nnext"));
+        QList<qsizetype> starts;
+        for (const QString &word : words)
+            starts.append(line.indexOf(word, starts.isEmpty() ? 0 : starts.last() + 1));
+        QVERIFY(!starts.contains(-1));
+
+        QList<qsizetype> stops;
+        for (box->setSelection(0, 0); box->cursorPosition() < line.size();) {
+            QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
+            stops.append(box->cursorPosition());
+        }
+        QList<qsizetype> expected = starts.mid(starts.first() == 0 ? 1 : 0);
+        expected.append(line.size());
+        QCOMPARE(stops, expected);
+        QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier); // over the line end
+        QCOMPARE(box->cursorPosition(), line.size() + 2);
+        stops.clear();
+        box->setSelection(line.size(), line.size());
+        while (box->cursorPosition() > 0) {
+            QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
+            stops.prepend(box->cursorPosition());
+        }
+        expected = starts;
+        if (expected.first() != 0)
+            expected.prepend(0);
+        QCOMPARE(stops, expected);
+
+        QAccessibleTextInterface *reader =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            const qsizetype from = starts[w];
+            const qsizetype to = from + words[w].size();
+            for (qsizetype c = from; c < to; c = box->nextCharacter(c)) {
+                int start = -1;
+                int end = -1;
+                QCOMPARE(reader->textAtOffset(int(c), QAccessible::WordBoundary, &start, &end),
+                         words[w]);
+                QCOMPARE(start, from);
+            }
+            // A double-click on the middle character of the word, inside its drawn box.
+            const qsizetype middle =
+                box->previousCharacter(box->nextCharacter(from + (to - from) / 2));
+            const QRect glyph = reader->characterRect(int(middle));
+            box->setSelection(0, 0);
+            QTest::mouseDClick(box->viewport(), Qt::LeftButton, {},
+                               box->viewport()->mapFromGlobal(glyph.center()));
+            QCOMPARE(box->selectedText(), words[w]);
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "textaccessible.h"
 
 #include "textbox.h"
+#include "textunits.h"
 
 #include <QAccessibleWidget>
 #include <QTextBoundaryFinder>
@@ -8,8 +9,8 @@
 #include <algorithm>
 
 namespace {
-// Word and sentence boundaries are looked for this far around an offset, so that a line of
-// millions of characters answers as fast as a short one.
+// Sentence boundaries are looked for this far around an offset, so that a line of millions of
+// characters answers as fast as a short one.
 constexpr qsizetype boundaryWindow = 4096;
 
 // Offsets are those of the text as the program holds it, CR LF included: a screen reader's
@@ -145,7 +146,12 @@ class TextBoxAccessible : public QAccessibleWidget,
         case QAccessible::CharBoundary:
             return {pos, box()->nextCharacter(pos)};
         case QAccessible::WordBoundary:
-            return within(QTextBoundaryFinder::Word, line, pos);
+            if (pos - lineStart < lines.lineLength(line)) {
+                const textunits::Piece piece =
+                    textunits::pieceAt(lines.line(line), pos - lineStart);
+                return {lineStart + piece.from, lineStart + piece.to};
+            }
+            return unitAt(offset, QAccessible::CharBoundary); // a line end is a piece of its own
         case QAccessible::SentenceBoundary:
             return within(QTextBoundaryFinder::Sentence, line, pos);
         case QAccessible::LineBoundary:
@@ -165,7 +171,7 @@ class TextBoxAccessible : public QAccessibleWidget,
         const qsizetype length = lines.lineLength(line);
         const qsizetype column = pos - start;
         if (column >= length)
-            return {pos, box()->nextCharacter(pos)};
+            return unitAt(static_cast<int>(pos), QAccessible::CharBoundary);
         const qsizetype from = std::max<qsizetype>(0, column - boundaryWindow);
         const qsizetype to = std::min(length, column + boundaryWindow);
         QTextBoundaryFinder finder(kind, lines.line(line).mid(from, to - from));

@@ -2,6 +2,7 @@
 
 #include "accessibleevents.h"
 #include "textclipboard.h"
+#include "textunits.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,7 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +20,8 @@
 namespace {
 constexpr int marginLeft = 3;
 constexpr int marginTop = 1;
-// Grapheme and word boundaries are looked for in this many characters on either side of a
-// position, so that a line of millions of characters costs no more than a short one.
-constexpr qsizetype boundaryWindow = 256;
 // What input methods are told of the text around the cursor, and of the selection, at most.
 constexpr qsizetype inputMethodWindow = 1024;
-
-bool isLineEnd(QChar c) {
-    return c == u'\n' || c == u'\r';
-}
-bool isWordChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c.isMark();
-}
 
 int clampToInt(double value) {
     return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(INT_MAX / 2)));
@@ -107,6 +98,27 @@ void TextBox::setSelection(qsizetype anchor, qsizetype cursor) {
     m_history.closeStep();
     m_anchor = std::clamp<qsizetype>(anchor, 0, size);
     moveCursor(std::clamp<qsizetype>(cursor, 0, size), true);
+    publishSelection();
+}
+
+namespace {
+std::function<void(const QMimeData &)> &primaryHook() {
+    static std::function<void(const QMimeData &)> hook;
+    return hook;
+}
+} // namespace
+
+void TextBox::setPrimarySelectionHook(std::function<void(const QMimeData &)> hook) {
+    primaryHook() = std::move(hook);
+}
+
+void TextBox::publishSelection() const {
+    if (m_cursor == m_anchor)
+        return;
+    if (primaryHook())
+        primaryHook()(SelectionMimeData(selectedText()));
+    else if (QGuiApplication::clipboard()->supportsSelection())
+        copy(QClipboard::Selection);
 }
 
 QString TextBox::selectedText() const {
@@ -152,17 +164,9 @@ void TextBox::redo() {
 qsizetype TextBox::nextCharacter(qsizetype pos) const {
     const qsizetype line = m_lines.lineOf(pos);
     const qsizetype start = m_lines.lineStart(line);
-    const qsizetype length = m_lines.lineLength(line);
-    const qsizetype column = pos - start;
-    if (column >= length)
+    if (pos - start >= m_lines.lineLength(line))
         return m_lines.nextPosition(pos); // over the line end
-    const qsizetype from = std::max<qsizetype>(0, column - boundaryWindow);
-    const qsizetype to = std::min(length, column + boundaryWindow);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
-                               m_lines.line(line).mid(from, to - from));
-    finder.setPosition(column - from);
-    const qsizetype next = finder.toNextBoundary();
-    return start + (next < 0 ? to : from + next);
+    return start + textunits::nextCluster(m_lines.line(line), pos - start);
 }
 
 qsizetype TextBox::previousCharacter(qsizetype pos) const {
@@ -171,12 +175,33 @@ qsizetype TextBox::previousCharacter(qsizetype pos) const {
     const qsizetype column = pos - start;
     if (column == 0 || column > m_lines.lineLength(line))
         return m_lines.previousPosition(pos); // over a line end, or out of the middle of one
-    const qsizetype from = std::max<qsizetype>(0, column - boundaryWindow);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
-                               m_lines.line(line).mid(from, column - from));
-    finder.setPosition(column - from);
-    const qsizetype previous = finder.toPreviousBoundary();
-    return start + from + std::max<qsizetype>(0, previous);
+    return start + textunits::previousCluster(m_lines.line(line), column);
+}
+
+qsizetype TextBox::backspaceStart(qsizetype pos) const {
+    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype start = m_lines.lineStart(line);
+    const qsizetype column = pos - start;
+    if (column == 0 || column > m_lines.lineLength(line))
+        return m_lines.previousPosition(pos);
+    return start + textunits::backspaceStart(m_lines.line(line), column);
+}
+
+qsizetype TextBox::nextWord(qsizetype pos) const {
+    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype start = m_lines.lineStart(line);
+    if (pos - start >= m_lines.lineLength(line))
+        return m_lines.nextPosition(pos); // over the line end
+    return start + textunits::nextWordStart(m_lines.line(line), pos - start);
+}
+
+qsizetype TextBox::previousWord(qsizetype pos) const {
+    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype start = m_lines.lineStart(line);
+    const qsizetype column = pos - start;
+    if (column == 0 || column > m_lines.lineLength(line))
+        return m_lines.previousPosition(pos);
+    return start + textunits::previousWordStart(m_lines.line(line), column);
 }
 
 qsizetype TextBox::firstVisibleLine() const {
@@ -204,14 +229,31 @@ QPointF TextBox::positionToPoint(qsizetype pos) const {
             static_cast<double>((line - firstVisibleLine()) * m_layout.lineHeight() + marginTop)};
 }
 
+qsizetype TextBox::lineAtY(double y) const {
+    const auto row = static_cast<qsizetype>(std::floor((y - marginTop) / m_layout.lineHeight()));
+    return std::clamp<qsizetype>(firstVisibleLine() + row, 0, m_lines.lineCount() - 1);
+}
+
 qsizetype TextBox::pointToPosition(QPointF point) const {
-    const qsizetype row =
-        static_cast<qsizetype>(std::floor((point.y() - marginTop) / m_layout.lineHeight()));
-    const qsizetype line =
-        std::clamp<qsizetype>(firstVisibleLine() + row, 0, m_lines.lineCount() - 1);
+    const qsizetype line = lineAtY(point.y());
     return m_lines.lineStart(line) +
            m_layout.xToCursor(line, m_lines.line(line),
                               point.x() - marginLeft + horizontalOffset());
+}
+
+std::pair<qsizetype, qsizetype> TextBox::wordAtPoint(QPointF point) const {
+    const qsizetype line = lineAtY(point.y());
+    const qsizetype start = m_lines.lineStart(line);
+    const QStringView text = m_lines.line(line);
+    const qsizetype column =
+        m_layout.characterAt(line, text, point.x() - marginLeft + horizontalOffset());
+    if (column >= text.size()) // right of the line's end: the line end
+        return {start + text.size(), m_lines.nextPosition(start + text.size())};
+    const textunits::Piece piece = textunits::pieceAt(text, column);
+    if (piece.word)
+        return {start + piece.from, start + piece.to};
+    const qsizetype cluster = textunits::clusterStart(text, column);
+    return {start + cluster, start + textunits::nextCluster(text, cluster)};
 }
 
 QRect TextBox::cursorRect() const {
@@ -326,9 +368,9 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
         QAccessibleTextCursorEvent caret(this, static_cast<int>(m_cursor));
         sendAccessibleEvent(&caret);
         if (extend || selectionBefore) {
-            QAccessibleTextSelectionEvent selection(
-                this, static_cast<int>(std::min(m_cursor, m_anchor)),
-                static_cast<int>(std::max(m_cursor, m_anchor)));
+            QAccessibleTextSelectionEvent selection(this,
+                                                    static_cast<int>(std::min(m_cursor, m_anchor)),
+                                                    static_cast<int>(std::max(m_cursor, m_anchor)));
             sendAccessibleEvent(&selection);
         }
     }
@@ -340,7 +382,8 @@ void TextBox::replaceText(qsizetype pos, qsizetype length, const QString &with) 
     const qsizetype removedLines = m_lines.lineOf(pos + length) - line;
     const qsizetype linesBefore = m_lines.lineCount();
     const bool whole = pos == 0 && length == text().size();
-    const TextLayout::Run removed = whole ? TextLayout::Run{} : m_layout.measure(QStringView(text()).mid(pos, length));
+    const TextLayout::Run removed =
+        whole ? TextLayout::Run{} : m_layout.measure(QStringView(text()).mid(pos, length));
     m_lines.replace(pos, length, with);
     if (whole)
         m_layout.clear();
@@ -439,24 +482,10 @@ bool TextBox::moveByKey(QKeyEvent *event) {
             target = previousCharacter(m_cursor);
             break;
         case NextWord:
-            if (target < t.size() && isLineEnd(t[target])) {
-                target = m_lines.nextPosition(target);
-                break;
-            }
-            while (target < t.size() && isWordChar(t[target]))
-                ++target;
-            while (target < t.size() && !isWordChar(t[target]) && !isLineEnd(t[target]))
-                ++target;
+            target = nextWord(m_cursor);
             break;
         case PrevWord:
-            if (target > 0 && isLineEnd(t[target - 1])) {
-                target = m_lines.previousPosition(target);
-                break;
-            }
-            while (target > 0 && !isWordChar(t[target - 1]) && !isLineEnd(t[target - 1]))
-                --target;
-            while (target > 0 && isWordChar(t[target - 1]))
-                --target;
+            target = previousWord(m_cursor);
             break;
         case NextLine:
             vertical = true;
@@ -498,6 +527,8 @@ bool TextBox::moveByKey(QKeyEvent *event) {
         }
         m_history.closeStep();
         moveCursor(target, select, vertical);
+        if (select)
+            publishSelection();
         return true;
     }
     return false;
@@ -540,7 +571,7 @@ void TextBox::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Backspace:
         if (hasSelection) {
             replaceSelection({}, EditHistory::Kind::Deleting);
-        } else if (const qsizetype from = previousCharacter(m_cursor); from < m_cursor) {
+        } else if (const qsizetype from = backspaceStart(m_cursor); from < m_cursor) {
             edit(from, m_cursor - from, {}, EditHistory::Kind::Deleting);
         }
         return;
@@ -628,7 +659,8 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
         return around.mid(inWindow(m_cursor)).toString();
     case Qt::ImCurrentSelection: {
         const qsizetype selFrom = std::min(m_cursor, m_anchor);
-        const qsizetype length = std::min(std::max(m_cursor, m_anchor) - selFrom, inputMethodWindow);
+        const qsizetype length =
+            std::min(std::max(m_cursor, m_anchor) - selFrom, inputMethodWindow);
         return text().mid(selFrom, length);
     }
     case Qt::ImAbsolutePosition:
@@ -647,13 +679,27 @@ void TextBox::mousePressEvent(QMouseEvent *event) {
     }
     if (event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(event);
+    const bool triple =
+        m_doubleClicked &&
+        event->timestamp() - m_doubleClickTime <
+            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    m_doubleClicked = false;
+    if (triple) { // the line with its line end
+        const qsizetype line = lineAtY(event->position().y());
+        const qsizetype start = m_lines.lineStart(line);
+        setSelection(start,
+                     line + 1 < m_lines.lineCount() ? m_lines.lineStart(line + 1) : text().size());
+        m_unitSelected = true;
+        m_clickPoint = event->position();
+        return;
+    }
+    m_unitSelected = false;
     moveCursor(pointToPosition(event->position()), event->modifiers() & Qt::ShiftModifier);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent *event) {
-    // As X11 programs do, text selected with the mouse can be pasted with the middle button.
-    if (event->button() == Qt::LeftButton && QGuiApplication::clipboard()->supportsSelection())
-        copy(QClipboard::Selection);
+    if (event->button() == Qt::LeftButton)
+        publishSelection();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event) {
@@ -673,41 +719,25 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent *event) {
-    if (event->buttons() & Qt::LeftButton)
-        moveCursor(pointToPosition(event->position()), true);
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    // A word or line just selected stays until the pointer really moves.
+    if (m_unitSelected &&
+        (event->position() - m_clickPoint).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_unitSelected = false;
+    moveCursor(pointToPosition(event->position()), true);
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return;
-    const qsizetype pos = pointToPosition(event->position());
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype start = m_lines.lineStart(line);
-    const qsizetype length = m_lines.lineLength(line);
-    const qsizetype column = pos - start;
-    qsizetype from = pos;
-    qsizetype to = column < length ? nextCharacter(pos) : m_lines.nextPosition(pos);
-    if (column < length) {
-        // The word around the click, by the boundaries of the script it is written in.
-        const qsizetype windowFrom = std::max<qsizetype>(0, column - boundaryWindow);
-        const QStringView window = m_lines.line(line).mid(
-            windowFrom, std::min(length, column + boundaryWindow) - windowFrom);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, window);
-        finder.setPosition(column - windowFrom);
-        const bool atStart = finder.isAtBoundary() &&
-                             (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem);
-        const qsizetype wordFrom = atStart ? column - windowFrom : finder.toPreviousBoundary();
-        finder.setPosition(column - windowFrom);
-        const qsizetype wordTo = finder.toNextBoundary();
-        if (wordFrom >= 0 && wordTo > wordFrom &&
-            std::any_of(window.begin() + wordFrom, window.begin() + wordTo, isWordChar)) {
-            from = start + windowFrom + wordFrom;
-            to = start + windowFrom + wordTo;
-        }
-    }
+    const auto [from, to] = wordAtPoint(event->position());
     setSelection(from, to);
-    if (QGuiApplication::clipboard()->supportsSelection())
-        copy(QClipboard::Selection);
+    m_doubleClicked = true;
+    m_doubleClickTime = event->timestamp();
+    m_unitSelected = true;
+    m_clickPoint = event->position();
 }
 
 void TextBox::focusInEvent(QFocusEvent *event) {

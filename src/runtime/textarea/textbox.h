@@ -8,6 +8,8 @@
 #include <QBasicTimer>
 #include <QClipboard>
 
+#include <functional>
+
 // The multi-line text box: both scroll bars, no wrapping, editable, with undo. What the program
 // reads back is exactly what it put in, CR LF included, while the user sees plain lines. The
 // text is shared with the caller, never copied, and only the lines in view are laid out, so a
@@ -48,15 +50,27 @@ class TextBox : public QAbstractScrollArea {
     // Where a position is drawn (the caret's top), in viewport coordinates.
     QPointF positionToPoint(qsizetype pos) const;
     qsizetype pointToPosition(QPointF point) const;
+    // What a double-click at a point selects: the word under it, or the character (cluster)
+    // there when that is no word, or the line end when the point lies right of the line's end.
+    std::pair<qsizetype, qsizetype> wordAtPoint(QPointF point) const;
     // Scrolls so that a position is in view; the caret stays where it is.
     void scrollToPosition(qsizetype pos);
     // Cursor steps over what the user sees as one character (a grapheme cluster; a line end).
     qsizetype nextCharacter(qsizetype pos) const;
     qsizetype previousCharacter(qsizetype pos) const;
+    // Ctrl+Right and Ctrl+Left: the next word's start (or the line's end), the start of the word
+    // before (or the line's start); from a line's end or start, over the line end.
+    qsizetype nextWord(qsizetype pos) const;
+    qsizetype previousWord(qsizetype pos) const;
     const TextLayout &layout() const { return m_layout; }
     const TextLines &lines() const { return m_lines; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // Every selection, made with the mouse or the keys, is offered as the X11 primary selection
+    // (where the platform has one). Tests see it through a function of their own, since the
+    // offscreen platform has none; an empty function restores the clipboard.
+    static void setPrimarySelectionHook(std::function<void(const QMimeData &)> hook);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -75,6 +89,9 @@ class TextBox : public QAbstractScrollArea {
 
   private:
     bool moveByKey(QKeyEvent *event);
+    qsizetype lineAtY(double y) const;
+    qsizetype backspaceStart(qsizetype pos) const;
+    void publishSelection() const;
     double xOf(qsizetype pos) const;
     QRect cursorRect() const;
     void fontChanged();
@@ -84,8 +101,7 @@ class TextBox : public QAbstractScrollArea {
     void notifyChange(qsizetype position, const QString &removed, const QString &inserted);
     void moveCursor(qsizetype pos, bool extend, bool keepColumn = false);
     // Every change of the text goes through here, so that it can be undone.
-    void edit(qsizetype from, qsizetype length, const QString &replacement,
-              EditHistory::Kind kind);
+    void edit(qsizetype from, qsizetype length, const QString &replacement, EditHistory::Kind kind);
     void replaceSelection(const QString &text, EditHistory::Kind kind = EditHistory::Kind::Other);
     // Changes the text and tells the layout what changed; edits, undo and redo come here.
     void replaceText(qsizetype pos, qsizetype length, const QString &with);
@@ -102,6 +118,13 @@ class TextBox : public QAbstractScrollArea {
     double m_contentWidth = 0;
     QString m_preedit; // text an input method is composing, shown at the cursor
     qsizetype m_preeditCursor = 0;
+
+    // A press soon after a double-click selects the line; a word or a line so selected is kept
+    // until the pointer moves away from where it was clicked.
+    quint64 m_doubleClickTime = 0;
+    bool m_doubleClicked = false;
+    QPointF m_clickPoint;
+    bool m_unitSelected = false;
 
     QBasicTimer m_blink;
     bool m_cursorShown = false;

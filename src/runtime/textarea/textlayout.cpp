@@ -134,6 +134,21 @@ qsizetype TextLayout::xToCursor(qsizetype line, QStringView text, double x) cons
     return columnAtX(line, text, x, true);
 }
 
+qsizetype TextLayout::characterAt(qsizetype line, QStringView text, double x) const {
+    if (x >= width(line, text))
+        return text.size();
+    if (QTextLayout *layout = laidOut(line, text)) {
+        const QTextLine row = layout->lineAt(0);
+        if (!row.isValid())
+            return 0;
+        qsizetype at = row.xToCursor(x, QTextLine::CursorOnCharacter);
+        if (m_preedit.line == line && at > m_preedit.column)
+            at = std::max(m_preedit.column, at - m_preedit.text.size());
+        return std::clamp<qsizetype>(at, 0, std::max<qsizetype>(0, text.size() - 1));
+    }
+    return std::min(columnAtX(line, text, x, false), std::max<qsizetype>(0, text.size() - 1));
+}
+
 void TextLayout::draw(QPainter &painter, qsizetype line, QStringView text, QPointF origin,
                       double left, double right, qsizetype selFrom, qsizetype selTo,
                       const QPalette &palette) const {

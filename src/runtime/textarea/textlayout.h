@@ -61,6 +61,9 @@ class TextLayout {
     double cursorToX(qsizetype line, QStringView text, qsizetype column,
                      qsizetype preeditCursor = 0) const;
     qsizetype xToCursor(qsizetype line, QStringView text, double x) const;
+    // The column of the character drawn under x, or the line's length when x lies right of the
+    // line's drawn end.
+    qsizetype characterAt(qsizetype line, QStringView text, double x) const;
 
     // Draws the part of the line between the x positions `left` and `right`, with the columns
     // [selFrom, selTo) highlighted; `origin` is where x = 0 of the line's top lies.
@@ -92,8 +95,8 @@ class TextLayout {
                     double left, double right, qsizetype selFrom, qsizetype selTo,
                     const QPalette &palette) const;
 
-    QFont m_font;       // the engine path's font
-    QFont m_plainFont;  // the long-line path's: kerning off, so advances add up
+    QFont m_font;      // the engine path's font
+    QFont m_plainFont; // the long-line path's: kerning off, so advances add up
     std::optional<QFontMetricsF> m_metrics;
     int m_lineHeight = 1;
     int m_ascent = 0;
