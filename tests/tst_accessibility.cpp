@@ -2,12 +2,12 @@
 // accessible text (read from a large text by offsets), the events that follow typing, and the
 // windows grown for a larger desktop font.
 
+#include "accessibleevents.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
 #include "testsupport.h"
-#include "accessibleevents.h"
 #include "textaccessible.h"
 #include "twips.h"
 
@@ -129,16 +129,16 @@ class TestAccessibility : public QObject {
             << middle + 5 << int(QAccessible::LineBoundary) << middle << middle + lineLength;
         QTest::newRow("a word in the middle")
             << middle + 7 << int(QAccessible::WordBoundary) << middle + 5 << middle + 11;
-        QTest::newRow("a character") << middle + 1 << int(QAccessible::CharBoundary) << middle + 1
-                                     << middle + 2;
+        QTest::newRow("a character")
+            << middle + 1 << int(QAccessible::CharBoundary) << middle + 1 << middle + 2;
         QTest::newRow("a line end is one character")
             << middle + 11 << int(QAccessible::CharBoundary) << middle + 11 << middle + 13;
-        QTest::newRow("a surrogate pair") << pair << int(QAccessible::CharBoundary) << pair
-                                          << pair + 2;
-        QTest::newRow("the last character") << size - 1 << int(QAccessible::CharBoundary)
-                                            << size - 1 << size;
-        QTest::newRow("the last line") << size - 2 << int(QAccessible::LineBoundary) << size - 4
-                                       << size;
+        QTest::newRow("a surrogate pair")
+            << pair << int(QAccessible::CharBoundary) << pair << pair + 2;
+        QTest::newRow("the last character")
+            << size - 1 << int(QAccessible::CharBoundary) << size - 1 << size;
+        QTest::newRow("the last line")
+            << size - 2 << int(QAccessible::LineBoundary) << size - 4 << size;
         QTest::newRow("past the end") << size + 1 << int(QAccessible::CharBoundary) << -1 << -1;
     }
     void textByOffsets() {
@@ -167,6 +167,100 @@ class TestAccessibility : public QObject {
                 QCOMPARE(from, end);
             }
         }
+    }
+
+    // Character by character, before, at and after any offset are whole characters as the user
+    // sees them, also from an offset inside one.
+    void charactersAreWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("after");
+        const QString acute = QString::fromUtf8("xe\u0301y");
+        const QString emoji = QString::fromUtf8("a😀b");
+        const QString flag = QString::fromUtf8("a🇫🇷b");
+        const QString crlf = QStringLiteral("a\r\nb");
+        QTest::newRow("after e and an accent") << acute << 3 << "e\u0301"
+                                               << "y"
+                                               << "";
+        QTest::newRow("inside e and an accent") << acute << 2 << "x"
+                                                << "e\u0301"
+                                                << "y";
+        QTest::newRow("after an emoji") << emoji << 3 << "😀"
+                                        << "b"
+                                        << "";
+        QTest::newRow("inside an emoji") << emoji << 2 << "a"
+                                         << "😀"
+                                         << "b";
+        QTest::newRow("after a flag") << flag << 5 << "🇫🇷"
+                                      << "b"
+                                      << "";
+        QTest::newRow("inside a flag") << flag << 3 << "a"
+                                       << "🇫🇷"
+                                       << "b";
+        QTest::newRow("after CR LF") << crlf << 3 << "\r\n"
+                                     << "b"
+                                     << "";
+        QTest::newRow("inside CR LF") << crlf << 2 << "a"
+                                      << "\r\n"
+                                      << "b";
+    }
+    void charactersAreWhole() {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(QString, before);
+        QFETCH(QString, at);
+        QFETCH(QString, after);
+        TextBox box(nullptr);
+        box.setText(text);
+        QAccessibleTextInterface *t = accessible(&box)->textInterface();
+        int from = 0;
+        int to = 0;
+        QCOMPARE(t->textBeforeOffset(offset, QAccessible::CharBoundary, &from, &to), before);
+        QCOMPARE(text.mid(from, to - from), before);
+        QCOMPARE(t->textAtOffset(offset, QAccessible::CharBoundary, &from, &to), at);
+        QCOMPARE(text.mid(from, to - from), at);
+        QCOMPARE(t->textAfterOffset(offset, QAccessible::CharBoundary, &from, &to), after);
+    }
+
+    // Edits through the accessible interface never split a character: their ends move out to
+    // the characters' edges.
+    void editsKeepCharactersWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("delete half an emoji") << "a😀b" << 2 << 3 << ""
+                                              << "ab";
+        QTest::newRow("insert inside an emoji") << "a😀b" << 2 << 2 << "X"
+                                                << "aX😀b";
+        QTest::newRow("delete half a CR LF") << "a\r\nb" << 2 << 3 << ""
+                                             << "ab";
+        QTest::newRow("replace the e under an accent") << "xe\u0301y" << 1 << 2 << "Z"
+                                                       << "xZy";
+        QTest::newRow("delete half a flag") << "a🇫🇷b" << 1 << 3 << ""
+                                            << "ab";
+        QTest::newRow("whole characters stay as asked") << "abc" << 1 << 2 << "X"
+                                                        << "aXc";
+    }
+    void editsKeepCharactersWhole() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, inserted);
+        QFETCH(QString, result);
+        TextBox box(nullptr);
+        box.setText(text);
+        QAccessibleEditableTextInterface *e = accessible(&box)->editableTextInterface();
+        if (start == end)
+            e->insertText(start, inserted);
+        else if (inserted.isEmpty())
+            e->deleteText(start, end);
+        else
+            e->replaceText(start, end, inserted);
+        QCOMPARE(box.text(), result);
     }
 
     // Reading line by line with the caret, and the caret and selection as a screen reader sees.
@@ -245,9 +339,8 @@ class TestAccessibility : public QObject {
         startApplication<Form1>();
         Form1 &f = form<Form1>();
         QCOMPARE(f.size(), QSize(qRound(4710 / 15 * scale), qRound(4905 / 15 * scale)));
-        QCOMPARE(f.Command2->geometry(),
-                 QRect(qRound(1320 / 15 * scale), qRound(3120 / 15 * scale), qRound(855 / 15 * scale),
-                       qRound(615 / 15 * scale)));
+        QCOMPARE(f.Command2->geometry(), QRect(qRound(1320 / 15 * scale), qRound(3120 / 15 * scale),
+                                               qRound(855 / 15 * scale), qRound(615 / 15 * scale)));
         QCOMPARE(f.Command2->font().pointSizeF(), 8.25 * scale);
         QCOMPARE(form<Form3>().Text1->font().pointSizeF(), 9.75 * scale);
     }

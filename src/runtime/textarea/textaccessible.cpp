@@ -112,12 +112,17 @@ class TextBoxAccessible : public QAccessibleWidget,
     }
 
     // --- QAccessibleEditableTextInterface ---
-    void deleteText(int start, int end) override { box()->replaceRange(start, end, {}); }
+    // An edit never splits a character: its ends move out to the characters' edges.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
     void insertText(int offset, const QString &text) override {
-        box()->replaceRange(offset, offset, text);
+        const qsizetype at = clusterStart(offset);
+        box()->replaceRange(at, at, text);
     }
     void replaceText(int start, int end, const QString &text) override {
-        box()->replaceRange(start, end, text);
+        const qsizetype from = clusterStart(std::min(start, end));
+        const qsizetype to = std::max(start, end);
+        const qsizetype last = clusterStart(to);
+        box()->replaceRange(from, last < to ? box()->nextCharacter(last) : last, text);
     }
 
   private:
@@ -143,8 +148,10 @@ class TextBoxAccessible : public QAccessibleWidget,
         const qsizetype lineStart = lines.lineStart(line);
         const qsizetype lineEnd = line + 1 < lines.lineCount() ? lines.lineStart(line + 1) : size;
         switch (type) {
-        case QAccessible::CharBoundary:
-            return {pos, box()->nextCharacter(pos)};
+        case QAccessible::CharBoundary: {
+            const qsizetype from = clusterStart(pos);
+            return {from, box()->nextCharacter(from)};
+        }
         case QAccessible::WordBoundary:
             if (pos - lineStart < lines.lineLength(line)) {
                 const textunits::Piece piece =
@@ -161,6 +168,18 @@ class TextBoxAccessible : public QAccessibleWidget,
             break;
         }
         return {0, size};
+    }
+
+    // The start of the character (a grapheme cluster, a CR LF) that holds an offset.
+    qsizetype clusterStart(qsizetype offset) const {
+        const TextLines &lines = box()->lines();
+        const qsizetype pos = std::clamp<qsizetype>(offset, 0, box()->text().size());
+        const qsizetype line = lines.lineOf(pos);
+        const qsizetype start = lines.lineStart(line);
+        const qsizetype column = pos - start;
+        if (column <= lines.lineLength(line))
+            return start + textunits::clusterStart(lines.line(line), column);
+        return start + lines.lineLength(line); // between CR and LF
     }
 
     // The piece of a line around `pos` between two boundaries of a kind; a line end is a piece.
