@@ -401,6 +401,35 @@ class TestTextBox : public QObject {
                  fresh.layout().width(0, fresh.lines().line(0)));
     }
 
+    // A line wider than a scroll bar's range holds (a line of a hundred million "W" is over a
+    // billion pixels; here the range is made smaller): End shows the caret, and the scroll bar
+    // at its end shows the line's end.
+    void aLineWiderThanTheScrollRange() {
+        TextBox::setScrollBarLimitForTesting(10'000);
+        const QString line(20'000, u'W');
+        box->setText(line + QStringLiteral("\r\nnext"));
+        QScrollBar *h = box->horizontalScrollBar();
+        QVERIFY(box->layout().width(0, box->lines().line(0)) > 10 * 10'000);
+        QTest::keyClick(box, Qt::Key_End);
+        const QRect viewport = box->viewport()->rect();
+        const QPointF caret = box->positionToPoint(line.size());
+        QVERIFY2(caret.x() >= 0 && caret.x() < viewport.width(),
+                 qPrintable(QString::number(caret.x())));
+        QCOMPARE(h->value(), h->maximum());
+        QCOMPARE(box->pointToPosition(caret + QPointF(0, 2)), line.size());
+        QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(h->value(), 0);
+        QCOMPARE(box->positionToPoint(0).x(), 3.0);
+        h->setValue(h->maximum()); // the user drags the scroll bar to its end
+        const double end = box->positionToPoint(line.size()).x();
+        QVERIFY2(end >= 0 && end < viewport.width(), qPrintable(QString::number(end)));
+        h->setValue(h->maximum() / 2);
+        const double middle = box->positionToPoint(line.size() / 2).x();
+        QVERIFY2(std::abs(middle - viewport.width() / 2) < viewport.width(),
+                 qPrintable(QString::number(middle)));
+        TextBox::setScrollBarLimitForTesting(0);
+    }
+
     // Ten million characters on one line: the whole line is reachable, every position maps to
     // a distinct place, and the end of the line is drawn.
     void veryLongLine() {

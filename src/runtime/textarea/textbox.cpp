@@ -26,6 +26,9 @@ constexpr qsizetype inputMethodWindow = 1024;
 int clampToInt(double value) {
     return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(INT_MAX / 2)));
 }
+
+// The most steps a scroll bar's range holds; tests make it smaller.
+int scrollBarLimit = INT_MAX / 2;
 } // namespace
 
 TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
@@ -36,6 +39,8 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &TextBox::horizontalScrollBarMoved);
     fontChanged();
 }
 
@@ -51,7 +56,7 @@ void TextBox::setText(const QString &text) {
     m_contentWidth = 0;
     noteLineWidth(m_lines.longestLine());
     verticalScrollBar()->setValue(0);
-    horizontalScrollBar()->setValue(0);
+    setScrollX(0);
     updateScrollBars();
     viewport()->update();
     if (accessibleEventsWanted()) {
@@ -208,8 +213,34 @@ qsizetype TextBox::firstVisibleLine() const {
     return verticalScrollBar()->value();
 }
 
-int TextBox::horizontalOffset() const {
-    return horizontalScrollBar()->value();
+double TextBox::horizontalOffset() const {
+    return m_scrollX;
+}
+
+void TextBox::setScrollBarLimitForTesting(int steps) {
+    scrollBarLimit = steps > 0 ? steps : INT_MAX / 2;
+}
+
+void TextBox::setScrollX(double x) {
+    m_scrollX = std::clamp(x, 0.0, m_maxScrollX);
+    QScrollBar *h = horizontalScrollBar();
+    const int value = m_scrollX >= m_maxScrollX
+                          ? h->maximum()
+                          : static_cast<int>(std::lround(m_scrollX / m_scrollUnit));
+    m_settingScrollBar = true;
+    h->setValue(std::min(value, h->maximum()));
+    m_settingScrollBar = false;
+    viewport()->update();
+}
+
+void TextBox::horizontalScrollBarMoved(int value) {
+    if (m_settingScrollBar)
+        return;
+    // The scroll bar's own moves, by the user: its steps are scroll units of pixels.
+    m_scrollX = value >= horizontalScrollBar()->maximum()
+                    ? m_maxScrollX
+                    : std::min(m_maxScrollX, value * m_scrollUnit);
+    viewport()->update();
 }
 
 int TextBox::visibleLines() const {
@@ -304,8 +335,6 @@ void TextBox::fontChanged() {
     m_layout.setFont(font());
     m_contentWidth = 0;
     noteLineWidth(m_lines.longestLine());
-    const double average = m_layout.averageCharWidth();
-    horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(average) * 2));
     updateScrollBars();
     viewport()->update();
 }
@@ -324,10 +353,19 @@ void TextBox::updateScrollBars() {
     v->setRange(0, clampToInt(static_cast<double>(m_lines.lineCount() - lines)));
     v->setPageStep(lines);
     v->setSingleStep(1);
+    // The horizontal position is kept in pixels as a double; the scroll bar, whose range is an
+    // int, moves in units of as many pixels as it takes to hold the widest line.
     QScrollBar *h = horizontalScrollBar();
     const int width = viewport()->width();
-    h->setRange(0, clampToInt(std::ceil(m_contentWidth) + 2 * marginLeft + 1 - width));
-    h->setPageStep(std::max(1, width));
+    m_maxScrollX = std::max(0.0, std::ceil(m_contentWidth) + 2 * marginLeft + 1 - width);
+    m_scrollUnit = std::max(1.0, std::ceil(m_maxScrollX / scrollBarLimit));
+    m_settingScrollBar = true;
+    h->setRange(0, static_cast<int>(std::ceil(m_maxScrollX / m_scrollUnit)));
+    h->setPageStep(std::max(1, static_cast<int>(width / m_scrollUnit)));
+    h->setSingleStep(
+        std::max(1, static_cast<int>(2 * std::floor(m_layout.averageCharWidth()) / m_scrollUnit)));
+    m_settingScrollBar = false;
+    setScrollX(m_scrollX);
 }
 
 void TextBox::ensureVisible(qsizetype pos) {
@@ -344,12 +382,11 @@ void TextBox::ensureVisible(qsizetype pos) {
         m_contentWidth = x;
         updateScrollBars();
     }
-    QScrollBar *h = horizontalScrollBar();
     const int width = viewport()->width() - 2 * marginLeft - 1;
-    if (x < h->value())
-        h->setValue(clampToInt(x - width / 4.0));
-    else if (x > h->value() + width)
-        h->setValue(clampToInt(x - width * 3 / 4.0));
+    if (x < m_scrollX)
+        setScrollX(x - width / 4.0);
+    else if (x > m_scrollX + width)
+        setScrollX(x - width * 3 / 4.0);
 }
 
 void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {

@@ -46,7 +46,10 @@ class TextBox : public QAbstractScrollArea {
 
     // The first line in view, and the pixel column at the window's left edge.
     qsizetype firstVisibleLine() const;
-    int horizontalOffset() const;
+    double horizontalOffset() const;
+    // The most steps the scroll bars' ranges hold (Qt's own limit by default); tests make it
+    // smaller so that a short line reaches what a line of a billion pixels does.
+    static void setScrollBarLimitForTesting(int steps);
     // Where a position is drawn (the caret's top), in viewport coordinates.
     QPointF positionToPoint(qsizetype pos) const;
     qsizetype pointToPosition(QPointF point) const;
@@ -97,6 +100,8 @@ class TextBox : public QAbstractScrollArea {
     void fontChanged();
     void updateScrollBars();
     void ensureVisible(qsizetype pos);
+    void setScrollX(double x);
+    void horizontalScrollBarMoved(int value);
     void ensureCursorVisible() { ensureVisible(m_cursor); }
     void notifyChange(qsizetype position, const QString &removed, const QString &inserted);
     void moveCursor(qsizetype pos, bool extend, bool keepColumn = false);
@@ -116,6 +121,10 @@ class TextBox : public QAbstractScrollArea {
     qsizetype m_anchor = 0;
     double m_wantedX = -1; // the column kept while moving up and down
     double m_contentWidth = 0;
+    double m_scrollX = 0;    // the pixel column at the viewport's left edge
+    double m_maxScrollX = 0; // and its largest value
+    double m_scrollUnit = 1; // pixels to a step of the horizontal scroll bar
+    bool m_settingScrollBar = false;
     QString m_preedit; // text an input method is composing, shown at the cursor
     qsizetype m_preeditCursor = 0;
 
