@@ -8,6 +8,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "loadtextfile.h"
+#include "readpiece.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -23,29 +25,94 @@
 #include <unistd.h>
 
 namespace {
-// The file whose reads fail (empty: none), and the first read that fails, counting from 1.
-// Reads of a large file come from two threads at once: the count is atomic.
+// What the reads of one chosen file do, whichever thread reads it:
+// - Fail: EIO from the n-th read on (counting from 1);
+// - NoData: nothing to read for the first n reads (all when n < 0), as /proc/kmsg with no
+//   message: without blocking EAGAIN; a blocking read would wait, so it is marked, held until
+//   released (at most a few seconds), and fails;
+// - Hold: every read waits until released (at most a few seconds), then goes to the system.
+enum class Injected { None, Fail, NoData, Hold };
+std::mutex injectedMutex;
+std::condition_variable released;
 QByteArray injectedPath;
-int failFrom = 0;
+Injected injected = Injected::None;
+int injectedCount = 0;
+bool holding = false;
 std::atomic<int> reads = 0;
+std::atomic<int> readsWaiting = 0;
+std::atomic<bool> blockedWithoutData = false;
 
-void inject(const QString &path, int from) {
+void inject(const QString &path, Injected what, int count = 0) {
+    const std::lock_guard lock(injectedMutex);
     injectedPath =
         path.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(path).canonicalFilePath());
-    failFrom = from;
+    injected = path.isEmpty() ? Injected::None : what;
+    injectedCount = count;
+    holding = injected == Injected::Hold || injected == Injected::NoData;
     reads = 0;
+    blockedWithoutData = false;
 }
 
+[[maybe_unused]] void release() {
+    {
+        const std::lock_guard lock(injectedMutex);
+        holding = false;
+    }
+    released.notify_all();
+}
+
+void waitForRelease() {
+    ++readsWaiting;
+    std::unique_lock lock(injectedMutex);
+    released.wait_for(lock, std::chrono::seconds(5), [] { return !holding; });
+    --readsWaiting;
+}
+
+// True, with errno set, when the read fails here; false when it goes to the system.
 bool failsNow(int fd) {
-    if (injectedPath.isEmpty())
+    Injected what;
+    int count;
+    {
+        const std::lock_guard lock(injectedMutex);
+        if (injectedPath.isEmpty())
+            return false;
+        char link[4096];
+        const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t n = ::readlink(proc.constData(), link, sizeof link);
+        if (n <= 0 || QByteArray(link, n) != injectedPath)
+            return false;
+        what = injected;
+        count = injectedCount;
+    }
+    const int nth = ++reads;
+    switch (what) {
+    case Injected::None:
         return false;
-    char link[4096];
-    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
-    const ssize_t n = ::readlink(proc.constData(), link, sizeof link);
-    if (n <= 0 || QByteArray(link, n) != injectedPath || ++reads < failFrom)
+    case Injected::Fail:
+        if (nth < count)
+            return false;
+        errno = EIO;
+        return true;
+    case Injected::NoData:
+        if (count >= 0 && nth > count)
+            return false;
+        if (nth > 200) { // a reader that never gives up: ended here, so that the test can fail
+            errno = EIO;
+            return true;
+        }
+        if (!(::fcntl(fd, F_GETFL) & O_NONBLOCK)) {
+            blockedWithoutData = true;
+            waitForRelease();
+            errno = EIO;
+            return true;
+        }
+        errno = EAGAIN;
+        return true;
+    case Injected::Hold:
+        waitForRelease();
         return false;
-    errno = EIO;
-    return true;
+    }
+    return false;
 }
 
 template <typename Fn> Fn real(const char *name) {
@@ -142,8 +209,9 @@ class TestReadErrors : public QObject {
         writeFixture(big, (QByteArray(32768, 'x') + '\n').repeated(64));
     }
     void cleanup() {
-        inject({}, 0);
+        inject({}, Injected::None);
         setInputTwoPartsFromForTesting(0);
+        setReadWaitLimitForTesting(0);
         unloadAllForms();
     }
 
@@ -168,7 +236,7 @@ class TestReadErrors : public QObject {
         QTest::mouseClick(main.Command2, Qt::LeftButton);
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("old text\r\n"));
 
-        inject(big, from);
+        inject(big, Injected::Fail, from);
         ReportCapture capture;
         main.Text1->setText(big);
         QTest::mouseClick(main.Command2, Qt::LeftButton);
@@ -180,11 +248,42 @@ class TestReadErrors : public QObject {
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("old text\r\n"));
 
         // The channel is free again, and the file reads whole once the fault is gone.
-        inject({}, 0);
+        inject({}, Injected::None);
         OpenForInput(1, big);
         Close(1);
         QTest::mouseClick(main.Command2, Qt::LeftButton);
         QCOMPARE(form<Form2>().Text1->text().size(), 64 * (32768 + 2));
+    }
+
+    // Files that report size 0 (/proc) are read without blocking: one with nothing to read
+    // (/proc/kmsg without a message) ends with a message after a bounded wait, and one whose
+    // data comes after a while is read whole.
+    void sizeZeroFileWaitIsBounded_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("emptyReads");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing ever") << "zero" << -1 << "nothing came to read";
+        QTest::newRow("data after a wait") << "/proc/self/status" << 3 << "\r\nPid:";
+    }
+    void sizeZeroFileWaitIsBounded() {
+        QFETCH(QString, path);
+        QFETCH(int, emptyReads);
+        QFETCH(QString, expected);
+        if (path == u"zero") {
+            path = dir.filePath(QStringLiteral("zero"));
+            writeFixture(path, {});
+        }
+        setReadWaitLimitForTesting(0.3);
+        inject(path, Injected::NoData, emptyReads);
+        QString result;
+        try {
+            result = LoadTextFile(path);
+        } catch (const RuntimeError &e) {
+            result = e.message();
+        }
+        QVERIFY(!blockedWithoutData);
+        QVERIFY(reads > 1); // it did wait
+        QVERIFY2(result.contains(expected), qPrintable(result.left(300)));
     }
 
     // A device is refused by its name: opening one can act (/dev/ptmx makes a terminal pair).

@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "lineends.h"
+#include "readpiece.h"
 #include "regularfile.h"
 #include "utf8.h"
 #include "wholefile.h"
@@ -15,15 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Reads up to `size` bytes, retrying after signals. Returns the count, 0 at the end, -1 on error.
-ssize_t readSome(int fd, char *into, qsizetype size) {
-    ssize_t n;
-    do {
-        n = ::read(fd, into, static_cast<size_t>(size));
-    } while (n < 0 && errno == EINTR);
-    return n;
-}
 
 // A decoder that can tell whether it still holds the start of a character: an odd byte at the
 // end of UTF-16 text stays in its state and would be lost without a word.
@@ -139,16 +131,16 @@ class InputChannel {
     // valid UTF-8, nearly every file, is read only once.
     enum class Encoding { Unknown, MaybeUtf8, Utf8, Utf16, Latin1 };
 
-    bool readRaw(ssize_t &n) {
-        n = readSome(m_fd, m_raw.data(), m_raw.size());
-        if (n < 0)
-            fail(errno);
+    // `counted`: the bytes are read for the text, not only looked at.
+    bool readRaw(ssize_t &n, bool counted = true) {
+        n = readPiece(m_fd, m_raw.data(), m_raw.size(), -1, m_path, counted);
         return n > 0;
     }
 
     void startOverAsLatin1() {
         if (::lseek(m_fd, 0, SEEK_SET) < 0)
             fail(errno);
+        restartReadProgress();
         m_encoding = Encoding::Latin1;
         m_decoder = Decoder(QStringConverter::Latin1);
         m_text.clear();
@@ -164,7 +156,7 @@ class InputChannel {
         qint64 total = m_bytesRead;
         ssize_t n = 0;
         bool valid = true;
-        while (valid && readRaw(n)) {
+        while (valid && readRaw(n, false)) {
             total += n;
             if (total > maxInputFileBytes)
                 throw RuntimeError(fileTooLargeMessage(m_path));

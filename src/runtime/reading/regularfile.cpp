@@ -65,8 +65,10 @@ RegularFile openRegularFile(const QString &path) {
         expectRegular(path, opened);
         if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
             refuse(path, tr("it was replaced by another file while it was being opened"));
+        // A file that reports size 0 (of /proc, /sys) may wait for data that never comes
+        // (/proc/kmsg): it is read without blocking, and the wait bounded.
         const int flags = ::fcntl(fd, F_GETFL);
-        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        if (opened.st_size > 0 && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0))
             refuse(path, systemReason(errno));
     } catch (...) {
         ::close(fd);

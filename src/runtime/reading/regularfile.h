@@ -11,5 +11,5 @@ struct RegularFile {
     qint64 size = 0; // as the system reports it on the descriptor (0 for /proc files)
 };
 
-// The descriptor is in blocking mode.
+// The descriptor is in blocking mode, except for a file that reports size 0: see readPiece().
 RegularFile openRegularFile(const QString &path);

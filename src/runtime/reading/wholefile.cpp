@@ -2,6 +2,7 @@
 
 #include "crlfdecoder.h"
 #include "error.h"
+#include "readpiece.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -28,8 +29,9 @@ using Encoding = CrLfDecoder::Encoding;
 // position alone and so lets two threads read at once.
 class Bytes {
   public:
-    Bytes(int fd, QString path, qint64 offset, qint64 end = -1)
-        : m_fd(fd), m_path(std::move(path)), m_next(offset), m_end(end),
+    // `counted`: the bytes are read for the text, not only measured or looked at.
+    Bytes(int fd, QString path, qint64 offset, qint64 end = -1, bool counted = true)
+        : m_fd(fd), m_path(std::move(path)), m_next(offset), m_end(end), m_counted(counted),
           m_raw(pieceBytes, Qt::Uninitialized) {}
 
     const char *data() const { return m_raw.constData() + m_begin; }
@@ -49,13 +51,8 @@ class Bytes {
             want = static_cast<qsizetype>(std::min<qint64>(want, m_end - m_next));
         if (want == 0)
             return false;
-        ssize_t n;
-        do {
-            n = m_end >= 0 ? ::pread(m_fd, m_raw.data() + m_kept, static_cast<size_t>(want), m_next)
-                           : ::read(m_fd, m_raw.data() + m_kept, static_cast<size_t>(want));
-        } while (n < 0 && errno == EINTR);
-        if (n < 0)
-            throw RuntimeError(readFailedMessage(m_path, errno));
+        const qsizetype n = readPiece(m_fd, m_raw.data() + m_kept, want, m_end >= 0 ? m_next : -1,
+                                      m_path, m_counted);
         m_next += n;
         m_kept += n;
         if (m_next > maxInputFileBytes)
@@ -68,6 +65,7 @@ class Bytes {
     QString m_path;
     qint64 m_next; // offset of the next byte to read
     qint64 m_end;
+    bool m_counted;
     QByteArray m_raw;
     qsizetype m_begin = 0; // m_raw[m_begin, m_kept) is read and not used yet
     qsizetype m_kept = 0;
@@ -111,7 +109,7 @@ Decoded decodeAll(Bytes &in, CrLfDecoder &decoder, char16_t *out, qsizetype room
 
 // The characters the bytes from `from` to `end` become.
 qsizetype measure(int fd, const QString &path, qint64 from, qint64 end, Encoding encoding) {
-    Bytes in(fd, path, from, end);
+    Bytes in(fd, path, from, end, false);
     CrLfDecoder decoder(encoding);
     qsizetype count = 0;
     while (in.fill()) {
@@ -126,7 +124,7 @@ qsizetype measure(int fd, const QString &path, qint64 from, qint64 end, Encoding
 // (Should four continuation bytes follow one another, the text is not UTF-8 anyway, and the
 // part that starts with them finds so.)
 qint64 cutNear(int fd, const QString &path, qint64 at) {
-    Bytes in(fd, path, at - 1, at + 4);
+    Bytes in(fd, path, at - 1, at + 4, false);
     in.fill();
     const auto *b = reinterpret_cast<const unsigned char *>(in.data());
     qsizetype k = 1;
@@ -139,7 +137,9 @@ qint64 cutNear(int fd, const QString &path, qint64 at) {
 // The first of two parts, on a thread of its own: measured, the measure handed over at once
 // so that the other part can be placed behind it, then decoded into `text`.
 void decodeFirstPart(int fd, const QString &path, qint64 from, qint64 cut, Encoding encoding,
-                     char16_t *text, std::promise<qsizetype> &measured, Decoded &result) {
+                     char16_t *text, std::promise<qsizetype> &measured, Decoded &result,
+                     ReadProgress *progress) {
+    const ReadProgressScope scope(progress);
     try {
         const qsizetype size = measure(fd, path, from, cut, encoding);
         measured.set_value(size);
@@ -176,6 +176,7 @@ bool WholeFileReader::readEncodedInto(QString &out) {
     for (const Encoding encoding : {Encoding::Utf8, Encoding::Latin1}) {
         if (::lseek(m_fd, 0, SEEK_SET) < 0)
             throw RuntimeError(readFailedMessage(m_path, errno));
+        restartReadProgress();
         Bytes in(m_fd, m_path, 0);
         // The first three bytes tell a byte-order mark.
         while (in.size() < 3 && in.fill()) {
@@ -185,6 +186,7 @@ bool WholeFileReader::readEncodedInto(QString &out) {
             if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
                 if (::lseek(m_fd, 0, SEEK_SET) < 0)
                     throw RuntimeError(readFailedMessage(m_path, errno));
+                restartReadProgress();
                 return false;
             }
             if (head.startsWith("\xEF\xBB\xBF"))
@@ -209,7 +211,8 @@ bool WholeFileReader::readEncodedInto(QString &out) {
         if (cut > from) {
             try {
                 firstPart = std::jthread(decodeFirstPart, m_fd, std::cref(m_path), from, cut,
-                                         encoding, text, std::ref(firstMeasured), std::ref(first));
+                                         encoding, text, std::ref(firstMeasured), std::ref(first),
+                                         currentReadProgress());
             } catch (const std::system_error &) {
                 cut = from; // no thread to be had: one part
             }
@@ -273,8 +276,4 @@ QString fileTooLargeMessage(const QString &path) {
                                        "program reads.")
         .arg(quoted(path))
         .arg(maxInputFileBytes / (1024 * 1024));
-}
-
-QString readFailedMessage(const QString &path, int err) {
-    return QStringLiteral("Cannot read %1: %2.").arg(quoted(path), systemReason(err));
 }

@@ -38,8 +38,6 @@ class WholeFileReader {
 qsizetype inputPieceBytes();
 // The message for a file larger than maxInputFileBytes.
 QString fileTooLargeMessage(const QString &path);
-// The message for a failed read.
-QString readFailedMessage(const QString &path, int err);
 
 // Tests make channels read in pieces this small (at least 4 bytes; 0 for the usual size), to
 // reach every place a piece can end: inside a character, between CR and LF.
