@@ -113,6 +113,20 @@ class TestFileSystem : public QObject {
         QTest::newRow("byte-order mark after a bad byte")
             << QByteArray("\xa0\xef\xbb\xbf") << QString(QChar::ReplacementCharacter) + QChar(0xFEFF);
         QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf16(u"\xfffd\xfffd");
+        // Overlong forms and surrogates at both ends of their ranges: each byte stands for itself.
+        const QString threeBad = QString::fromUtf16(u"a\xfffd\xfffd\xfffd");
+        for (const char *lead : {"\xe0\x80\x80", "\xe0\x9f\xbf", "\xed\xa0\x80", "\xed\xbf\xbf",
+                                 "\xc1\xbf\xbf", "\xc0\x80\x80"})
+            QTest::addRow("%s", QByteArray(lead).toHex(' ').constData())
+                << "a" + QByteArray(lead) << threeBad;
+        for (const char *lead : {"\xf0\x80\x80\x80", "\xf0\x8f\xbf\xbf", "\xf4\x90\x80\x80"})
+            QTest::addRow("%s", QByteArray(lead).toHex(' ').constData())
+                << "a" + QByteArray(lead) << threeBad + QChar(QChar::ReplacementCharacter);
+        // Their neighbours that are valid read as themselves.
+        QTest::newRow("e0 a0 80") << QByteArray("\xe0\xa0\x80") << QString(QChar(0x800));
+        QTest::newRow("ed 9f bf") << QByteArray("\xed\x9f\xbf") << QString(QChar(0xD7FF));
+        QTest::newRow("f0 90 80 80") << QByteArray("\xf0\x90\x80\x80") << QString::fromUtf16(u"\xd800\xdc00");
+        QTest::newRow("f4 8f bf bf") << QByteArray("\xf4\x8f\xbf\xbf") << QString::fromUtf16(u"\xdbff\xdfff");
     }
     void fileNameBytes() {
         QFETCH(QByteArray, bytes);

@@ -88,6 +88,10 @@ class TestLoadTextFile : public QObject {
             << QByteArray("caf\xe9\n\xff\x80") << QString::fromLatin1("caf\xe9\r\n\xff\x80\r\n");
         QTest::newRow("overlong UTF-8 is invalid")
             << QByteArray("\xc0\xaf") << QString::fromLatin1("\xc0\xaf\r\n");
+        QTest::newRow("overlong three bytes")
+            << QByteArray("\xe0\x80\xaf\n") << QString::fromLatin1("\xe0\x80\xaf\r\n");
+        QTest::newRow("overlong four bytes")
+            << QByteArray("x\xf0\x8f\xbf\xbf") << QString::fromLatin1("x\xf0\x8f\xbf\xbf\r\n");
         QTest::newRow("two, three and four bytes, every line end")
             << QByteArray("\xc3\xa9\r\n\xe2\x82\xac\r\xf0\x9f\x98\x80\n\r\n\xc3\xa9")
             << QString::fromUtf8("é\r\n€\r\n😀\r\n\r\né\r\n");

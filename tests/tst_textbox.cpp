@@ -201,6 +201,10 @@ class TestTextBox : public QObject {
         QTest::newRow("ends inside a CR LF") << "a\r\nb" << 0 << 2 << "a\n";
         QTest::newRow("mixed, backwards") << "x\n\r\r\ny" << 6 << 0 << "x\n\n\ny";
         QTest::newRow("no line end") << "plain" << 1 << 4 << "lai";
+        // Past sixteen plain characters, where the UTF-8 goes a block at a time.
+        const QString mixed = QString::fromUtf8("0123456789abcdef\r\né€😀 0123456789abcde\r");
+        QTest::newRow("other scripts after a block")
+            << mixed << 0 << int(mixed.size()) << QString::fromUtf8("0123456789abcdef\né€😀 0123456789abcde\n");
     }
     void copiedTextHasLfEnds() {
         QFETCH(QString, text);

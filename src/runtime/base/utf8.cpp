@@ -1,53 +1,83 @@
 #include "utf8.h"
 
-#include <cstring>
+namespace utf8 {
+
+Encoded encode(const char16_t *in, const char16_t *end, char *out, LineEnds lineEnds) {
+    const bool lf = lineEnds == LineEnds::Lf;
+    while (in < end) {
+#if defined(__SSE2__)
+        // Sixteen units become sixteen bytes, stored whole even when a unit that is not ASCII
+        // (or a CR to be made LF) is among them: the bytes from it on are written again below.
+        // The room allows it: three bytes a unit for at least these sixteen units are left.
+        const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xFF80));
+        const __m128i zero = _mm_setzero_si128();
+        while (end - in >= 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 8));
+            // Units without bits above 0x7F are 0xFFFF here, packed to one byte each.
+            const __m128i ascii =
+                _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(a, highBits), zero),
+                                _mm_cmpeq_epi16(_mm_and_si128(b, highBits), zero));
+            const __m128i bytes = _mm_packus_epi16(a, b);
+            unsigned stops = ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF;
+            if (lf)
+                stops |= static_cast<unsigned>(_mm_movemask_epi8(crBytes(bytes)));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), bytes);
+            if (stops != 0) {
+                const int k = __builtin_ctz(stops);
+                in += k;
+                out += k;
+                break;
+            }
+            in += 16;
+            out += 16;
+        }
+        if (in == end)
+            break;
+#endif
+        const char16_t c = *in;
+        if (c == u'\r' && lf) {
+            // The LF of CR LF is written as it comes; a lone CR becomes one.
+            if (in + 1 == end || in[1] != u'\n')
+                *out++ = '\n';
+            ++in;
+        } else if (c < 0xD800 || c > 0xDFFF) {
+            out = encode(c, out);
+            ++in;
+        } else if (c <= 0xDBFF && in + 1 < end && in[1] >= 0xDC00 && in[1] <= 0xDFFF) {
+            out = encode(0x10000 + ((c - 0xD800) << 10) + (in[1] - 0xDC00), out);
+            in += 2;
+        } else {
+            return {in, out}; // a lone surrogate
+        }
+    }
+    return {in, out};
+}
+
+} // namespace utf8
 
 bool Utf8Validator::feed(QByteArrayView bytes) {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
+    const auto *const end = p + bytes.size();
+    char16_t ignored[16];
     while (m_valid && p < end) {
         if (m_pending == 0) {
-            // Plain ASCII is the common case: skip it eight bytes at a time.
-            while (end - p >= 8) {
-                quint64 word;
-                std::memcpy(&word, p, 8);
-                if (word & 0x8080808080808080ULL)
-                    break;
-                p += 8;
-            }
+            while (const qsizetype ascii =
+                       utf8::widenAscii(p, end, ignored, 16, utf8::Stop::NonAscii))
+                p += ascii;
             if (p == end)
                 break;
-            const unsigned char c = *p++;
-            m_lo = 0x80;
-            m_hi = 0xBF;
-            if (c < 0x80) {
-                continue;
-            } else if (c >= 0xC2 && c <= 0xDF) {
-                m_pending = 1;
-            } else if (c >= 0xE0 && c <= 0xEF) {
-                m_pending = 2;
-                if (c == 0xE0)
-                    m_lo = 0xA0; // no overlong forms
-                if (c == 0xED)
-                    m_hi = 0x9F; // no surrogates
-            } else if (c >= 0xF0 && c <= 0xF4) {
-                m_pending = 3;
-                if (c == 0xF0)
-                    m_lo = 0x90;
-                if (c == 0xF4)
-                    m_hi = 0x8F; // nothing above U+10FFFF
-            } else {
-                m_valid = false;
-            }
+            const utf8::Lead lead = utf8::lead(*p++);
+            m_valid = lead.more >= 0;
+            m_pending = lead.more;
+            m_lo = lead.lo;
+            m_hi = lead.hi;
         } else {
             const unsigned char c = *p++;
-            if (c < m_lo || c > m_hi) {
-                m_valid = false;
-            } else {
-                --m_pending;
-                m_lo = 0x80;
-                m_hi = 0xBF;
-            }
+            m_valid = c >= m_lo && c <= m_hi;
+            --m_pending;
+            m_lo = 0x80;
+            m_hi = 0xBF;
         }
     }
     return m_valid;

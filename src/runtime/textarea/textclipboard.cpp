@@ -1,6 +1,7 @@
 #include "textclipboard.h"
 
 #include "lineends.h"
+#include "utf8.h"
 
 #include <cstring>
 
@@ -19,7 +20,7 @@ qsizetype copyWithLineEnds(QStringView text, QStringView end, QChar *out) {
             break;
         std::memcpy(o, end.data(), static_cast<size_t>(end.size()) * sizeof(char16_t));
         o += end.size();
-        p = e + ((*e == u'\r' && e + 1 < last && e[1] == u'\n') ? 2 : 1);
+        p = pastLineEnd(e, last);
     }
     return o - reinterpret_cast<char16_t *>(out);
 }
@@ -42,6 +43,23 @@ QString withCrLfEnds(QStringView text) {
     return out;
 }
 
+QByteArray utf8WithLfEnds(QStringView text) {
+    QByteArray out(text.size() * utf8::maxBytesPerUnit, Qt::Uninitialized);
+    const auto *in = reinterpret_cast<const char16_t *>(text.data());
+    const auto *const end = in + text.size();
+    char *o = out.data();
+    for (;;) {
+        const utf8::Encoded done = utf8::encode(in, end, o, utf8::LineEnds::Lf);
+        o = done.out;
+        if (done.in == end)
+            break;
+        o = utf8::encode(QChar::ReplacementCharacter, o); // a lone surrogate has no UTF-8 form
+        in = done.in + 1;
+    }
+    out.truncate(o - out.constData());
+    return out;
+}
+
 SelectionMimeData::SelectionMimeData(QString selected) : m_selected(std::move(selected)) {}
 
 QStringList SelectionMimeData::formats() const {
@@ -55,9 +73,12 @@ bool SelectionMimeData::hasFormat(const QString &mimeType) const {
 QVariant SelectionMimeData::retrieveData(const QString &mimeType, QMetaType type) const {
     if (mimeType != u"text/plain")
         return {};
+    if (type.id() == QMetaType::QByteArray) {
+        if (!m_utf8)
+            m_utf8 = utf8WithLfEnds(m_selected);
+        return *m_utf8;
+    }
     if (!m_plain)
         m_plain = withLfEnds(m_selected);
-    if (type.id() == QMetaType::QByteArray)
-        return m_plain->toUtf8();
     return *m_plain;
 }

@@ -10,6 +10,8 @@
 // (CR LF); a lone CR counts as a line end too. Each is one pass over the text.
 QString withLfEnds(QStringView text);
 QString withCrLfEnds(QStringView text);
+// The text as UTF-8 with LF ends, in one pass (what other programs paste).
+QByteArray utf8WithLfEnds(QStringView text);
 
 // A selection on the clipboard or the X11 primary selection. The text is taken when it is
 // copied; it becomes plain text with LF ends only when a program asks for it, once, so that
@@ -27,4 +29,5 @@ class SelectionMimeData : public QMimeData {
   private:
     QString m_selected;
     mutable std::optional<QString> m_plain;
+    mutable std::optional<QByteArray> m_utf8;
 };

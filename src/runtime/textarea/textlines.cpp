@@ -8,7 +8,7 @@
 #include <thread>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <xmmintrin.h> // _mm_prefetch
 #endif
 
 namespace {
@@ -30,8 +30,8 @@ qsizetype TextLines::endOfLine(qsizetype start, qsizetype limit) const {
 qsizetype TextLines::nextStart(qsizetype end) const {
     if (end >= m_text.size())
         return -1;
-    const bool crLf = m_text[end] == u'\r' && end + 1 < m_text.size() && m_text[end + 1] == u'\n';
-    return end + (crLf ? 2 : 1);
+    const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
+    return pastLineEnd(d + end, d + m_text.size()) - d;
 }
 
 size_t TextLines::markAtOrBeforeLine(qsizetype line) const {
@@ -124,22 +124,14 @@ TextLines::Part TextLines::indexPart(qsizetype from, qsizetype to) const {
     // The line that starts at `start` ends at `end`.
     const auto lineEnds = [&](qsizetype end) {
         noteLine(end - start);
-        start = end + (d[end] == u'\r' && end + 1 < size && d[end + 1] == u'\n' ? 2 : 1);
+        start = pastLineEnd(d + end, d + size) - d;
         ++line;
     };
     qsizetype i = from;
 #if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
     for (; to - i >= 16; i += 16) {
         _mm_prefetch(reinterpret_cast<const char *>(d + i + 1024), _MM_HINT_T0);
-        // Characters above U+00FF pack to 0xFF or 0x00, neither of them a line end.
-        const __m128i bytes =
-            _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i)),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i + 8)));
-        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
-        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(ends)); mask != 0;
-             mask &= mask - 1) {
+        for (unsigned mask = lineEndBits(d + i); mask != 0; mask &= mask - 1) {
             const qsizetype end = i + __builtin_ctz(mask);
             if (end >= start) // not the LF of a CR LF just counted
                 lineEnds(end);
@@ -147,7 +139,7 @@ TextLines::Part TextLines::indexPart(qsizetype from, qsizetype to) const {
     }
 #endif
     for (; i < to; ++i) {
-        if ((d[i] == u'\n' || d[i] == u'\r') && i >= start)
+        if (isLineEnd(d[i]) && i >= start)
             lineEnds(i);
     }
     if (to == size) {
