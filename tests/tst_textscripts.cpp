@@ -54,12 +54,14 @@ class TestTextScripts : public QObject {
     void shiftRightSelectsWhatIsSeen_data() { addLines(); }
     void clickPastTheEnd_data() { addLines(); }
     void deleteTakesAWholeCluster_data() { addLines(); }
+    void characterBoxesAreTheGlyphs_data() { addLines(); }
 
   private:
     static void addLines() {
         QTest::addColumn<QString>("line");
         QTest::newRow("Arabic") << QString::fromUtf8("مرحبا بالعالم");
         QTest::newRow("Hebrew inside Latin") << QString::fromUtf8("Hello שלום עולם world");
+        QTest::newRow("Arabic inside Latin") << QString::fromUtf8("abc مرحبا بالعالم 123 xyz");
         QTest::newRow("Devanagari conjuncts") << QString::fromUtf8("क्षत्रिय हिन्दी स्त्री");
         QTest::newRow("Thai") << QString::fromUtf8("ภาษาไทยที่นี่");
         QTest::newRow("e and a combining acute") << QString::fromUtf8("cafe\u0301 ete\u0301");
@@ -141,6 +143,40 @@ class TestTextScripts : public QObject {
         QVERIFY(std::abs(box->positionToPoint(caret).x() - (originX + width)) <= 1.5);
         QTest::keyClick(box, caret == 0 ? Qt::Key_End : Qt::Key_Home, Qt::ShiftModifier);
         QCOMPARE(box->selectedText(), line);
+    }
+
+    // A screen reader's box of a character is where that character is drawn: where it is
+    // highlighted when it alone is selected, also where the direction changes.
+    void characterBoxesAreTheGlyphs() {
+        QFETCH(QString, line);
+        box->setText(line);
+        QAccessibleTextInterface *reader =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        const int rowY = static_cast<int>(box->positionToPoint(0).y()) + 4;
+        const QList<qsizetype> ends = graphemeBoundaries(line);
+        for (qsizetype n = 0; n < ends.size(); ++n) {
+            const qsizetype from = n == 0 ? 0 : ends[n - 1];
+            box->setSelection(from, ends[n]);
+            const QImage shot = box->viewport()->grab().toImage();
+            int left = shot.width();
+            int right = -1;
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixelColor(x, rowY) == highlight) {
+                    left = std::min(left, x);
+                    right = x + 1;
+                }
+            }
+            const QRect global = reader->characterRect(static_cast<int>(from));
+            const QRect seen(box->viewport()->mapFromGlobal(global.topLeft()), global.size());
+            QVERIFY2(std::abs(seen.left() - left) <= 1 &&
+                         std::abs(seen.left() + seen.width() - right) <= 1,
+                     qPrintable(QStringLiteral("cluster %1: box %2 to %3, highlight %4 to %5")
+                                    .arg(n)
+                                    .arg(seen.left())
+                                    .arg(seen.left() + seen.width())
+                                    .arg(left)
+                                    .arg(right)));
+        }
     }
 
     // Delete takes a whole cluster, never leaves a stray mark.

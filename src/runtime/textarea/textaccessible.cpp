@@ -7,6 +7,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Sentence boundaries are looked for this far around an offset, so that a line of millions of
@@ -87,15 +88,11 @@ class TextBoxAccessible : public QAccessibleWidget,
     QRect characterRect(int offset) const override {
         if (offset < 0 || offset > characterCount())
             return {};
-        const QPointF at = box()->positionToPoint(offset);
-        const qsizetype next = box()->nextCharacter(offset);
-        const QPointF after = box()->positionToPoint(next);
-        const bool sameRow = next > offset && qFuzzyCompare(after.y() + 1, at.y() + 1);
-        const double width =
-            sameRow ? std::abs(after.x() - at.x()) : box()->layout().averageCharWidth();
-        const QRect local(static_cast<int>(std::min(at.x(), sameRow ? after.x() : at.x())),
-                          static_cast<int>(at.y()), std::max(1, static_cast<int>(width)),
-                          box()->layout().lineHeight());
+        const QRectF place = box()->characterBox(offset);
+        const int left = static_cast<int>(std::floor(place.left()));
+        const QRect local(left, static_cast<int>(place.top()),
+                          std::max(1, static_cast<int>(std::ceil(place.right())) - left),
+                          static_cast<int>(place.height()));
         return QRect(box()->viewport()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint &point) const override {

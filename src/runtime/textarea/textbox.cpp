@@ -272,6 +272,19 @@ qsizetype TextBox::pointToPosition(QPointF point) const {
                               point.x() - marginLeft + horizontalOffset());
 }
 
+QRectF TextBox::characterBox(qsizetype pos) const {
+    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype start = m_lines.lineStart(line);
+    const QStringView text = m_lines.line(line);
+    const QPointF at = positionToPoint(pos);
+    if (pos - start >= text.size())
+        return {at.x(), at.y(), m_layout.averageCharWidth(), double(m_layout.lineHeight())};
+    const auto [left, right] =
+        m_layout.characterEdges(line, text, pos - start, nextCharacter(pos) - start);
+    const double shift = marginLeft - horizontalOffset();
+    return {left + shift, at.y(), right - left, double(m_layout.lineHeight())};
+}
+
 std::pair<qsizetype, qsizetype> TextBox::wordAtPoint(QPointF point) const {
     const qsizetype line = lineAtY(point.y());
     const qsizetype start = m_lines.lineStart(line);

@@ -53,6 +53,9 @@ class TextBox : public QAbstractScrollArea {
     // Where a position is drawn (the caret's top), in viewport coordinates.
     QPointF positionToPoint(qsizetype pos) const;
     qsizetype pointToPosition(QPointF point) const;
+    // Where the character at a position is drawn, its own box also where the direction changes,
+    // in viewport coordinates; a line end is as wide as an average character.
+    QRectF characterBox(qsizetype pos) const;
     // What a double-click at a point selects: the word under it, or the character (cluster)
     // there when that is no word, or the line end when the point lies right of the line's end.
     std::pair<qsizetype, qsizetype> wordAtPoint(QPointF point) const;

@@ -1,5 +1,6 @@
 #include "textlayout.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLayout>
@@ -132,6 +133,40 @@ qsizetype TextLayout::xToCursor(qsizetype line, QStringView text, double x) cons
         return std::clamp<qsizetype>(at, 0, text.size());
     }
     return columnAtX(line, text, x, true);
+}
+
+std::pair<double, double> TextLayout::characterEdges(qsizetype line, QStringView text,
+                                                     qsizetype column, qsizetype end) const {
+    column = std::clamp<qsizetype>(column, 0, text.size());
+    end = std::clamp<qsizetype>(end, column, text.size());
+    QTextLayout *layout = laidOut(line, text);
+    if (!layout)
+        return {sumToColumn(line, text, column), sumToColumn(line, text, end)};
+    const QTextLine row = layout->lineAt(0);
+    if (!row.isValid())
+        return {0, 0};
+    const bool tab = end - column == 1 && text[column] == u'\t';
+    if (m_preedit.line == line && column >= m_preedit.column) {
+        column += m_preedit.text.size();
+        end += m_preedit.text.size();
+    }
+    // A tab's glyph knows nothing of tab stops: its box runs from one caret place to the next.
+    if (tab) {
+        const double a = row.cursorToX(static_cast<int>(column));
+        const double b = row.cursorToX(static_cast<int>(end));
+        return {std::min(a, b), std::max(a, b)};
+    }
+    // Not the caret's places at the two ends, which at a change of direction lie at the ends of
+    // different runs, but where the glyphs of these very characters are placed.
+    QRectF box;
+    for (const QGlyphRun &run :
+         row.glyphRuns(static_cast<int>(column), static_cast<int>(end - column)))
+        box |= run.boundingRect();
+    if (box.isNull()) {
+        const double x = row.cursorToX(static_cast<int>(column));
+        return {x, x};
+    }
+    return {box.left(), box.right()};
 }
 
 qsizetype TextLayout::characterAt(qsizetype line, QStringView text, double x) const {

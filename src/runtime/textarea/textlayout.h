@@ -61,6 +61,10 @@ class TextLayout {
     double cursorToX(qsizetype line, QStringView text, qsizetype column,
                      qsizetype preeditCursor = 0) const;
     qsizetype xToCursor(qsizetype line, QStringView text, double x) const;
+    // The left and right edges of where the characters [column, end) (one cluster) are drawn:
+    // their own box, also where the direction changes.
+    std::pair<double, double> characterEdges(qsizetype line, QStringView text, qsizetype column,
+                                             qsizetype end) const;
     // The column of the character drawn under x, or the line's length when x lies right of the
     // line's drawn end.
     qsizetype characterAt(qsizetype line, QStringView text, double x) const;
