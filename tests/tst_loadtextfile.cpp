@@ -77,6 +77,13 @@ class TestLoadTextFile : public QObject {
                                                  10)
                                    << QString::fromUtf8("a\r\né\r\n");
         QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0a\0\n\0b", 8) << "a\r\nb\r\n";
+        QTest::newRow("UTF-16 LE, every line end, a pair and a lone surrogate")
+            << QByteArray("\xff\xfe"
+                          "a\0\r\0\n\0b\0\r\0\r\0\n\0\x3d\xd8\x00\xde\n\0\x00\xdc\r\0",
+                          26)
+            << QString::fromUtf16(u"a\r\nb\r\n\r\n\xd83d\xde00\r\n\xdc00\r\n");
+        QTest::newRow("UTF-16 BE, CR before the odd byte")
+            << QByteArray("\xfe\xff\0\r\x41", 5) << QString::fromUtf16(u"\r\n\xfffd\r\n");
         // An odd byte at the end is half a character: shown, not dropped.
         QTest::newRow("UTF-16 LE, odd byte at the end")
             << QByteArray("\xff\xfe\xe2\xe2\xe2") << QString::fromUtf16(u"\xe2e2\xfffd\r\n");

@@ -55,30 +55,3 @@ Encoded encode(const char16_t *in, const char16_t *end, char *out, LineEnds line
 }
 
 } // namespace utf8
-
-bool Utf8Validator::feed(QByteArrayView bytes) {
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *const end = p + bytes.size();
-    char16_t ignored[16];
-    while (m_valid && p < end) {
-        if (m_pending == 0) {
-            while (const qsizetype ascii =
-                       utf8::widenAscii(p, end, ignored, 16, utf8::Stop::NonAscii))
-                p += ascii;
-            if (p == end)
-                break;
-            const utf8::Lead lead = utf8::lead(*p++);
-            m_valid = lead.more >= 0;
-            m_pending = lead.more;
-            m_lo = lead.lo;
-            m_hi = lead.hi;
-        } else {
-            const unsigned char c = *p++;
-            m_valid = c >= m_lo && c <= m_hi;
-            --m_pending;
-            m_lo = 0x80;
-            m_hi = 0xBF;
-        }
-    }
-    return m_valid;
-}

@@ -2,7 +2,7 @@
 
 #include "lineends.h"
 
-#include <QByteArrayView>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -146,18 +146,3 @@ inline qsizetype widenAscii(const unsigned char *in, const unsigned char *end, c
 }
 
 } // namespace utf8
-
-// Checks UTF-8 a piece at a time: feed every piece of a byte stream in order, then ask
-// finish() whether the stream as a whole was valid, sequences cut off at the end included.
-class Utf8Validator {
-  public:
-    bool feed(QByteArrayView bytes);
-    bool finish() const { return m_valid && m_pending == 0; }
-    bool valid() const { return m_valid; }
-
-  private:
-    bool m_valid = true;
-    int m_pending = 0;         // continuation bytes still expected
-    unsigned char m_lo = 0x80; // allowed range of the next continuation byte
-    unsigned char m_hi = 0xBF;
-};

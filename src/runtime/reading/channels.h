@@ -26,7 +26,6 @@ qint64 Lof(int channel);
 // Frees the channel; closing a free channel does nothing.
 void Close(int channel);
 
-
 // Closes a channel when it leaves scope, so that a failed read never leaves the channel taken.
 class ChannelCloser {
   public:

@@ -10,6 +10,8 @@
 CrLfDecoder::Result CrLfDecoder::decode(const char *bytes, qsizetype size, char16_t *out,
                                         qsizetype room, bool atEnd) {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes);
+    if (m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE)
+        return decodeUtf16(in, size, out, room, atEnd);
     const auto *const begin = in;
     const auto *const end = in + size;
     char16_t *o = out;
@@ -72,6 +74,38 @@ CrLfDecoder::Result CrLfDecoder::decode(const char *bytes, qsizetype size, char1
         in += length;
     }
     return done(true);
+}
+
+// UTF-16 files are rare: a unit at a time. A CR that ends a piece waits for the next one, which
+// says whether an LF follows; so do the bytes of a unit cut in two.
+CrLfDecoder::Result CrLfDecoder::decodeUtf16(const unsigned char *in, qsizetype size, char16_t *out,
+                                             qsizetype room, bool atEnd) const {
+    const bool little = m_encoding == Encoding::Utf16LE;
+    const auto unit = [little](const unsigned char *p) {
+        return static_cast<char16_t>(little ? p[0] | p[1] << 8 : p[0] << 8 | p[1]);
+    };
+    qsizetype i = 0;
+    qsizetype o = 0;
+    while (size - i >= 2) {
+        const char16_t c = unit(in + i);
+        if (!isLineEnd(c)) {
+            if (o == room)
+                break;
+            out[o++] = c;
+            i += 2;
+            continue;
+        }
+        if (room - o < 2 || (c == u'\r' && size - i < 4 && !atEnd))
+            break;
+        out[o++] = u'\r';
+        out[o++] = u'\n';
+        i += c == u'\r' && size - i >= 4 && unit(in + i + 2) == u'\n' ? 4 : 2;
+    }
+    if (atEnd && size - i == 1 && o < room) {
+        out[o++] = u'\uFFFD'; // half a character
+        ++i;
+    }
+    return {i, o, true};
 }
 
 qsizetype CrLfDecoder::measure(const char *bytes, qsizetype size) {

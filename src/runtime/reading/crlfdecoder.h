@@ -8,9 +8,11 @@
 //
 // UTF-8 is decoded strictly (no overlong forms, surrogates or values above U+10FFFF); a byte
 // that breaks it stops the decoding, and the caller starts over as Latin-1, which takes any byte.
+// UTF-16 (after its byte-order mark) takes any pair of bytes; an odd byte at the very end is half
+// a character and becomes U+FFFD.
 class CrLfDecoder {
   public:
-    enum class Encoding { Utf8, Latin1 };
+    enum class Encoding { Utf8, Latin1, Utf16LE, Utf16BE };
     explicit CrLfDecoder(Encoding encoding) : m_encoding(encoding) {}
 
     struct Result {
@@ -26,10 +28,14 @@ class CrLfDecoder {
     Result decode(const char *in, qsizetype size, char16_t *out, qsizetype room, bool atEnd);
 
     // The characters decode() makes of these bytes, exactly, for valid text; from a decoder of
-    // its own, as the two keep track of a CR at the end of a piece each for itself.
+    // its own, as the two keep track of a CR at the end of a piece each for itself. UTF-8 and
+    // Latin-1 only.
     qsizetype measure(const char *in, qsizetype size);
 
   private:
+    Result decodeUtf16(const unsigned char *in, qsizetype size, char16_t *out, qsizetype room,
+                       bool atEnd) const;
+
     Encoding m_encoding;
     bool m_afterCr = false; // the last piece ended with CR: an LF first in this one is its pair
 };

@@ -161,19 +161,22 @@ void decodeFirstPart(int fd, const QString &path, qint64 from, qint64 cut, Encod
 
 } // namespace
 
-bool WholeFileReader::readInto(QString &out) {
+void WholeFileReader::readInto(QString &out) {
     const qsizetype start = out.size();
     try {
-        return readEncodedInto(out);
+        readEncodedInto(out);
     } catch (...) {
         out.truncate(start); // not the room made for the text
         throw;
     }
 }
 
-bool WholeFileReader::readEncodedInto(QString &out) {
+void WholeFileReader::readEncodedInto(QString &out) {
     const qsizetype start = out.size();
-    for (const Encoding encoding : {Encoding::Utf8, Encoding::Latin1}) {
+    // UTF-8 until a byte says otherwise, then Latin-1; UTF-16 when the file starts with its
+    // byte-order mark.
+    Encoding encoding = Encoding::Utf8;
+    for (bool firstPass = true;; firstPass = false) {
         if (::lseek(m_fd, 0, SEEK_SET) < 0)
             throw RuntimeError(readFailedMessage(m_path, errno));
         restartReadProgress();
@@ -181,17 +184,16 @@ bool WholeFileReader::readEncodedInto(QString &out) {
         // The first three bytes tell a byte-order mark.
         while (in.size() < 3 && in.fill()) {
         }
-        if (encoding == Encoding::Utf8) {
-            const QByteArrayView head(in.data(), in.size());
-            if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
-                if (::lseek(m_fd, 0, SEEK_SET) < 0)
-                    throw RuntimeError(readFailedMessage(m_path, errno));
-                restartReadProgress();
-                return false;
-            }
-            if (head.startsWith("\xEF\xBB\xBF"))
-                in.consume(3);
-        }
+        const QByteArrayView head(in.data(), in.size());
+        if (firstPass && head.startsWith("\xFF\xFE"))
+            encoding = Encoding::Utf16LE;
+        else if (firstPass && head.startsWith("\xFE\xFF"))
+            encoding = Encoding::Utf16BE;
+        const bool utf16 = encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE;
+        if (utf16)
+            in.consume(2);
+        else if (encoding == Encoding::Utf8 && head.startsWith("\xEF\xBB\xBF"))
+            in.consume(3);
         const qint64 from = in.position();
 
         // All the room the file can need, made before a second thread writes into it.
@@ -201,8 +203,8 @@ bool WholeFileReader::readEncodedInto(QString &out) {
 
         // A large file: the first part is measured and decoded by a second thread while this
         // one waits for the measure and then decodes the second part behind it.
-        const bool twoParts =
-            !m_onePart && m_size - from >= twoPartsFrom && std::thread::hardware_concurrency() > 1;
+        const bool twoParts = !m_onePart && !utf16 && m_size - from >= twoPartsFrom &&
+                              std::thread::hardware_concurrency() > 1;
         const qint64 middle = from + (m_size - from) / 2;
         qint64 cut = twoParts && middle > from ? cutNear(m_fd, m_path, middle) : from;
         std::promise<qsizetype> firstMeasured;
@@ -238,14 +240,12 @@ bool WholeFileReader::readEncodedInto(QString &out) {
         const Decoded second = decodeAll(in, decoder, text + firstSize, secondRoom, grow);
         if (firstPart.joinable())
             firstPart.join();
-        m_bytesRead = in.position();
 
         if (second.valid && first.valid && first.fits && second.fits) {
             out.resize(start + firstSize + second.written);
             if (out.size() > start && out.back() != u'\n')
                 out += u"\r\n"; // the last line had no line end
-            m_latin1 = encoding == Encoding::Latin1;
-            return true;
+            return;
         }
         out.truncate(start);
         if (second.valid && first.valid) {
@@ -253,13 +253,8 @@ bool WholeFileReader::readEncodedInto(QString &out) {
             m_onePart = true;
             return readEncodedInto(out);
         }
+        encoding = Encoding::Latin1; // which takes every byte
     }
-    Q_UNREACHABLE(); // Latin-1 takes every byte
-    return true;
-}
-
-qsizetype inputPieceBytes() {
-    return pieceBytes;
 }
 
 void setInputPieceBytesForTesting(qsizetype bytes) {
