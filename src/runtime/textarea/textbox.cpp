@@ -45,16 +45,11 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
 }
 
 void TextBox::setText(const QString &text) {
-    const QString old = m_lines.text();
-    m_lines.setText(text);
-    m_history.clear();
+    const QString old = m_doc.text();
+    m_doc.setText(text);
     m_preedit.clear();
-    m_layout.setPreedit(-1, 0, {});
     m_cursor = m_anchor = 0;
     m_wantedX = -1;
-    m_layout.clear();
-    m_contentWidth = 0;
-    noteLineWidth(m_lines.longestLine());
     verticalScrollBar()->setValue(0);
     setScrollX(0);
     updateScrollBars();
@@ -76,7 +71,7 @@ void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
     to = std::clamp<qsizetype>(to, from, this->text().size());
     if (from == to && text.isEmpty())
         return;
-    m_history.closeStep();
+    m_doc.closeStep();
     edit(from, to - from, text, EditHistory::Kind::Other);
 }
 
@@ -100,7 +95,7 @@ void TextBox::notifyChange(qsizetype position, const QString &removed, const QSt
 
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor) {
     const qsizetype size = text().size();
-    m_history.closeStep();
+    m_doc.closeStep();
     m_anchor = std::clamp<qsizetype>(anchor, 0, size);
     moveCursor(std::clamp<qsizetype>(cursor, 0, size), true);
     publishSelection();
@@ -148,65 +143,63 @@ void TextBox::paste(QClipboard::Mode mode) {
 }
 
 void TextBox::undo() {
-    if (!m_history.canUndo())
+    const TextChange *change = m_doc.undo();
+    if (!change)
         return;
-    const TextChange &change = m_history.takeUndo();
-    replaceText(change.position, change.inserted.size(), change.removed);
-    notifyChange(change.position, change.inserted, change.removed);
-    m_anchor = std::clamp<qsizetype>(change.anchorBefore, 0, text().size());
-    moveCursor(std::clamp<qsizetype>(change.cursorBefore, 0, text().size()), true);
+    textChanged(change->position, change->inserted, change->removed);
+    m_anchor = std::clamp<qsizetype>(change->anchorBefore, 0, text().size());
+    moveCursor(std::clamp<qsizetype>(change->cursorBefore, 0, text().size()), true);
 }
 
 void TextBox::redo() {
-    if (!m_history.canRedo())
+    const TextChange *change = m_doc.redo();
+    if (!change)
         return;
-    const TextChange &change = m_history.takeRedo();
-    replaceText(change.position, change.removed.size(), change.inserted);
-    notifyChange(change.position, change.removed, change.inserted);
-    moveCursor(change.position + change.inserted.size(), false);
+    textChanged(change->position, change->removed, change->inserted);
+    moveCursor(change->position + change->inserted.size(), false);
 }
 
 qsizetype TextBox::nextCharacter(qsizetype pos) const {
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype start = m_lines.lineStart(line);
-    if (pos - start >= m_lines.lineLength(line))
-        return m_lines.nextPosition(pos); // over the line end
-    return start + textunits::nextCluster(m_lines.line(line), pos - start);
+    const qsizetype line = lines().lineOf(pos);
+    const qsizetype start = lines().lineStart(line);
+    if (pos - start >= lines().lineLength(line))
+        return lines().nextPosition(pos); // over the line end
+    return start + textunits::nextCluster(lines().line(line), pos - start);
 }
 
 qsizetype TextBox::previousCharacter(qsizetype pos) const {
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype start = m_lines.lineStart(line);
+    const qsizetype line = lines().lineOf(pos);
+    const qsizetype start = lines().lineStart(line);
     const qsizetype column = pos - start;
-    if (column == 0 || column > m_lines.lineLength(line))
-        return m_lines.previousPosition(pos); // over a line end, or out of the middle of one
-    return start + textunits::previousCluster(m_lines.line(line), column);
+    if (column == 0 || column > lines().lineLength(line))
+        return lines().previousPosition(pos); // over a line end, or out of the middle of one
+    return start + textunits::previousCluster(lines().line(line), column);
 }
 
 qsizetype TextBox::backspaceStart(qsizetype pos) const {
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype start = m_lines.lineStart(line);
+    const qsizetype line = lines().lineOf(pos);
+    const qsizetype start = lines().lineStart(line);
     const qsizetype column = pos - start;
-    if (column == 0 || column > m_lines.lineLength(line))
-        return m_lines.previousPosition(pos);
-    return start + textunits::backspaceStart(m_lines.line(line), column);
+    if (column == 0 || column > lines().lineLength(line))
+        return lines().previousPosition(pos);
+    return start + textunits::backspaceStart(lines().line(line), column);
 }
 
 qsizetype TextBox::nextWord(qsizetype pos) const {
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype start = m_lines.lineStart(line);
-    if (pos - start >= m_lines.lineLength(line))
-        return m_lines.nextPosition(pos); // over the line end
-    return start + textunits::nextWordStart(m_lines.line(line), pos - start);
+    const qsizetype line = lines().lineOf(pos);
+    const qsizetype start = lines().lineStart(line);
+    if (pos - start >= lines().lineLength(line))
+        return lines().nextPosition(pos); // over the line end
+    return start + textunits::nextWordStart(lines().line(line), pos - start);
 }
 
 qsizetype TextBox::previousWord(qsizetype pos) const {
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype start = m_lines.lineStart(line);
+    const qsizetype line = lines().lineOf(pos);
+    const qsizetype start = lines().lineStart(line);
     const qsizetype column = pos - start;
-    if (column == 0 || column > m_lines.lineLength(line))
-        return m_lines.previousPosition(pos);
-    return start + textunits::previousWordStart(m_lines.line(line), column);
+    if (column == 0 || column > lines().lineLength(line))
+        return lines().previousPosition(pos);
+    return start + textunits::previousWordStart(lines().line(line), column);
 }
 
 qsizetype TextBox::firstVisibleLine() const {
@@ -244,55 +237,55 @@ void TextBox::horizontalScrollBarMoved(int value) {
 }
 
 int TextBox::visibleLines() const {
-    return std::max(1, (viewport()->height() - marginTop) / m_layout.lineHeight());
+    return std::max(1, (viewport()->height() - marginTop) / layout().lineHeight());
 }
 
 double TextBox::xOf(qsizetype pos) const {
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype column = pos - m_lines.lineStart(line);
-    return m_layout.cursorToX(line, m_lines.line(line), column,
+    const qsizetype line = lines().lineOf(pos);
+    const qsizetype column = pos - lines().lineStart(line);
+    return layout().cursorToX(line, lines().line(line), column,
                               pos == m_cursor ? m_preeditCursor : 0);
 }
 
 QPointF TextBox::positionToPoint(qsizetype pos) const {
-    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype line = lines().lineOf(pos);
     return {xOf(pos) - horizontalOffset() + marginLeft,
-            static_cast<double>((line - firstVisibleLine()) * m_layout.lineHeight() + marginTop)};
+            static_cast<double>((line - firstVisibleLine()) * layout().lineHeight() + marginTop)};
 }
 
 qsizetype TextBox::lineAtY(double y) const {
-    const auto row = static_cast<qsizetype>(std::floor((y - marginTop) / m_layout.lineHeight()));
-    return std::clamp<qsizetype>(firstVisibleLine() + row, 0, m_lines.lineCount() - 1);
+    const auto row = static_cast<qsizetype>(std::floor((y - marginTop) / layout().lineHeight()));
+    return std::clamp<qsizetype>(firstVisibleLine() + row, 0, lines().lineCount() - 1);
 }
 
 qsizetype TextBox::pointToPosition(QPointF point) const {
     const qsizetype line = lineAtY(point.y());
-    return m_lines.lineStart(line) +
-           m_layout.xToCursor(line, m_lines.line(line),
+    return lines().lineStart(line) +
+           layout().xToCursor(line, lines().line(line),
                               point.x() - marginLeft + horizontalOffset());
 }
 
 QRectF TextBox::characterBox(qsizetype pos) const {
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype start = m_lines.lineStart(line);
-    const QStringView text = m_lines.line(line);
+    const qsizetype line = lines().lineOf(pos);
+    const qsizetype start = lines().lineStart(line);
+    const QStringView text = lines().line(line);
     const QPointF at = positionToPoint(pos);
     if (pos - start >= text.size())
-        return {at.x(), at.y(), m_layout.averageCharWidth(), double(m_layout.lineHeight())};
+        return {at.x(), at.y(), layout().averageCharWidth(), double(layout().lineHeight())};
     const auto [left, right] =
-        m_layout.characterEdges(line, text, pos - start, nextCharacter(pos) - start);
+        layout().characterEdges(line, text, pos - start, nextCharacter(pos) - start);
     const double shift = marginLeft - horizontalOffset();
-    return {left + shift, at.y(), right - left, double(m_layout.lineHeight())};
+    return {left + shift, at.y(), right - left, double(layout().lineHeight())};
 }
 
 std::pair<qsizetype, qsizetype> TextBox::wordAtPoint(QPointF point) const {
     const qsizetype line = lineAtY(point.y());
-    const qsizetype start = m_lines.lineStart(line);
-    const QStringView text = m_lines.line(line);
+    const qsizetype start = lines().lineStart(line);
+    const QStringView text = lines().line(line);
     const qsizetype column =
-        m_layout.characterAt(line, text, point.x() - marginLeft + horizontalOffset());
+        layout().characterAt(line, text, point.x() - marginLeft + horizontalOffset());
     if (column >= text.size()) // right of the line's end: the line end
-        return {start + text.size(), m_lines.nextPosition(start + text.size())};
+        return {start + text.size(), lines().nextPosition(start + text.size())};
     const textunits::Piece piece = textunits::pieceAt(text, column);
     if (piece.word)
         return {start + piece.from, start + piece.to};
@@ -303,7 +296,7 @@ std::pair<qsizetype, qsizetype> TextBox::wordAtPoint(QPointF point) const {
 QRect TextBox::cursorRect() const {
     const QPointF at = positionToPoint(m_cursor);
     return QRect(static_cast<int>(std::floor(at.x())), static_cast<int>(at.y()), 1,
-                 m_layout.lineHeight());
+                 layout().lineHeight());
 }
 
 void TextBox::paintEvent(QPaintEvent *) {
@@ -314,20 +307,20 @@ void TextBox::paintEvent(QPaintEvent *) {
     const double right = left + viewport()->width();
     const qsizetype selFrom = std::min(m_cursor, m_anchor);
     const qsizetype selTo = std::max(m_cursor, m_anchor);
-    const int lineHeight = m_layout.lineHeight();
+    const int lineHeight = layout().lineHeight();
     double widestInView = 0;
 
     int y = marginTop;
     for (qsizetype line = firstVisibleLine();
-         line < m_lines.lineCount() && y < viewport()->height(); ++line, y += lineHeight) {
-        const QStringView text = m_lines.line(line);
-        const qsizetype start = m_lines.lineStart(line);
+         line < lines().lineCount() && y < viewport()->height(); ++line, y += lineHeight) {
+        const QStringView text = lines().line(line);
+        const qsizetype start = lines().lineStart(line);
         const qsizetype a = std::clamp<qsizetype>(selFrom - start, 0, text.size());
         const qsizetype b = std::clamp<qsizetype>(selTo - start, 0, text.size());
-        m_layout.draw(painter, line, text, QPointF(-left, y), left, right, a, b, pal);
-        const double width = m_layout.width(line, text);
+        layout().draw(painter, line, text, QPointF(-left, y), left, right, a, b, pal);
+        const double width = layout().width(line, text);
         if (selFrom <= start + text.size() && selTo > start + text.size()) // the line end too
-            painter.fillRect(QRectF(width - left, y, m_layout.averageCharWidth(), lineHeight),
+            painter.fillRect(QRectF(width - left, y, layout().averageCharWidth(), lineHeight),
                              pal.highlight());
         widestInView = std::max(widestInView, width);
     }
@@ -338,63 +331,49 @@ void TextBox::paintEvent(QPaintEvent *) {
     }
     // The scroll range starts from the line with the most characters; a line in view that is
     // wider in pixels widens it.
-    if (widestInView > m_contentWidth) {
-        m_contentWidth = widestInView;
+    if (m_doc.widen(widestInView))
         QMetaObject::invokeMethod(this, &TextBox::updateScrollBars, Qt::QueuedConnection);
-    }
 }
 
 void TextBox::fontChanged() {
-    m_layout.setFont(font());
-    m_contentWidth = 0;
-    noteLineWidth(m_lines.longestLine());
+    m_doc.setFont(font());
     updateScrollBars();
     viewport()->update();
 }
 
-void TextBox::noteLineWidth(qsizetype line) {
-    const double width = m_layout.width(line, m_lines.line(line));
-    if (width > m_contentWidth) {
-        m_contentWidth = width;
-        updateScrollBars();
-    }
-}
-
 void TextBox::updateScrollBars() {
-    const int lines = visibleLines();
+    const int rows = visibleLines();
     QScrollBar *v = verticalScrollBar();
-    v->setRange(0, clampToInt(static_cast<double>(m_lines.lineCount() - lines)));
-    v->setPageStep(lines);
+    v->setRange(0, clampToInt(static_cast<double>(lines().lineCount() - rows)));
+    v->setPageStep(rows);
     v->setSingleStep(1);
     // The horizontal position is kept in pixels as a double; the scroll bar, whose range is an
     // int, moves in units of as many pixels as it takes to hold the widest line.
     QScrollBar *h = horizontalScrollBar();
     const int width = viewport()->width();
-    m_maxScrollX = std::max(0.0, std::ceil(m_contentWidth) + 2 * marginLeft + 1 - width);
+    m_maxScrollX = std::max(0.0, std::ceil(m_doc.width()) + 2 * marginLeft + 1 - width);
     m_scrollUnit = std::max(1.0, std::ceil(m_maxScrollX / scrollBarLimit));
     m_settingScrollBar = true;
     h->setRange(0, static_cast<int>(std::ceil(m_maxScrollX / m_scrollUnit)));
     h->setPageStep(std::max(1, static_cast<int>(width / m_scrollUnit)));
     h->setSingleStep(
-        std::max(1, static_cast<int>(2 * std::floor(m_layout.averageCharWidth()) / m_scrollUnit)));
+        std::max(1, static_cast<int>(2 * std::floor(layout().averageCharWidth()) / m_scrollUnit)));
     m_settingScrollBar = false;
     setScrollX(m_scrollX);
 }
 
 void TextBox::ensureVisible(qsizetype pos) {
-    const qsizetype line = m_lines.lineOf(pos);
+    const qsizetype line = lines().lineOf(pos);
     QScrollBar *v = verticalScrollBar();
-    const int lines = visibleLines();
+    const int rows = visibleLines();
     if (line < v->value())
         v->setValue(static_cast<int>(line));
-    else if (line >= v->value() + lines)
-        v->setValue(static_cast<int>(line - lines + 1));
+    else if (line >= v->value() + rows)
+        v->setValue(static_cast<int>(line - rows + 1));
 
     const double x = xOf(pos);
-    if (x > m_contentWidth) {
-        m_contentWidth = x;
+    if (m_doc.widen(x))
         updateScrollBars();
-    }
     const int width = viewport()->width() - 2 * marginLeft - 1;
     if (x < m_scrollX)
         setScrollX(x - width / 4.0);
@@ -426,42 +405,19 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     }
 }
 
-void TextBox::replaceText(qsizetype pos, qsizetype length, const QString &with) {
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype column = pos - m_lines.lineStart(line);
-    const qsizetype removedLines = m_lines.lineOf(pos + length) - line;
-    const qsizetype linesBefore = m_lines.lineCount();
-    const bool whole = pos == 0 && length == text().size();
-    const TextLayout::Run removed =
-        whole ? TextLayout::Run{} : m_layout.measure(QStringView(text()).mid(pos, length));
-    m_lines.replace(pos, length, with);
-    if (whole)
-        m_layout.clear();
-    else
-        m_layout.textEdited(line, column, removedLines,
-                            removedLines + m_lines.lineCount() - linesBefore, removed,
-                            m_layout.measure(with));
-    if (!m_preedit.isEmpty()) {
-        const qsizetype at = m_lines.lineOf(m_cursor);
-        m_layout.setPreedit(at, m_cursor - m_lines.lineStart(at), m_preedit);
-    }
-    // Only the lines the change made can be wider than before; the widest one is not walked
-    // again, since the scroll range never has to shrink.
-    noteLineWidth(line);
-    noteLineWidth(m_lines.lineOf(pos + with.size()));
-}
-
 void TextBox::edit(qsizetype from, qsizetype length, const QString &replacement,
                    EditHistory::Kind kind) {
-    // The whole text is handed to the history as it is, not copied.
-    TextChange change{from, length == text().size() ? text() : text().mid(from, length),
-                      replacement, m_anchor, m_cursor};
+    const QString removed = m_doc.edit(from, length, replacement, kind, m_anchor, m_cursor);
     m_cursor = m_anchor = from + replacement.size();
-    replaceText(from, length, replacement);
-    notifyChange(from, change.removed, replacement);
-    m_history.record(std::move(change), kind);
-    updateScrollBars();
+    textChanged(from, removed, replacement);
     moveCursor(m_cursor, false);
+}
+
+void TextBox::textChanged(qsizetype position, const QString &removed, const QString &inserted) {
+    if (!m_preedit.isEmpty())
+        m_doc.setPreedit(m_cursor, m_preedit);
+    notifyChange(position, removed, inserted);
+    updateScrollBars();
 }
 
 void TextBox::replaceSelection(const QString &replacement, EditHistory::Kind kind) {
@@ -481,102 +437,64 @@ void TextBox::restartBlink() {
         m_blink.stop();
 }
 
+qsizetype TextBox::lineStartOf(qsizetype pos) const {
+    return lines().lineStart(lines().lineOf(pos));
+}
+
+qsizetype TextBox::lineEndOf(qsizetype pos) const {
+    const qsizetype line = lines().lineOf(pos);
+    return lines().lineStart(line) + lines().lineLength(line);
+}
+
+qsizetype TextBox::rowsAway(qsizetype rows) {
+    if (m_wantedX < 0)
+        m_wantedX = xOf(m_cursor);
+    const qsizetype to =
+        std::clamp<qsizetype>(lines().lineOf(m_cursor) + rows, 0, lines().lineCount() - 1);
+    if (std::abs(rows) > 1) // a page: the view goes with the caret
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + static_cast<int>(rows));
+    return lines().lineStart(to) + layout().xToCursor(to, lines().line(to), m_wantedX);
+}
+
 bool TextBox::moveByKey(QKeyEvent *event) {
-    enum Motion {
-        NextChar,
-        PrevChar,
-        NextWord,
-        PrevWord,
-        NextLine,
-        PrevLine,
-        LineStart,
-        LineEnd,
-        NextPage,
-        PrevPage,
-        DocStart,
-        DocEnd
-    };
+    // A key, the same key that selects, and where the caret goes: a place along the text, or
+    // rows (or pages, of as many rows as are in view) up or down.
+    using Along = qsizetype (TextBox::*)(qsizetype) const;
     static const struct {
         QKeySequence::StandardKey move;
         QKeySequence::StandardKey select;
-        Motion motion;
+        Along along;
+        int rows;
+        bool pages = false;
     } motions[] = {
-        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, NextChar},
-        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, PrevChar},
-        {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, NextWord},
-        {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, PrevWord},
-        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, NextLine},
-        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, PrevLine},
-        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, LineStart},
-        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, LineEnd},
-        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, NextPage},
-        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, PrevPage},
-        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, DocStart},
-        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, DocEnd},
+        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, &TextBox::nextCharacter, 0},
+        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+         &TextBox::previousCharacter, 0},
+        {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, &TextBox::nextWord, 0},
+        {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, &TextBox::previousWord,
+         0},
+        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, nullptr, 1},
+        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, nullptr, -1},
+        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, &TextBox::lineStartOf,
+         0},
+        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, &TextBox::lineEndOf, 0},
+        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, nullptr, 1, true},
+        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, nullptr, -1, true},
+        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
+         &TextBox::textStart, 0},
+        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, &TextBox::textEnd,
+         0},
     };
-    const QString &t = text();
-    const qsizetype line = m_lines.lineOf(m_cursor);
-    const qsizetype lineStart = m_lines.lineStart(line);
     for (const auto &m : motions) {
         const bool select = event->matches(m.select);
         if (!select && !event->matches(m.move))
             continue;
-        qsizetype target = m_cursor;
-        bool vertical = false;
-        qsizetype lineStep = 0;
-        switch (m.motion) {
-        case NextChar:
-            target = nextCharacter(m_cursor);
-            break;
-        case PrevChar:
-            target = previousCharacter(m_cursor);
-            break;
-        case NextWord:
-            target = nextWord(m_cursor);
-            break;
-        case PrevWord:
-            target = previousWord(m_cursor);
-            break;
-        case NextLine:
-            vertical = true;
-            lineStep = 1;
-            break;
-        case PrevLine:
-            vertical = true;
-            lineStep = -1;
-            break;
-        case NextPage:
-            vertical = true;
-            lineStep = visibleLines();
-            break;
-        case PrevPage:
-            vertical = true;
-            lineStep = -visibleLines();
-            break;
-        case LineStart:
-            target = lineStart;
-            break;
-        case LineEnd:
-            target = lineStart + m_lines.lineLength(line);
-            break;
-        case DocStart:
-            target = 0;
-            break;
-        case DocEnd:
-            target = t.size();
-            break;
+        m_doc.closeStep();
+        if (m.along) {
+            moveCursor((this->*m.along)(m_cursor), select);
+        } else {
+            moveCursor(rowsAway(m.pages ? m.rows * visibleLines() : m.rows), select, true);
         }
-        if (vertical) {
-            if (m_wantedX < 0)
-                m_wantedX = xOf(m_cursor);
-            const qsizetype to = std::clamp<qsizetype>(line + lineStep, 0, m_lines.lineCount() - 1);
-            if (std::abs(lineStep) > 1)
-                verticalScrollBar()->setValue(verticalScrollBar()->value() +
-                                              static_cast<int>(lineStep));
-            target = m_lines.lineStart(to) + m_layout.xToCursor(to, m_lines.line(to), m_wantedX);
-        }
-        m_history.closeStep();
-        moveCursor(target, select, vertical);
         if (select)
             publishSelection();
         return true;
@@ -666,8 +584,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event) {
     }
     if (m_preedit.isEmpty())
         m_preeditCursor = 0;
-    const qsizetype line = m_lines.lineOf(m_cursor);
-    m_layout.setPreedit(line, m_cursor - m_lines.lineStart(line), m_preedit);
+    m_doc.setPreedit(m_cursor, m_preedit);
     ensureCursorVisible();
     viewport()->update();
     event->accept();
@@ -675,9 +592,9 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event) {
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     // Input methods get the cursor's line, or a window of it around the cursor.
-    const qsizetype line = m_lines.lineOf(m_cursor);
-    const qsizetype start = m_lines.lineStart(line);
-    const QStringView lineText = m_lines.line(line);
+    const qsizetype line = lines().lineOf(m_cursor);
+    const qsizetype start = lines().lineStart(line);
+    const QStringView lineText = lines().line(line);
     const qsizetype column = m_cursor - start;
     const qsizetype from = std::max<qsizetype>(0, column - inputMethodWindow / 2);
     const QStringView around = lineText.mid(from, inputMethodWindow);
@@ -693,7 +610,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
         return QRectF(cursorRect().translated(viewport()->geometry().topLeft()));
     case Qt::ImAnchorRectangle: {
         const QPointF at = positionToPoint(m_anchor) + viewport()->geometry().topLeft();
-        return QRectF(at.x(), at.y(), 1, m_layout.lineHeight());
+        return QRectF(at.x(), at.y(), 1, layout().lineHeight());
     }
     case Qt::ImFont:
         return font();
@@ -721,7 +638,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event) {
-    m_history.closeStep();
+    m_doc.closeStep();
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         moveCursor(pointToPosition(event->position()), false);
         paste(QClipboard::Selection);
@@ -736,9 +653,9 @@ void TextBox::mousePressEvent(QMouseEvent *event) {
     m_doubleClicked = false;
     if (triple) { // the line with its line end
         const qsizetype line = lineAtY(event->position().y());
-        const qsizetype start = m_lines.lineStart(line);
+        const qsizetype start = lines().lineStart(line);
         setSelection(start,
-                     line + 1 < m_lines.lineCount() ? m_lines.lineStart(line + 1) : text().size());
+                     line + 1 < lines().lineCount() ? lines().lineStart(line + 1) : text().size());
         m_unitSelected = true;
         m_clickPoint = event->position();
         return;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "textedit.h"
-#include "textlayout.h"
-#include "textlines.h"
+#include "textdocument.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -16,9 +14,11 @@
 // file of a hundred megabytes shows at once and a line of ten million characters stays legible
 // to its end.
 //
-// Jobs are split: TextLines indexes the lines, TextLayout places the characters of a line (Qt's
-// text engine for ordinary lines, added-up advances for very long ones), EditHistory keeps undo
-// and redo; this class paints and takes input (keys, mouse, input methods).
+// Jobs are split: TextDocument holds the text and keeps its line index (TextLines), its laid-out
+// lines (TextLayout: Qt's text engine for ordinary lines, added-up advances for very long ones)
+// and its undo history (EditHistory) in step, one call for every change; textunits says what a
+// character and a word are; this class is the view (caret, selection, scrolling, painting) and
+// takes the input (keys, through a table of caret motions; mouse; input methods).
 class TextBox : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -26,7 +26,7 @@ class TextBox : public QAbstractScrollArea {
 
     // Replaces the whole text; the undo history starts afresh.
     void setText(const QString &text);
-    const QString &text() const { return m_lines.text(); }
+    const QString &text() const { return m_doc.text(); }
 
     qsizetype cursorPosition() const { return m_cursor; }
     qsizetype anchorPosition() const { return m_anchor; }
@@ -41,8 +41,8 @@ class TextBox : public QAbstractScrollArea {
     void replaceRange(qsizetype from, qsizetype to, const QString &text);
     void undo();
     void redo();
-    bool canUndo() const { return m_history.canUndo(); }
-    bool canRedo() const { return m_history.canRedo(); }
+    bool canUndo() const { return m_doc.canUndo(); }
+    bool canRedo() const { return m_doc.canRedo(); }
 
     // The first line in view, and the pixel column at the window's left edge.
     qsizetype firstVisibleLine() const;
@@ -68,8 +68,8 @@ class TextBox : public QAbstractScrollArea {
     // before (or the line's start); from a line's end or start, over the line end.
     qsizetype nextWord(qsizetype pos) const;
     qsizetype previousWord(qsizetype pos) const;
-    const TextLayout &layout() const { return m_layout; }
-    const TextLines &lines() const { return m_lines; }
+    const TextLayout &layout() const { return m_doc.layout(); }
+    const TextLines &lines() const { return m_doc.lines(); }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -95,6 +95,13 @@ class TextBox : public QAbstractScrollArea {
 
   private:
     bool moveByKey(QKeyEvent *event);
+    // Where the caret goes from a position, for the keys that move it along the text.
+    qsizetype lineStartOf(qsizetype pos) const;
+    qsizetype lineEndOf(qsizetype pos) const;
+    qsizetype textStart(qsizetype) const { return 0; }
+    qsizetype textEnd(qsizetype) const { return text().size(); }
+    // Up, Down, Page Up and Page Down: `rows` lines away, in the column the caret keeps.
+    qsizetype rowsAway(qsizetype rows);
     qsizetype lineAtY(double y) const;
     qsizetype backspaceStart(qsizetype pos) const;
     void publishSelection() const;
@@ -108,22 +115,19 @@ class TextBox : public QAbstractScrollArea {
     void ensureCursorVisible() { ensureVisible(m_cursor); }
     void notifyChange(qsizetype position, const QString &removed, const QString &inserted);
     void moveCursor(qsizetype pos, bool extend, bool keepColumn = false);
-    // Every change of the text goes through here, so that it can be undone.
+    // Every edit of the user's goes through here, so that it can be undone.
     void edit(qsizetype from, qsizetype length, const QString &replacement, EditHistory::Kind kind);
     void replaceSelection(const QString &text, EditHistory::Kind kind = EditHistory::Kind::Other);
-    // Changes the text and tells the layout what changed; edits, undo and redo come here.
-    void replaceText(qsizetype pos, qsizetype length, const QString &with);
-    void noteLineWidth(qsizetype line);
+    // What the view does after the document changed: the text being composed, the screen
+    // reader, the scroll range.
+    void textChanged(qsizetype position, const QString &removed, const QString &inserted);
     void restartBlink();
     int visibleLines() const;
 
-    TextLines m_lines;
-    TextLayout m_layout;
-    EditHistory m_history;
+    TextDocument m_doc;
     qsizetype m_cursor = 0;
     qsizetype m_anchor = 0;
-    double m_wantedX = -1; // the column kept while moving up and down
-    double m_contentWidth = 0;
+    double m_wantedX = -1;   // the column kept while moving up and down
     double m_scrollX = 0;    // the pixel column at the viewport's left edge
     double m_maxScrollX = 0; // and its largest value
     double m_scrollUnit = 1; // pixels to a step of the horizontal scroll bar
