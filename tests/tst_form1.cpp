@@ -81,9 +81,9 @@ class TestForm1 : public QObject {
         Form1 &f = form<Form1>();
         QCOMPARE(f.Dir1->path(), QDir(dir.path()).canonicalPath());
         QCOMPARE(f.File1->path(), f.Dir1->path());
-        QCOMPARE(f.File1->model()->rowCount(), 3);
+        QTRY_COMPARE(f.File1->model()->rowCount(), 3); // read on another thread
         QCOMPARE(f.File1->model()->index(0, 0).data().toString(), QStringLiteral("a.txt"));
-        QVERIFY(f.Drive1->count() >= 1);
+        QTRY_VERIFY(f.Drive1->count() >= 1);
         QVERIFY(f.Dir1->path().startsWith(f.Drive1->drive()));
     }
 
@@ -92,19 +92,22 @@ class TestForm1 : public QObject {
         f.Text1->setText(QStringLiteral("kept"));
         // A volume of our own at the end of the list, picked with the keyboard.
         const QString volume = QDir(dir.path()).canonicalPath() + QStringLiteral("/sub dir");
+        QTRY_VERIFY(f.Drive1->count() >= 1); // the mount table is read on another thread
         f.Drive1->addItem(volume);
         QSignalSpy dirChanged(f.Dir1, &DirList::changed);
         QTest::keyClick(f.Drive1, Qt::Key_End);
         QCOMPARE(f.Drive1->drive(), volume);
-        QCOMPARE(dirChanged.count(), 1);
+        QTRY_COMPARE(dirChanged.count(), 1);
         QCOMPARE(f.Dir1->path(), volume);
         QCOMPARE(f.File1->path(), volume);
         QCOMPARE(f.File1->model()->index(0, 0).data().toString(), QStringLiteral("inner file.txt"));
         QCOMPARE(f.Text1->text(), QStringLiteral("kept"));
         // Picking the same volume again changes nothing.
         QTest::keyClick(f.Drive1, Qt::Key_End);
+        QVERIFY(!f.Dir1->isOpening());
         QCOMPARE(dirChanged.count(), 1);
         f.Dir1->setPath(dir.path());
+        QTRY_COMPARE(f.File1->path(), QDir(dir.path()).canonicalPath());
     }
 
     void openingADirectoryMovesTheFileList() {
@@ -116,12 +119,13 @@ class TestForm1 : public QObject {
         QTest::mouseClick(f.Dir1->viewport(), Qt::LeftButton, {}, f.Dir1->visualRect(sub).center());
         QCOMPARE(dirChanged.count(), 0);
         QTest::keyClick(f.Dir1, Qt::Key_Return);
-        QCOMPARE(dirChanged.count(), 1);
+        QTRY_COMPARE(dirChanged.count(), 1);
         QCOMPARE(f.Dir1->path(), QDir(dir.path()).canonicalPath() + QStringLiteral("/sub dir"));
         QCOMPARE(f.File1->path(), f.Dir1->path());
         QCOMPARE(f.File1->model()->rowCount(), 1);
         // Setting the same path again is no change.
         f.Dir1->setPath(f.Dir1->path());
+        QVERIFY(!f.Dir1->isOpening());
         QCOMPARE(dirChanged.count(), 1);
     }
 
@@ -130,14 +134,14 @@ class TestForm1 : public QObject {
         Form1 &f = form<Form1>();
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("short-lived")));
         f.Dir1->setPath(dir.path());
+        QTRY_VERIFY(f.Dir1->indexOf(QStringLiteral("short-lived")).isValid());
         const QModelIndex gone = f.Dir1->indexOf(QStringLiteral("short-lived"));
-        QVERIFY(gone.isValid());
         QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("short-lived")));
         ReportCapture capture;
         QSignalSpy dirChanged(f.Dir1, &DirList::changed);
         f.Dir1->setCurrentIndex(gone);
         QTest::keyClick(f.Dir1, Qt::Key_Return);
-        QCOMPARE(capture.reports.size(), 1);
+        QTRY_COMPARE(capture.reports.size(), 1);
         QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));
         QVERIFY2(capture.reports[0].second.contains(QStringLiteral("short-lived")),
                  qPrintable(capture.reports[0].second));
@@ -148,14 +152,19 @@ class TestForm1 : public QObject {
     void badDirectoryIsReportedAndKept() {
         Form1 &f = form<Form1>();
         const QString before = f.Dir1->path();
-        QVERIFY_THROWS_EXCEPTION(RuntimeError,
-                                 f.Dir1->setPath(dir.filePath(QStringLiteral("nope"))));
+        ReportCapture capture;
+        f.Dir1->setPath(dir.filePath(QStringLiteral("nope")));
+        QTRY_COMPARE(capture.reports.size(), 1);
+        QVERIFY2(capture.reports[0].second.contains(QStringLiteral("nope")),
+                 qPrintable(capture.reports[0].second));
         QCOMPARE(f.Dir1->path(), before);
+        QVERIFY(!f.Dir1->isOpening());
     }
 
     void fileClickFillsThePathField() {
         Form1 &f = form<Form1>();
         f.Dir1->setPath(dir.path());
+        QTRY_COMPARE(f.File1->model()->rowCount(), 3);
         const QModelIndex b = f.File1->model()->index(1, 0);
         QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {}, f.File1->visualRect(b).center());
         QCOMPARE(f.Text1->text(), QDir(dir.path()).canonicalPath() + QStringLiteral("/b.txt"));
@@ -268,7 +277,7 @@ class TestForm1 : public QObject {
             const QString start = withPwd ? QDir(parent.path()).canonicalPath() : QStringLiteral("/");
             QCOMPARE(f.Dir1->path(), start);
             QCOMPARE(f.File1->path(), start);
-            QCOMPARE(f.Drive1->drive(), volumeOf(start, mountedVolumes()));
+            QTRY_COMPARE(f.Drive1->drive(), volumeOf(start, mountedVolumes()));
             QStringList about; // the splash's missing picture is reported too
             for (const auto &report : capture.reports)
                 if (report.second.contains(QStringLiteral("current directory")))

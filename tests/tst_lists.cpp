@@ -38,6 +38,12 @@ class TestLists : public QObject {
 
     Form1 &main() { return form<Form1>(); }
 
+    // Directories are read on another thread: the lists show one once it is in.
+    void open(const QString &path) {
+        main().Dir1->setPath(path);
+        QTRY_COMPARE(main().File1->path(), path);
+    }
+
   private slots:
     void initTestCase() { useInstantClock(); }
     void init() {
@@ -48,7 +54,7 @@ class TestLists : public QObject {
         touch(root + QStringLiteral("/c.txt"));
         ReportCapture capture;
         startApplication<Form1>();
-        main().Dir1->setPath(root);
+        open(root);
     }
     void cleanup() {
         unloadAllForms();
@@ -117,8 +123,7 @@ class TestLists : public QObject {
     void openDirectoryGoes() {
         QFETCH(bool, rename);
         const QString deeper = root + QStringLiteral("/sub/deeper");
-        main().Dir1->setPath(deeper);
-        QCOMPARE(main().File1->path(), deeper);
+        open(deeper);
         QSignalSpy changes(main().Dir1, &DirList::changed);
         if (rename)
             QVERIFY(QDir(root).rename(QStringLiteral("sub/deeper"), QStringLiteral("sub/moved")));

@@ -160,15 +160,26 @@ void sortNames(QStringList &names) {
         names.append(std::move(k.second));
 }
 
-QStringList readDirectory(const QString &path, EntryKind kind) {
+DirectoryEntries listDirectory(const QString &path) {
     const QByteArray native = encodeFileName(path);
     DIR *dir = ::opendir(native.constData());
     if (!dir)
         throw RuntimeError(QStringLiteral("Cannot open the directory %1: %2.")
                                .arg(quoted(path), systemReason(errno)));
-    QStringList names;
+    DirectoryEntries entries;
     const int dirFd = ::dirfd(dir);
-    while (const dirent *e = ::readdir(dir)) {
+    for (;;) {
+        // readdir() returns null both at the end and on an error; only errno tells them apart.
+        errno = 0;
+        const dirent *e = ::readdir(dir);
+        if (!e) {
+            const int err = errno;
+            ::closedir(dir);
+            if (err != 0)
+                throw RuntimeError(QStringLiteral("Cannot read the directory %1: %2.")
+                                       .arg(quoted(path), systemReason(err)));
+            break;
+        }
         if (e->d_name[0] == '.')
             continue;
         unsigned char type = e->d_type;
@@ -178,12 +189,17 @@ QStringList readDirectory(const QString &path, EntryKind kind) {
                 continue; // a dangling link
             type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
         }
-        if ((type == DT_DIR) == (kind == EntryKind::Directories))
-            names.append(decodeFileName(e->d_name));
+        (type == DT_DIR ? entries.directories : entries.files).append(decodeFileName(e->d_name));
     }
-    ::closedir(dir);
-    sortNames(names);
-    return names;
+    sortNames(entries.directories);
+    sortNames(entries.files);
+    return entries;
+}
+
+QStringList readDirectory(const QString &path, EntryKind kind) {
+    DirectoryEntries entries = listDirectory(path);
+    return kind == EntryKind::Directories ? std::move(entries.directories)
+                                          : std::move(entries.files);
 }
 
 QString nearestExistingDirectory(QString path) {

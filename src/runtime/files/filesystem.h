@@ -34,6 +34,14 @@ QString volumeOf(const QString &path, const QStringList &volumes);
 enum class EntryKind { Directories, Files };
 QStringList readDirectory(const QString &path, EntryKind kind);
 
+// Both at once, from one reading of the directory. A read that fails part way raises too: a
+// listing is never shown as whole when it is not.
+struct DirectoryEntries {
+    QStringList directories;
+    QStringList files;
+};
+DirectoryEntries listDirectory(const QString &path);
+
 void sortNames(QStringList &names);
 
 // The nearest directory at or above `path` that exists; "/" at the latest.

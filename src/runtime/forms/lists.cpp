@@ -3,16 +3,19 @@
 #include "error.h"
 #include "filenames.h"
 #include "filesystem.h"
+#include "offthread.h"
 #include "report.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSocketNotifier>
 #include <QStyledItemDelegate>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -64,15 +67,25 @@ QStringList ancestorsOf(const QString &path) {
     return chain;
 }
 
-// The lists start in the current directory. If it cannot be read (no permission), a list
-// starts empty and says why, rather than keeping its window from opening.
-QStringList readStartDirectory(QWidget *list, const QString &path, EntryKind kind) {
-    try {
-        return readDirectory(path, kind);
-    } catch (const RuntimeError &error) {
-        reportError(list->window()->windowTitle(), error.message());
-        return {};
-    }
+// Whether a window of the program is on the screen: a directory the kernel will not watch is
+// read again every few seconds, but not for windows nobody sees.
+bool anyWindowShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
+        return w->isVisible() && !w->isMinimized();
+    });
+}
+
+// The limit of watches is the machine's, not a directory's: said once for the program's run.
+void reportRefusedWatch(QWidget *list, const QString &directory) {
+    static bool told = false;
+    if (std::exchange(told, true))
+        return;
+    reportError(list->window()->windowTitle(),
+                DirList::tr("The system will not follow more directories for changes (its limit "
+                            "of watches is reached), beginning with %1. The lists read it again "
+                            "every few seconds instead, so changes may show late.")
+                    .arg(quoted(directory)));
 }
 } // namespace
 
@@ -83,10 +96,6 @@ QString cleanDirectoryPath(const QString &path) {
 DriveList::DriveList(QWidget *parent) : QComboBox(parent) {
     static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFactory), true);
     Q_UNUSED(accessibleInstalled);
-    const QStringList volumes = mountedVolumes();
-    addItems(volumes);
-    setCurrentIndex(static_cast<int>(volumes.indexOf(volumeOf(startDirectory(), volumes))));
-    m_lastIndex = currentIndex();
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (index == m_lastIndex)
             return;
@@ -95,11 +104,13 @@ DriveList::DriveList(QWidget *parent) : QComboBox(parent) {
     });
     // The kernel marks the mount table when a volume is mounted or unmounted: poll() reports
     // POLLPRI on it, which a notifier of type Exception waits for. Nothing is polled by time.
+    // Opened before the first reading, so that a volume mounted in between is not missed.
     m_mountTable = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
     if (m_mountTable >= 0) {
         auto *notifier = new QSocketNotifier(m_mountTable, QSocketNotifier::Exception, this);
         connect(notifier, &QSocketNotifier::activated, this, &DriveList::refresh);
     }
+    refresh();
 }
 
 DriveList::~DriveList() {
@@ -108,21 +119,39 @@ DriveList::~DriveList() {
 }
 
 void DriveList::refresh() {
-    const QStringList volumes = mountedVolumes();
+    struct Volumes {
+        QStringList volumes;
+        QString home; // the one that holds the current directory
+    };
+    const quint64 request = ++m_request;
+    runOffThread<Volumes>(
+        this,
+        [] {
+            const QStringList volumes = mountedVolumes();
+            return Volumes{volumes, volumeOf(startDirectory(), volumes)};
+        },
+        [this, request](Volumes read) {
+            if (request == m_request)
+                show(read.volumes, read.home);
+        });
+}
+
+void DriveList::show(const QStringList &volumes, const QString &home) {
     QStringList shown;
     for (int i = 0; i < count(); ++i)
         shown.append(itemText(i));
-    if (volumes == shown)
+    if (m_filled && volumes == shown)
         return;
-    const QString chosen = currentText();
+    const QString chosen = m_filled ? currentText() : home;
     clear();
     addItems(volumes);
     int index = static_cast<int>(volumes.indexOf(chosen));
-    const bool gone = index < 0;
-    if (gone)
-        index = static_cast<int>(volumes.indexOf(volumeOf(startDirectory(), volumes)));
+    const bool gone = index < 0 && m_filled;
+    if (index < 0)
+        index = static_cast<int>(volumes.indexOf(home));
     setCurrentIndex(index);
     m_lastIndex = index;
+    m_filled = true;
     if (gone)
         emit changed();
 }
@@ -167,6 +196,67 @@ QVariant DirListModel::data(const QModelIndex &index, int role) const {
     }
 }
 
+DirectoryFollower::DirectoryFollower(QAbstractItemView *view) : QObject(view), m_view(view) {
+    static const bool pollingRule = (DirectoryWatch::setPollingAllowed(anyWindowShown), true);
+    Q_UNUSED(pollingRule);
+    m_busy.setSingleShot(true);
+    m_busy.setInterval(300);
+    connect(&m_busy, &QTimer::timeout, this,
+            [this] { m_view->viewport()->setCursor(Qt::BusyCursor); });
+}
+
+void DirectoryFollower::follow(const QString &path) {
+    if (m_shown && m_shown->path() == path)
+        return;
+    disconnect(m_shownConnection);
+    m_shown = DirectorySource::follow(path);
+    m_shownConnection = connect(m_shown.get(), &DirectorySource::read, this,
+                                &DirectoryFollower::refreshed);
+    connect(m_shown.get(), &DirectorySource::refused, m_view,
+            [view = m_view](const QString &directory) { reportRefusedWatch(view, directory); });
+}
+
+void DirectoryFollower::open(const QString &path) {
+    cancelOpening();
+    const quint64 request = ++m_request;
+    m_opening = DirectorySource::follow(path);
+    m_openingConnection =
+        connect(m_opening.get(), &DirectorySource::read, this,
+                [this, request, path](const DirectoryRead &result) { take(request, path, result); });
+    if (m_opening->latest()) {
+        take(request, path, *m_opening->latest()); // read already, for another list
+        return;
+    }
+    m_busy.start();
+}
+
+void DirectoryFollower::cancelOpening() {
+    ++m_request;
+    disconnect(m_openingConnection);
+    m_opening.reset();
+    settle();
+}
+
+void DirectoryFollower::take(quint64 request, const QString &path, const DirectoryRead &result) {
+    if (request != m_request)
+        return; // answers a request that a newer one replaced
+    disconnect(m_openingConnection);
+    const QSharedPointer<DirectorySource> source = std::exchange(m_opening, {});
+    settle();
+    if (!result.error.isEmpty()) {
+        emit failed(result.error);
+        return;
+    }
+    follow(path);
+    emit opened(path, result);
+    Q_UNUSED(source); // kept until here, so that follow() takes the same source
+}
+
+void DirectoryFollower::settle() {
+    m_busy.stop();
+    m_view->viewport()->unsetCursor();
+}
+
 DirList::DirList(QWidget *parent)
     : QListView(parent), m_model(this, style()->standardIcon(QStyle::SP_DirOpenIcon),
                                  style()->standardIcon(QStyle::SP_DirClosedIcon)) {
@@ -180,10 +270,13 @@ DirList::DirList(QWidget *parent)
     m_path = cleanDirectoryPath(startDirectory(&problem));
     if (!problem.isEmpty())
         reportError(window()->windowTitle(), problem);
-    fill(m_path, readStartDirectory(this, m_path, EntryKind::Directories));
-    m_watch.watch(m_path, true);
+    fill(m_path, {}); // the subdirectories come with the first reading
+    connect(&m_follower, &DirectoryFollower::opened, this, &DirList::opened);
+    connect(&m_follower, &DirectoryFollower::refreshed, this, &DirList::refreshed);
+    connect(&m_follower, &DirectoryFollower::failed, this,
+            [this](const QString &message) { reportError(window()->windowTitle(), message); });
+    m_follower.follow(m_path);
     connect(this, &QAbstractItemView::activated, this, &DirList::open);
-    connect(&m_watch, &DirectoryWatch::changed, this, &DirList::refresh);
 }
 
 QModelIndex DirList::indexOf(const QString &text) const {
@@ -197,35 +290,35 @@ QModelIndex DirList::indexOf(const QString &text) const {
 
 void DirList::setPath(const QString &path) {
     const QString clean = cleanDirectoryPath(path);
-    if (!isDirectoryPath(clean))
-        throw RuntimeError(QStringLiteral("Cannot open the directory %1: it does not exist or "
-                                          "is not a directory.")
-                               .arg(quoted(path)));
-    const QStringList subdirectories = readDirectory(clean, EntryKind::Directories); // may raise
-    const bool differs = clean != m_path;
-    m_path = clean;
-    fill(clean, subdirectories);
-    m_watch.watch(clean, true);
+    if (clean == m_path) {
+        m_follower.cancelOpening(); // back to what is shown: an older request is void
+        return;
+    }
+    m_follower.open(clean);
+}
+
+void DirList::opened(const QString &path, const DirectoryRead &result) {
+    m_lastError.clear();
+    const bool differs = path != m_path;
+    m_path = path;
+    fill(path, result.entries.directories);
     if (differs)
         emit changed();
 }
 
-void DirList::refresh() {
-    if (!isDirectoryPath(m_path)) {
+void DirList::refreshed(const DirectoryRead &result) {
+    if (result.gone) {
         // Removed or renamed: on to the nearest ancestor that is still there, a new path.
-        try {
-            setPath(nearestExistingDirectory(m_path));
-        } catch (const RuntimeError &error) {
-            reportError(window()->windowTitle(), error.message());
-        }
+        if (!m_follower.isOpening() && result.nearest != m_path)
+            setPath(result.nearest);
         return;
     }
-    QStringList subdirectories;
-    try {
-        subdirectories = readDirectory(m_path, EntryKind::Directories);
-    } catch (const RuntimeError &) {
-        return; // unreadable for now; the next change tries again
+    if (!result.error.isEmpty()) {
+        report(result.error); // the list keeps what it showed
+        return;
     }
+    m_lastError.clear();
+    const QStringList &subdirectories = result.entries.directories;
     if (subdirectories == m_model.subdirectories())
         return;
     const QString selected = currentIndex().data(DirListModel::pathRole).toString();
@@ -240,20 +333,21 @@ void DirList::refresh() {
     verticalScrollBar()->setValue(scroll);
 }
 
+void DirList::report(const QString &message) {
+    if (message == std::exchange(m_lastError, message))
+        return;
+    reportError(window()->windowTitle(), message);
+}
+
 void DirList::fill(const QString &path, const QStringList &subdirectories) {
     m_model.show(path, ancestorsOf(path), subdirectories);
     setCurrentIndex(m_model.index(m_model.ancestorCount() - 1)); // the open directory
 }
 
 void DirList::open(const QModelIndex &index) {
-    // The user opened an entry: no handler of the window is running, so the list reports a
-    // directory that cannot be opened itself (it may have gone since it was listed).
-    try {
-        setPath(index.data(DirListModel::pathRole).toString());
-    } catch (const RuntimeError &error) {
-        setCurrentIndex(m_model.index(m_model.ancestorCount() - 1));
-        reportError(window()->windowTitle(), error.message());
-    }
+    // The user opened an entry; if it cannot be read (it may have gone since it was listed), the
+    // list says so and the open directory stays current.
+    setPath(index.data(DirListModel::pathRole).toString());
 }
 
 FileList::FileList(QWidget *parent) : QListView(parent) {
@@ -262,16 +356,18 @@ FileList::FileList(QWidget *parent) : QListView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     m_path = cleanDirectoryPath(startDirectory());
-    m_model.setStringList(readStartDirectory(this, m_path, EntryKind::Files));
-    m_watch.watch(m_path);
-    connect(&m_watch, &DirectoryWatch::changed, this, &FileList::refresh);
-    connect(&m_reading, &QFutureWatcherBase::finished, this, [this] {
-        const std::optional<QStringList> files = m_reading.result();
-        if (files)
-            showFiles(m_readingPath, *files);
-        if (std::exchange(m_readAgain, false))
-            refresh();
+    connect(&m_follower, &DirectoryFollower::opened, this,
+            [this](const QString &path, const DirectoryRead &result) {
+                m_path = path;
+                m_model.setStringList(result.entries.files);
+            });
+    connect(&m_follower, &DirectoryFollower::refreshed, this, [this](const DirectoryRead &result) {
+        if (result.error.isEmpty())
+            showFiles(result.entries.files);
     });
+    connect(&m_follower, &DirectoryFollower::failed, this,
+            [this](const QString &message) { reportError(window()->windowTitle(), message); });
+    m_follower.follow(m_path);
     // Only a selection counts: focus alone makes an entry current without selecting it.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected) {
@@ -289,29 +385,15 @@ FileList::FileList(QWidget *parent) : QListView(parent) {
 
 void FileList::setPath(const QString &path) {
     const QString clean = cleanDirectoryPath(path);
-    QStringList files = readDirectory(clean, EntryKind::Files);
-    m_path = clean;
-    m_model.setStringList(std::move(files));
-    m_watch.watch(clean);
-}
-
-void FileList::refresh() {
-    if (m_reading.isRunning()) {
-        m_readAgain = true;
+    if (clean == m_path) {
+        m_follower.cancelOpening();
         return;
     }
-    m_readingPath = m_path;
-    m_reading.setFuture(QtConcurrent::run([path = m_path]() -> std::optional<QStringList> {
-        try {
-            return readDirectory(path, EntryKind::Files);
-        } catch (const RuntimeError &) {
-            return std::nullopt; // gone: the directory list moves on, and this list with it
-        }
-    }));
+    m_follower.open(clean);
 }
 
-void FileList::showFiles(const QString &path, const QStringList &files) {
-    if (path != m_path || files == m_model.stringList())
+void FileList::showFiles(const QStringList &files) {
+    if (files == m_model.stringList())
         return;
     const QString selected = fileName();
     const int scroll = verticalScrollBar()->value();
