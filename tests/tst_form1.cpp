@@ -1,7 +1,7 @@
+#include "filesystem.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
-#include "filesystem.h"
 #include "testsupport.h"
 #include "twips.h"
 
@@ -222,7 +222,8 @@ class TestForm1 : public QObject {
         const auto boxes = [] {
             QList<QMessageBox *> found;
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *b = qobject_cast<QMessageBox *>(w); b && w->objectName() == u"ErrorMessage")
+                if (auto *b = qobject_cast<QMessageBox *>(w);
+                    b && w->objectName() == u"ErrorMessage")
                     found.append(b);
             return found;
         };
@@ -274,7 +275,8 @@ class TestForm1 : public QObject {
             ReportCapture capture;
             startApplication<Form1>();
             Form1 &f = form<Form1>();
-            const QString start = withPwd ? QDir(parent.path()).canonicalPath() : QStringLiteral("/");
+            const QString start =
+                withPwd ? QDir(parent.path()).canonicalPath() : QStringLiteral("/");
             QCOMPARE(f.Dir1->path(), start);
             QCOMPARE(f.File1->path(), start);
             QTRY_COMPARE(f.Drive1->drive(), volumeOf(start, mountedVolumes()));
@@ -284,9 +286,11 @@ class TestForm1 : public QObject {
                     about.append(report.second);
             QCOMPARE(about.size(), 1); // once, not by every list
             const QString message = about.first();
-            QVERIFY2(message.contains(QStringLiteral("No such file or directory")), qPrintable(message));
-            QVERIFY2(message.contains(withPwd ? quoted(gone) : QStringLiteral("current directory:")),
+            QVERIFY2(message.contains(QStringLiteral("No such file or directory")),
                      qPrintable(message));
+            QVERIFY2(
+                message.contains(withPwd ? quoted(gone) : QStringLiteral("current directory:")),
+                qPrintable(message));
             QVERIFY2(message.contains(quoted(start)), qPrintable(message));
         }
         qputenv("PWD", pwd);

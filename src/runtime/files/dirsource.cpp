@@ -44,9 +44,10 @@ DirectorySource::DirectorySource(const QString &path) : m_path(path) {
         else
             start();
     });
-    // Queued: the first watch is set here, before anyone could connect.
-    connect(&m_watch, &DirectoryWatch::refused, this, &DirectorySource::refused,
-            Qt::QueuedConnection);
+    connect(&m_watch, &DirectoryWatch::refused, this, [this](const QString &directory) {
+        m_refused = directory;
+        emit refused(directory);
+    });
     m_watch.watch(path, true); // first the watch, then the reading
     start();
 }

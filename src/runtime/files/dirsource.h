@@ -12,9 +12,9 @@
 struct DirectoryRead {
     quint64 number = 0; // which reading of its source this is, counting from 1
     DirectoryEntries entries;
-    QString error;   // why it could not be read whole; empty when it was
+    QString error;     // why it could not be read whole; empty when it was
     bool gone = false; // the path leads to no directory any more
-    QString nearest; // then: the nearest existing directory above it
+    QString nearest;   // then: the nearest existing directory above it
 };
 
 // One directory's entries, read off the window's thread, and read again whenever the kernel says
@@ -31,6 +31,9 @@ class DirectorySource : public QObject {
     // The last reading that finished; none before the first.
     const std::optional<DirectoryRead> &latest() const { return m_latest; }
     bool isReading() const { return m_reading; }
+    // The directory whose watch the kernel refused, if it did (the first refusal is made before
+    // anyone can hear of it).
+    QString refusedDirectory() const { return m_refused; }
 
   signals:
     void read(const DirectoryRead &result);
@@ -47,6 +50,7 @@ class DirectorySource : public QObject {
     bool m_reading = false;
     bool m_readAgain = false; // a change came while reading: that reading may have missed it
     std::optional<DirectoryRead> m_latest;
+    QString m_refused;
 };
 
 // Reads `path` as a source does: whole, or why not.

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <climits>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,7 +115,8 @@ QStringList userVolumes(const QList<Mount> &mounts) {
             continue;
         // A root other than "/" is a bind mount of a folder, unless it is the subvolume the
         // mount asked for; the same device and root a second time is the same volume again.
-        const bool wholeVolume = m.root == u'/' || (!m.subvolume.isEmpty() && m.root == m.subvolume);
+        const bool wholeVolume =
+            m.root == u'/' || (!m.subvolume.isEmpty() && m.root == m.subvolume);
         const QString key = m.device + u' ' + m.root;
         if (!wholeVolume || shown.contains(key))
             continue;

@@ -40,7 +40,6 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     return nullptr;
 }
 
-
 // Indents each entry by its depth in the tree.
 class IndentDelegate : public QStyledItemDelegate {
   public:
@@ -71,9 +70,8 @@ QStringList ancestorsOf(const QString &path) {
 // read again every few seconds, but not for windows nobody sees.
 bool anyWindowShown() {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
-        return w->isVisible() && !w->isMinimized();
-    });
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget *w) { return w->isVisible() && !w->isMinimized(); });
 }
 
 // The limit of watches is the machine's, not a directory's: said once for the program's run.
@@ -210,8 +208,10 @@ void DirectoryFollower::follow(const QString &path) {
         return;
     disconnect(m_shownConnection);
     m_shown = DirectorySource::follow(path);
-    m_shownConnection = connect(m_shown.get(), &DirectorySource::read, this,
-                                &DirectoryFollower::refreshed);
+    m_shownConnection =
+        connect(m_shown.get(), &DirectorySource::read, this, &DirectoryFollower::refreshed);
+    if (const QString refused = m_shown->refusedDirectory(); !refused.isEmpty())
+        reportRefusedWatch(m_view, refused);
     connect(m_shown.get(), &DirectorySource::refused, m_view,
             [view = m_view](const QString &directory) { reportRefusedWatch(view, directory); });
 }
@@ -220,9 +220,9 @@ void DirectoryFollower::open(const QString &path) {
     cancelOpening();
     const quint64 request = ++m_request;
     m_opening = DirectorySource::follow(path);
-    m_openingConnection =
-        connect(m_opening.get(), &DirectorySource::read, this,
-                [this, request, path](const DirectoryRead &result) { take(request, path, result); });
+    m_openingConnection = connect(
+        m_opening.get(), &DirectorySource::read, this,
+        [this, request, path](const DirectoryRead &result) { take(request, path, result); });
     if (m_opening->latest()) {
         take(request, path, *m_opening->latest()); // read already, for another list
         return;
