@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -32,13 +33,14 @@ template <typename Fn> Fn real(const char *name) {
 struct Injection {
     std::mutex lock;
     std::condition_variable wake;
-    QByteArray path;        // the directory chosen; empty: none
-    DIR *opened = nullptr;  // its stream, while one is open
-    bool holdOpen = false;  // opendir waits until released
-    bool holdClose = false; // closedir waits until released (after the listing)
+    QByteArray path;           // the directory chosen; empty: none
+    QHash<DIR *, int> streams; // its streams open now, with the readdir calls made on each
+    bool holdOpen = false;     // opendir waits until released
+    // closedir waits until released (after the listing), once, off the window's thread: where
+    // a reading in the background would be.
+    bool holdClose = false;
     bool released = false;
-    int failReadFrom = 0; // readdir fails with EIO from this call on (1 = first)
-    int reads = 0;
+    int failReadFrom = 0;            // readdir fails with EIO from this call on (1 = first)
     std::function<void()> afterList; // run once, in closedir, before the stream closes
     std::atomic<int> finished = 0;   // readings of the directory that have ended
     std::atomic<int> started = 0;
@@ -57,7 +59,7 @@ void injectInto(const QString &path, const std::function<void(Injection &)> &set
     std::lock_guard held(injection.lock);
     injection.path = QFile::encodeName(path);
     injection.holdOpen = injection.holdClose = injection.released = false;
-    injection.failReadFrom = injection.reads = 0;
+    injection.failReadFrom = 0;
     injection.afterList = {};
     injection.started = injection.finished = 0;
     if (setUp)
@@ -104,8 +106,8 @@ extern "C" DIR *opendir(const char *name) {
     if (injection.holdOpen)
         injection.waitForRelease(held);
     DIR *dir = next(name);
-    injection.opened = dir;
-    injection.reads = 0;
+    if (dir)
+        injection.streams.insert(dir, 0);
     return dir;
 }
 
@@ -113,8 +115,9 @@ extern "C" dirent *readdir(DIR *dir) {
     static const auto next = real<dirent *(*)(DIR *)>("readdir");
     {
         std::lock_guard held(injection.lock);
-        if (dir == injection.opened && injection.failReadFrom > 0 &&
-            ++injection.reads >= injection.failReadFrom) {
+        const auto stream = injection.streams.find(dir);
+        if (stream != injection.streams.end() && injection.failReadFrom > 0 &&
+            ++*stream >= injection.failReadFrom) {
             errno = EIO;
             return nullptr;
         }
@@ -125,15 +128,16 @@ extern "C" dirent *readdir(DIR *dir) {
 extern "C" int closedir(DIR *dir) {
     static const auto next = real<int (*)(DIR *)>("closedir");
     std::unique_lock held(injection.lock);
-    if (dir != injection.opened) {
+    if (!injection.streams.remove(dir)) {
         held.unlock();
         return next(dir);
     }
-    injection.opened = nullptr;
     if (auto after = std::exchange(injection.afterList, {}))
         after();
-    if (std::exchange(injection.holdClose, false))
+    if (injection.holdClose && QThread::currentThread() != qApp->thread()) {
+        injection.holdClose = false;
         injection.waitForRelease(held);
+    }
     ++injection.finished;
     held.unlock();
     return next(dir);

@@ -134,6 +134,46 @@ class TestLists : public QObject {
         QCOMPARE(main().File1->path(), root + QStringLiteral("/sub")); // through Dir1_Change
     }
 
+    // The lists follow the open directory by its path: removed and made again, or replaced by a
+    // symbolic link to another directory, it is the new one that is shown and followed.
+    void directoryReplacedUnderItsPath_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("removed and made again") << false;
+        QTest::newRow("replaced by a link") << true;
+    }
+    void directoryReplacedUnderItsPath() {
+        QFETCH(bool, link);
+        const QString d = root + QStringLiteral("/d");
+        const QString elsewhere = root + QStringLiteral("/elsewhere");
+        QVERIFY(QDir(root).mkpath(QStringLiteral("d/old-sub")));
+        QVERIFY(QDir(root).mkdir(QStringLiteral("elsewhere")));
+        touch(d + QStringLiteral("/a-old.txt"));
+        open(d);
+        QTRY_COMPARE(rows(main().File1->model()), QStringList{"a-old.txt"});
+        QSignalSpy changes(main().Dir1, &DirList::changed);
+        if (link) {
+            QVERIFY(QDir(root).rename(QStringLiteral("d"), QStringLiteral("d.old")));
+            QVERIFY(QFile::link(QStringLiteral("elsewhere"), d));
+            touch(elsewhere + QStringLiteral("/a.txt"));
+        } else {
+            QVERIFY(QDir(d).removeRecursively());
+            QVERIFY(QDir(root).mkdir(QStringLiteral("d")));
+            touch(d + QStringLiteral("/a.txt"));
+        }
+        const QString now = link ? elsewhere : d; // where new entries are made
+        QTRY_COMPARE(rows(main().File1->model()), QStringList{"a.txt"});
+        QTRY_COMPARE(dirRows(main().Dir1).mid(static_cast<int>(d.count(u'/')) + 1), QStringList{});
+        // Followed from now on.
+        touch(now + QStringLiteral("/0-b.txt"));
+        QVERIFY(QDir(now).mkdir(QStringLiteral("0-sub")));
+        QTRY_COMPARE(rows(main().File1->model()), (QStringList{"0-b.txt", "a.txt"}));
+        QTRY_COMPARE(dirRows(main().Dir1).mid(static_cast<int>(d.count(u'/')) + 1),
+                     QStringList{"0-sub"});
+        QCOMPARE(main().Dir1->path(), d);
+        QCOMPARE(main().File1->path(), d);
+        QCOMPARE(changes.count(), 0);
+    }
+
     // A name of bytes that are not UTF-8 is listed legibly and opens and starts exactly.
     void namesOfAnyBytes() {
         const QByteArray base = QFile::encodeName(root) + '/';
