@@ -339,6 +339,27 @@ class TestListFaults : public QObject {
         QCOMPARE(main().File1->path(), sub);
     }
 
+    // Two lists waiting for the same hung directory share its reading; when one of them has
+    // moved on meanwhile, the answer is the other's alone.
+    void answerToAnOlderRequestIsDropped() {
+        DirList dirs(nullptr);
+        FileList files(nullptr);
+        injectInto(root, [](Injection &i) { i.holdOpen = true; });
+        files.setPath(root);
+        dirs.setPath(root);
+        QTRY_VERIFY(injection.hanging);
+        const QString sub = root + QStringLiteral("/sub");
+        dirs.setPath(sub);
+        QTRY_COMPARE(dirs.path(), sub);
+        QSignalSpy changes(&dirs, &DirList::changed);
+        release();
+        QTRY_COMPARE(files.path(), root);
+        QCOMPARE(rows(files.model()), (QStringList{"a.txt", "b.txt"}));
+        QTest::qWait(100);
+        QCOMPARE(dirs.path(), sub);
+        QCOMPARE(changes.count(), 0);
+    }
+
     // The kernel refuses to watch: the user is told once, and the lists still follow, late, by
     // reading again while the window shows.
     void refusedWatchFallsBackToReadingAgain() {
