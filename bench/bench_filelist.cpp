@@ -14,6 +14,13 @@
 
 namespace {
 constexpr int files = 100000;
+
+// The lists read on another thread: the time counts until the list shows the directory.
+template <typename List> void openAndWait(List &list, const QString &path) {
+    list.setPath(path);
+    while (list.isOpening())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 constexpr int runs = 7;
 
 // Opening a directory as the main window does: the directory list, then the file list.
@@ -28,8 +35,8 @@ int childDirectories(const QString &path) {
     const qint64 before = bench::memoryBytes("VmRSS:");
     QElapsedTimer timer;
     timer.start();
-    dirs.setPath(path);
-    list.setPath(dirs.path());
+    openAndWait(dirs, path);
+    openAndWait(list, dirs.path()); // the same reading as the directory list's
     dirs.repaint();
     list.repaint();
     bench::printSample(timer.nsecsElapsed() / 1e9, before);
@@ -44,7 +51,7 @@ int child(const QString &path) {
     const qint64 before = bench::memoryBytes("VmRSS:");
     QElapsedTimer timer;
     timer.start();
-    list.setPath(path);
+    openAndWait(list, path);
     list.repaint();
     bench::printSample(timer.nsecsElapsed() / 1e9, before);
     return list.model()->rowCount() == files ? 0 : 1;

@@ -40,7 +40,8 @@ int main(int argc, char *argv[]) {
     list.resize(200, 400);
     list.setPath(dir.path());
     list.show();
-    QCoreApplication::processEvents();
+    while (list.model()->rowCount() < initial) // read on another thread
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("file list of %d files; creating %d more\n", list.model()->rowCount(), burst);
 
     QElapsedTimer clock;
