@@ -90,7 +90,7 @@ class TestAccessibility : public QObject {
         } table[] = {
             {&f, QAccessible::Window, "ZORV 2.1"},
             {f.Drive1, QAccessible::ComboBox, "Drives"},
-            {f.Dir1, QAccessible::List, "Directories"},
+            {f.Dir1, QAccessible::Tree, "Directories"},
             {f.File1, QAccessible::List, "Files"},
             {f.Text1, QAccessible::EditableText, "Path"},
             {f.Command1, QAccessible::Button, "Execute Program"},
@@ -108,12 +108,66 @@ class TestAccessibility : public QObject {
             QCOMPARE(iface->text(QAccessible::Name), row.name);
         }
         QVERIFY(!accessible(f.Text1)->text(QAccessible::Description).isEmpty());
+        QTRY_VERIFY(f.Drive1->count() > 0); // the mount table is read on another thread
         QCOMPARE(accessible(f.Drive1)->text(QAccessible::Value), f.Drive1->currentText());
         QAccessibleInterface *reader = accessible(form<Form2>().Text1);
         QVERIFY(reader->textInterface());
         QVERIFY(reader->editableTextInterface());
         QVERIFY(reader->state().editable && reader->state().multiLine);
         QCOMPARE(reader->textInterface()->text(0, -1), QStringLiteral("a\r\nb\r\n"));
+    }
+
+    // The directory list is a tree by ear too: each item says its level, and the ancestors and
+    // the open directory are expanded where its subdirectories are not. The drive list gives
+    // its items as Qt's combo boxes do, through its popup list.
+    void listItems() {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("open/inner")));
+        startApplication<Form1>();
+        Form1 &f = form<Form1>();
+        const QString open = QDir(dir.path()).canonicalPath() + QStringLiteral("/open");
+        f.Dir1->setPath(open);
+        QTRY_COMPARE(f.File1->path(), open);
+        QAccessibleInterface *tree = accessible(f.Dir1);
+        const int levels = static_cast<int>(open.count(u'/')) + 1; // "/" and each part
+        QCOMPARE(tree->childCount(), levels + 1);
+        for (int row = 0; row < tree->childCount(); ++row) {
+            QAccessibleInterface *item = tree->child(row);
+            QVERIFY(item && item->isValid());
+            QCOMPARE(item->role(), QAccessible::TreeItem);
+            QCOMPARE(tree->indexOfChild(item), row);
+            QCOMPARE(item->parent(), tree);
+            QCOMPARE(item->text(QAccessible::Name), f.Dir1->model()->index(row, 0).data().toString());
+            const QString description = item->text(QAccessible::Description);
+            const int level = std::min(row, levels) + 1;
+            QVERIFY2(description.startsWith(QStringLiteral("level %1,").arg(level)),
+                     qPrintable(description));
+            const QAccessible::State state = item->state();
+            QCOMPARE(bool(state.expanded), row < levels);
+            QCOMPARE(bool(state.collapsed), row >= levels);
+            QCOMPARE(bool(state.selected), row == levels - 1); // the open directory is current
+        }
+        QCOMPARE(tree->child(levels - 2)->text(QAccessible::Description),
+                 QStringLiteral("level %1, above the open directory").arg(levels - 1));
+        QCOMPARE(tree->child(levels - 1)->text(QAccessible::Description),
+                 QStringLiteral("level %1, the open directory").arg(levels));
+        QCOMPARE(tree->child(levels)->text(QAccessible::Name), QStringLiteral("inner"));
+        QCOMPARE(tree->child(levels)->text(QAccessible::Description),
+                 QStringLiteral("level %1, in the open directory").arg(levels + 1));
+
+        QTRY_VERIFY(f.Drive1->count() > 0);
+        QAccessibleInterface *drives = accessible(f.Drive1);
+        QCOMPARE(drives->childCount(), 1);
+        QAccessibleInterface *popup = drives->child(0);
+        QVERIFY(popup);
+        QCOMPARE(popup->role(), QAccessible::List);
+        QCOMPARE(drives->indexOfChild(popup), 0);
+        QCOMPARE(popup->childCount(), f.Drive1->count());
+        for (int i = 0; i < f.Drive1->count(); ++i)
+            QCOMPARE(popup->child(i)->text(QAccessible::Name), f.Drive1->itemText(i));
+        f.Drive1->showPopup();
+        QTRY_VERIFY(f.Drive1->view()->isVisible());
+        QVERIFY(!drives->child(0)->state().invisible);
+        f.Drive1->hidePopup();
     }
 
     void textByOffsets_data() {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSocketNotifier>
 #include <QStyledItemDelegate>
@@ -32,12 +33,132 @@ class DriveListAccessible : public QAccessibleWidget {
             return static_cast<const DriveList *>(widget())->currentText();
         return QAccessibleWidget::text(type);
     }
+    // Its items, as Qt's own combo boxes give them: the popup list, shown or not.
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+  private:
+    DriveList *list() const { return static_cast<DriveList *>(widget()); }
+};
+
+// One row of the directory list as an item of a tree: its level, and whether it is open (the
+// ancestors and the open directory) or closed (the subdirectories).
+class DirItemAccessible : public QAccessibleInterface {
+  public:
+    DirItemAccessible(DirList *list, int row) : m_list(list), m_row(row) {}
+    bool isValid() const override { return m_list && m_row < m_list->model()->rowCount(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_list->window()->windowHandle(); }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(m_list);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return QAccessible::TreeItem; }
+
+    QString text(QAccessible::Text type) const override {
+        if (!isValid())
+            return {};
+        const QModelIndex index = m_list->model()->index(m_row, 0);
+        if (type == QAccessible::Name)
+            return index.data().toString();
+        if (type != QAccessible::Description)
+            return {};
+        const int level = index.data(DirListModel::depthRole).toInt() + 1;
+        const int open = ancestors() - 1;
+        if (m_row < open)
+            return DirList::tr("level %1, above the open directory").arg(level);
+        if (m_row == open)
+            return DirList::tr("level %1, the open directory").arg(level);
+        return DirList::tr("level %1, in the open directory").arg(level);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        const QModelIndex index = m_list->model()->index(m_row, 0);
+        state.selectable = state.focusable = true;
+        state.expandable = true;
+        state.expanded = m_row < ancestors();
+        state.collapsed = !state.expanded;
+        state.selected = m_list->selectionModel()->isSelected(index);
+        state.focused = m_list->hasFocus() && m_list->currentIndex() == index;
+        state.invisible = m_list->visualRect(index).isEmpty();
+        return state;
+    }
+
+    QRect rect() const override {
+        const QRect local = m_list->visualRect(m_list->model()->index(m_row, 0));
+        return QRect(m_list->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+
+  private:
+    int ancestors() const {
+        const auto *model = static_cast<const DirListModel *>(m_list->model());
+        return model->ancestorCount();
+    }
+
+    QPointer<DirList> m_list;
+    int m_row;
+};
+
+// The directory list as a tree: one item for each row, made when first asked for.
+class DirListAccessible : public QAccessibleWidget {
+  public:
+    explicit DirListAccessible(DirList *list) : QAccessibleWidget(list, QAccessible::Tree) {}
+    ~DirListAccessible() override {
+        for (const QAccessible::Id id : std::as_const(m_items))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return list()->model()->rowCount(); }
+    QAccessibleInterface *child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto it = m_items.constFind(index); it != m_items.cend())
+            return QAccessible::accessibleInterface(*it);
+        auto *item = new DirItemAccessible(list(), index);
+        m_items.insert(index, QAccessible::registerAccessibleInterface(item));
+        return item;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        const QPoint local = list()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QModelIndex index = list()->indexAt(local);
+        return index.isValid() ? child(index.row()) : nullptr;
+    }
+
+  private:
+    DirList *list() const { return static_cast<DirList *>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_items;
 };
 
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object) {
-    if (className == u"DriveList" && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == u"DriveList")
         return new DriveListAccessible(static_cast<DriveList *>(object));
+    if (className == u"DirList")
+        return new DirListAccessible(static_cast<DirList *>(object));
     return nullptr;
+}
+
+void installAccessibleLists() {
+    static const bool installed = (QAccessible::installFactory(accessibleFactory), true);
+    Q_UNUSED(installed);
 }
 
 // Indents each entry by its depth in the tree.
@@ -92,8 +213,7 @@ QString cleanDirectoryPath(const QString &path) {
 }
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent) {
-    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFactory), true);
-    Q_UNUSED(accessibleInstalled);
+    installAccessibleLists();
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (index == m_lastIndex)
             return;
@@ -260,6 +380,7 @@ void DirectoryFollower::settle() {
 DirList::DirList(QWidget *parent)
     : QListView(parent), m_model(this, style()->standardIcon(QStyle::SP_DirOpenIcon),
                                  style()->standardIcon(QStyle::SP_DirClosedIcon)) {
+    installAccessibleLists();
     setModel(&m_model);
     setItemDelegate(new IndentDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
