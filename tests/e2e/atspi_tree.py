@@ -42,13 +42,34 @@ if app is None:
 
 main = find(app, lambda a: a.name == "ZORV 2.1" and a.getRoleName() == "frame")
 check("the main window is a frame named by its caption", main is not None)
-for name, role in [("Drives", "combo box"), ("Directories", "list"), ("Files", "list"),
+for name, role in [("Drives", "combo box"), ("Directories", "tree"), ("Files", "list"),
                    ("Path", "text"), ("Execute Program", "push button"),
                    ("View Text File", "push button"), ("About", "push button"),
                    ("Done", "push button")]:
     found = find(main, lambda a: a.name == name)
     check(f"the main window has a {role} named {name}",
           found is not None and found.getRoleName() == role)
+
+# The directory list by ear: the program starts in a folder without subfolders, so every item is
+# the open directory or above it, one level deeper each, the last the open one.
+tree = find(main, lambda a: a.name == "Directories")
+items = [tree.getChildAtIndex(i) for i in range(tree.childCount)] if tree is not None else []
+# Qt 6.4 gives tree items the AT-SPI role of a table cell, as in its own tree views (a list's
+# items are list items).
+check("the directory list's items are tree items",
+      len(items) >= 2 and all(i.getRole() in (pyatspi.ROLE_TREE_ITEM, pyatspi.ROLE_TABLE_CELL)
+                              for i in items))
+check("each directory item says its level",
+      all(i.description.startswith(f"level {n + 1},") for n, i in enumerate(items)))
+check("the last directory item is the open directory",
+      bool(items) and items[-1].description.endswith("the open directory"))
+check("the open directory and its ancestors are expanded",
+      all(i.getState().contains(pyatspi.STATE_EXPANDED) for i in items))
+drives = find(main, lambda a: a.name == "Drives")
+popup = drives.getChildAtIndex(0) if drives is not None and drives.childCount == 1 else None
+check("the drive list gives its items through its popup list",
+      popup is not None and popup.childCount >= 1 and
+      any(popup.getChildAtIndex(i).name == "/" for i in range(popup.childCount)))
 
 reader = find(app, lambda a: a.name == "ZORV 2.1 Textfile Reader")
 check("the reader is a frame", reader is not None and reader.getRoleName() == "frame")
