@@ -65,6 +65,7 @@ bench: build
 	$(BUILD)/bench/bench_linelayout
 	$(BUILD)/bench/bench_filewatch
 	$(BUILD)/bench/bench_textedit
+	$(BUILD)/bench/bench_messages
 
 screenshots: test-deps build
 	scripts/screenshots.sh $(BUILD)/src/zorv $(BUILD)/tests/xwatch docs

@@ -20,5 +20,12 @@ class RuntimeError : public std::exception {
 // The system's text for an errno value, e.g. "No such file or directory".
 QString systemReason(int errnoValue);
 
-// "path" in quotes for messages, so that an empty or blank path is still visible.
+// "path" in quotes for messages, so that an empty or blank path is still visible. A text
+// longer than quotedLengthLimit (a command line of megabytes, a deep path) is shown by its
+// start and end around its length (elidedMiddle), so that no message grows with its subject.
 QString quoted(const QString &text);
+inline constexpr qsizetype quotedLengthLimit = 300;
+
+// `text` when it has at most `limit` characters; otherwise its start and end, about `limit`
+// characters together, with "… (N characters) …" between. Never splits a surrogate pair.
+QString elidedMiddle(const QString &text, qsizetype limit);

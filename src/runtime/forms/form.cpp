@@ -89,9 +89,9 @@ void Form::runHandler(const std::function<void()> &handler) {
     try {
         handler();
     } catch (const RuntimeError &error) {
-        reportError(windowTitle(), error.message());
+        reportError(this, error.message());
     } catch (const std::exception &error) {
-        reportError(windowTitle(), QString::fromLocal8Bit(error.what()));
+        reportError(this, QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -200,7 +200,7 @@ void reportRefusedWatch(QWidget *list, const QString &directory) {
     static bool told = false;
     if (std::exchange(told, true))
         return;
-    reportError(list->window()->windowTitle(),
+    reportError(list,
                 DirList::tr("The system will not follow more directories for changes (its limit "
                             "of watches is reached), beginning with %1. The lists read it again "
                             "every few seconds instead, so changes may show late.")
@@ -390,12 +390,12 @@ DirList::DirList(QWidget *parent)
     QString problem;
     m_path = cleanDirectoryPath(startDirectory(&problem));
     if (!problem.isEmpty())
-        reportError(window()->windowTitle(), problem);
+        reportError(this, problem);
     fill(m_path, {}); // the subdirectories come with the first reading
     connect(&m_follower, &DirectoryFollower::opened, this, &DirList::opened);
     connect(&m_follower, &DirectoryFollower::refreshed, this, &DirList::refreshed);
     connect(&m_follower, &DirectoryFollower::failed, this,
-            [this](const QString &message) { reportError(window()->windowTitle(), message); });
+            [this](const QString &message) { reportError(this, message); });
     m_follower.follow(m_path);
     connect(this, &QAbstractItemView::activated, this, &DirList::open);
 }
@@ -457,7 +457,7 @@ void DirList::refreshed(const DirectoryRead &result) {
 void DirList::report(const QString &message) {
     if (message == std::exchange(m_lastError, message))
         return;
-    reportError(window()->windowTitle(), message);
+    reportError(this, message);
 }
 
 void DirList::fill(const QString &path, const QStringList &subdirectories) {
@@ -487,7 +487,7 @@ FileList::FileList(QWidget *parent) : QListView(parent) {
             showFiles(result.entries.files);
     });
     connect(&m_follower, &DirectoryFollower::failed, this,
-            [this](const QString &message) { reportError(window()->windowTitle(), message); });
+            [this](const QString &message) { reportError(this, message); });
     m_follower.follow(m_path);
     // Only a selection counts: focus alone makes an entry current without selecting it.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,

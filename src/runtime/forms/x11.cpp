@@ -59,9 +59,14 @@ void flushWindowSystem() {
 }
 
 namespace {
+using DestroyedHandler = void (*)(quintptr windowId);
+
 class DestroyWatcher : public QAbstractNativeEventFilter {
   public:
-    explicit DestroyWatcher(std::function<void(quintptr)> handler) : m_handler(std::move(handler)) {}
+    void add(DestroyedHandler handler) {
+        if (std::find(m_handlers.begin(), m_handlers.end(), handler) == m_handlers.end())
+            m_handlers.push_back(handler);
+    }
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
         if (eventType != "xcb_generic_event_t")
             return false;
@@ -69,23 +74,26 @@ class DestroyWatcher : public QAbstractNativeEventFilter {
         if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
             const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
             // Only the window's own notice, not the copy a parent gets for its child.
-            if (destroyed->event == destroyed->window)
-                m_handler(destroyed->window);
+            if (destroyed->event == destroyed->window) {
+                for (DestroyedHandler handler : m_handlers)
+                    handler(destroyed->window);
+            }
         }
         return false; // Qt still sees every event
     }
 
   private:
-    std::function<void(quintptr)> m_handler;
+    std::vector<DestroyedHandler> m_handlers;
 };
 } // namespace
 
-void watchDestroyedWindows(std::function<void(quintptr windowId)> handler) {
+void watchDestroyedWindows(void (*handler)(quintptr windowId)) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     static DestroyWatcher *watcher = nullptr;
-    if (watcher)
-        return;
-    watcher = new DestroyWatcher(std::move(handler));
-    qApp->installNativeEventFilter(watcher);
+    if (!watcher) {
+        watcher = new DestroyWatcher;
+        qApp->installNativeEventFilter(watcher);
+    }
+    watcher->add(handler);
 }

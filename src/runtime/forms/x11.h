@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 
-#include <functional>
-
 class QWidget;
 
 // Asks the window manager to leave a top-level window out of the task bar and the pager.
@@ -15,6 +13,7 @@ void keepOutOfTaskbar(QWidget *window);
 void flushWindowSystem();
 
 // Calls `handler` with the id of every window of ours that the X server reports destroyed,
-// whoever destroyed it (another client may: xdotool windowclose, a misbehaving tool). Installed
-// once; does nothing on platforms other than X11.
-void watchDestroyedWindows(std::function<void(quintptr windowId)> handler);
+// whoever destroyed it (another client may: xdotool windowclose, a misbehaving tool). Each
+// handler is installed once, however often it is given; does nothing on platforms other than
+// X11.
+void watchDestroyedWindows(void (*handler)(quintptr windowId));

@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -83,6 +85,24 @@ bool findOnSearchPath(const QByteArray &name, ProgramFile *program) {
         }
     }
     return false;
+}
+
+// True when the words of `text` cannot fit the room the kernel gives a program's arguments and
+// environment: a quarter of the stack limit, never more than 6 MiB. Each character other than
+// a space or a quote takes at least a byte there, so this refuses only what the kernel would,
+// and spares splitting megabytes into words that could never be passed.
+bool certainlyTooLongForExec(QStringView text) {
+    constexpr rlim_t kernelMost = 6 * 1024 * 1024;
+    rlimit stack{};
+    rlim_t room = kernelMost;
+    if (::getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY)
+        room = std::min(stack.rlim_cur / 4, kernelMost);
+    if (static_cast<rlim_t>(text.size()) <= room)
+        return false;
+    rlim_t bytes = 0;
+    for (QChar c : text)
+        bytes += c != u'"' && !c.isSpace();
+    return bytes > room;
 }
 
 // Starts `program` with `arguments`, all as the system's bytes, in a new session that is not
@@ -189,11 +209,16 @@ LaunchCommand splitCommandLine(QStringView text) {
             if (inWord)
                 words.append(std::exchange(word, QString()));
             inWord = false;
-        } else {
-            word += text[i];
-            inWord = true;
+            ++i;
+            continue;
         }
-        ++i;
+        // Ordinary characters up to the next quote, or space outside quotes, in one piece.
+        qsizetype end = i + 1;
+        while (end < text.size() && text[end] != u'"' && (inQuote || !text[end].isSpace()))
+            ++end;
+        word += text.sliced(i, end - i);
+        inWord = true;
+        i = end;
     }
     if (inWord)
         words.append(word);
@@ -216,6 +241,9 @@ LaunchCommand parseCommandLine(const QString &commandLine) {
 qint64 Shell(const QString &commandLine, WindowStyle) {
     // The started program's window opening normal and focused is the window manager's default
     // for a new application here, so the style needs no further work.
+    if (certainlyTooLongForExec(commandLine))
+        throw RuntimeError(
+            QStringLiteral("Cannot start %1: %2.").arg(quoted(commandLine), systemReason(E2BIG)));
     const LaunchCommand command = parseCommandLine(commandLine);
     const auto cannotStart = [&](const QString &reason) {
         QString message = QStringLiteral("Cannot start %1: %2.").arg(quoted(commandLine), reason);
