@@ -59,6 +59,14 @@ double plainLoop(const QString &path) {
     return text.empty() ? -1 : seconds;
 }
 
+bool readerShown() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"Form2" && window->isVisible())
+            return true;
+    }
+    return false;
+}
+
 int child(const QString &mode, const QString &path) {
     setClockForTesting([] {
         static double now = 0;
@@ -88,6 +96,9 @@ int child(const QString &mode, const QString &path) {
             return 1;
     } else if (mode == u"view") {
         form<Form1>().Command2->click();
+        // The file is read on another thread; the reader is shown when its text has come.
+        while (!readerShown())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         form<Form2>().repaint();
         seconds = timer.nsecsElapsed() / 1e9;
         if (form<Form2>().Text1->text().isEmpty())
@@ -165,7 +176,8 @@ int main(int argc, char *argv[]) {
         const bench::Sample view =
             bench::median({QStringLiteral("--child"), QStringLiteral("view"), path}, 3);
         std::printf("\n%s, View Text File (median of 3): %.1f ms, peak +%.1f MB = %.2fx file  %s\n",
-                    u.what, view.seconds * 1000, view.peakBytes / 1e6, view.peakBytes / size, u.goal);
+                    u.what, view.seconds * 1000, view.peakBytes / 1e6, view.peakBytes / size,
+                    u.goal);
         std::fflush(stdout);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
+#include "readsupport.h"
 #include "testsupport.h"
 #include "textaccessible.h"
 #include "twips.h"
@@ -82,6 +83,7 @@ class TestAccessibility : public QObject {
         Form1 &f = form<Form1>();
         f.Text1->setText(dir.filePath(QStringLiteral("ab.txt")));
         QTest::mouseClick(f.Command2, Qt::LeftButton);
+        waitForReads();
         QTest::mouseClick(f.Command4, Qt::LeftButton);
         const struct {
             QObject *object;

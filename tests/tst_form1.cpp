@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "readsupport.h"
 #include "testsupport.h"
 #include "twips.h"
 
@@ -244,6 +245,7 @@ class TestForm1 : public QObject {
         Form1 &f = form<Form1>();
         f.Text1->setText(dir.filePath(QStringLiteral("a.txt")));
         QTest::mouseClick(f.Command2, Qt::LeftButton);
+        waitForReads();
         QTest::mouseClick(f.Command4, Qt::LeftButton);
         QVERIFY(form<Form2>().isVisible());
         QVERIFY(form<Form3>().isVisible());

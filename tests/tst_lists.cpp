@@ -4,6 +4,7 @@
 #include "filenames.h"
 #include "form1.h"
 #include "form2.h"
+#include "readsupport.h"
 #include "testsupport.h"
 
 #include <QScrollBar>
@@ -197,6 +198,7 @@ class TestLists : public QObject {
                           files->visualRect(files->model()->index(3, 0)).center());
         QCOMPARE(encodeFileName(main().Text1->text()), odd);
         QTest::mouseClick(main().Command2, Qt::LeftButton);
+        waitForReads();
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("odd\r\n"));
 
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {},

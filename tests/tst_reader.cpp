@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "print.h"
+#include "readsupport.h"
 #include "testsupport.h"
 
 #include <QPrinter>
@@ -19,6 +20,7 @@ class TestReader : public QObject {
     void view(const QString &path) {
         main().Text1->setText(path);
         QTest::mouseClick(main().Command2, Qt::LeftButton);
+        waitForReads();
     }
 
   private slots:

@@ -7,12 +7,17 @@
 #include "channels.h"
 #include "form1.h"
 #include "form2.h"
+#include "form3.h"
 #include "loadtextfile.h"
+#include "progressform.h"
 #include "readpiece.h"
+#include "readsupport.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
@@ -20,81 +25,96 @@
 #include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// What the reads of one chosen file do, whichever thread reads it:
+// What the reads of a chosen file do, whichever thread reads it:
 // - Fail: EIO from the n-th read on (counting from 1);
 // - NoData: nothing to read for the first n reads (all when n < 0), as /proc/kmsg with no
 //   message: without blocking EAGAIN; a blocking read would wait, so it is marked, held until
 //   released (at most a few seconds), and fails;
-// - Hold: every read waits until released (at most a few seconds), then goes to the system.
-enum class Injected { None, Fail, NoData, Hold };
+// - Hold: every read waits until the file is released (at most a few seconds), then goes to
+//   the system.
+enum class Injected { Fail, NoData, Hold };
+struct Rule {
+    Injected what;
+    int count;
+    bool held;
+};
 std::mutex injectedMutex;
 std::condition_variable released;
-QByteArray injectedPath;
-Injected injected = Injected::None;
-int injectedCount = 0;
-bool holding = false;
-std::atomic<int> reads = 0;
+std::map<QByteArray, Rule> rules; // by canonical path
+std::atomic<int> reads = 0;       // of the chosen files
 std::atomic<int> readsWaiting = 0;
 std::atomic<bool> blockedWithoutData = false;
 
+QByteArray canonical(const QString &path) {
+    return QFile::encodeName(QFileInfo(path).canonicalFilePath());
+}
+
 void inject(const QString &path, Injected what, int count = 0) {
     const std::lock_guard lock(injectedMutex);
-    injectedPath =
-        path.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(path).canonicalFilePath());
-    injected = path.isEmpty() ? Injected::None : what;
-    injectedCount = count;
-    holding = injected == Injected::Hold || injected == Injected::NoData;
+    rules[canonical(path)] = {what, count, what != Injected::Fail};
     reads = 0;
     blockedWithoutData = false;
 }
 
-[[maybe_unused]] void release() {
+void release(const QString &path = {}) {
     {
         const std::lock_guard lock(injectedMutex);
-        holding = false;
+        for (auto &[file, rule] : rules) {
+            if (path.isEmpty() || file == canonical(path))
+                rule.held = false;
+        }
     }
     released.notify_all();
 }
 
-void waitForRelease() {
+void clearInjections() {
+    release();
+    const std::lock_guard lock(injectedMutex);
+    rules.clear();
+}
+
+void waitForRelease(const QByteArray &file) {
     ++readsWaiting;
     std::unique_lock lock(injectedMutex);
-    released.wait_for(lock, std::chrono::seconds(5), [] { return !holding; });
+    released.wait_for(lock, std::chrono::seconds(5), [&] {
+        const auto rule = rules.find(file);
+        return rule == rules.end() || !rule->second.held;
+    });
     --readsWaiting;
 }
 
 // True, with errno set, when the read fails here; false when it goes to the system.
 bool failsNow(int fd) {
-    Injected what;
-    int count;
+    QByteArray file;
+    Rule rule;
     {
         const std::lock_guard lock(injectedMutex);
-        if (injectedPath.isEmpty())
+        if (rules.empty())
             return false;
         char link[4096];
         const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
         const ssize_t n = ::readlink(proc.constData(), link, sizeof link);
-        if (n <= 0 || QByteArray(link, n) != injectedPath)
+        file = QByteArray(link, n > 0 ? n : 0);
+        const auto found = rules.find(file);
+        if (found == rules.end())
             return false;
-        what = injected;
-        count = injectedCount;
+        rule = found->second;
     }
     const int nth = ++reads;
-    switch (what) {
-    case Injected::None:
-        return false;
+    switch (rule.what) {
     case Injected::Fail:
-        if (nth < count)
+        if (nth < rule.count)
             return false;
         errno = EIO;
         return true;
     case Injected::NoData:
-        if (count >= 0 && nth > count)
+        if (rule.count >= 0 && nth > rule.count)
             return false;
         if (nth > 200) { // a reader that never gives up: ended here, so that the test can fail
             errno = EIO;
@@ -102,14 +122,14 @@ bool failsNow(int fd) {
         }
         if (!(::fcntl(fd, F_GETFL) & O_NONBLOCK)) {
             blockedWithoutData = true;
-            waitForRelease();
+            waitForRelease(file);
             errno = EIO;
             return true;
         }
         errno = EAGAIN;
         return true;
     case Injected::Hold:
-        waitForRelease();
+        waitForRelease(file);
         return false;
     }
     return false;
@@ -209,7 +229,7 @@ class TestReadErrors : public QObject {
         writeFixture(big, (QByteArray(32768, 'x') + '\n').repeated(64));
     }
     void cleanup() {
-        inject({}, Injected::None);
+        clearInjections();
         setInputTwoPartsFromForTesting(0);
         setReadWaitLimitForTesting(0);
         unloadAllForms();
@@ -234,12 +254,14 @@ class TestReadErrors : public QObject {
         Form1 &main = form<Form1>();
         main.Text1->setText(dir.filePath(QStringLiteral("old.txt")));
         QTest::mouseClick(main.Command2, Qt::LeftButton);
+        waitForReads();
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("old text\r\n"));
 
         inject(big, Injected::Fail, from);
         ReportCapture capture;
         main.Text1->setText(big);
         QTest::mouseClick(main.Command2, Qt::LeftButton);
+        waitForReads();
         QVERIFY(reads >= from); // the failure did happen
         QCOMPARE(capture.reports.size(), 1);
         const QString message = capture.reports[0].second;
@@ -247,12 +269,86 @@ class TestReadErrors : public QObject {
         QVERIFY2(message.contains(QStringLiteral("Input/output error")), qPrintable(message));
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("old text\r\n"));
 
-        // The channel is free again, and the file reads whole once the fault is gone.
-        inject({}, Injected::None);
-        OpenForInput(1, big);
-        Close(1);
+        // The file reads whole once the fault is gone.
+        clearInjections();
         QTest::mouseClick(main.Command2, Qt::LeftButton);
+        waitForReads();
         QCOMPARE(form<Form2>().Text1->text().size(), 64 * (32768 + 2));
+    }
+
+    // A read that hangs (a dead network volume): the windows go on answering, the progress
+    // window names the file, Cancel leaves the reader as it was, and a newer request wins over
+    // an older one whose result comes late.
+    void hungReadKeepsTheWindowsAnswering() {
+        const CurrentDirectory cwd(dir.path()); // the about text is read meanwhile
+        writeFixture(dir.filePath(QStringLiteral("ZORV.ABT")), "about\n");
+        const QString old = dir.filePath(QStringLiteral("old.txt"));
+        const QString second = dir.filePath(QStringLiteral("second.txt"));
+        writeFixture(second, "second\n");
+        startApplication<Form1>();
+        Form1 &main = form<Form1>();
+        main.Text1->setText(old);
+        QTest::mouseClick(main.Command2, Qt::LeftButton);
+        waitForReads();
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("old text\r\n"));
+        const auto progressShown = [] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == u"ProgressForm")
+                    return window->isVisible();
+            }
+            return false;
+        };
+
+        ReportCapture capture;
+        inject(big, Injected::Hold);
+        main.Text1->setText(big);
+        QTest::mouseClick(main.Command2, Qt::LeftButton);
+        bool fired = false;
+        bool firedWhileHanging = false;
+        QTimer::singleShot(50, [&] {
+            fired = true;
+            firedWhileHanging = readsWaiting > 0;
+        });
+        QTRY_VERIFY(fired);
+        QVERIFY(firedWhileHanging);
+        QTRY_VERIFY(progressShown());
+        ProgressForm &progress = form<ProgressForm>();
+        QVERIFY2(progress.Label1->text().contains(QStringLiteral("big.txt")),
+                 qPrintable(progress.Label1->text()));
+        QVERIFY2(progress.Label2->text().contains(QStringLiteral("bytes read")),
+                 qPrintable(progress.Label2->text()));
+        QCOMPARE(progress.Command1->text(), QStringLiteral("Cancel"));
+        QCOMPARE(progress.Command1->objectName(), QStringLiteral("Command1"));
+        // The other windows work meanwhile, the about text read by a channel of its own.
+        QTest::mouseClick(main.Command4, Qt::LeftButton);
+        QCOMPARE(form<Form3>().Text1->text(), QStringLiteral("about\r\n"));
+
+        QTest::mouseClick(progress.Command1, Qt::LeftButton);
+        QVERIFY(!progress.isVisible());
+        release();
+        waitForReads();
+        QCOMPARE(reads.load(), 1); // the cancelled read stopped at its next piece
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("old text\r\n"));
+        QVERIFY(!progressShown());
+
+        // Two requests hang; the first, superseded, ends first: its result is dropped, and the
+        // second's is shown when it comes.
+        inject(big, Injected::Hold);
+        inject(second, Injected::Hold);
+        QTest::mouseClick(main.Command2, Qt::LeftButton);
+        QTRY_COMPARE(readsWaiting.load(), 1);
+        main.Text1->setText(second);
+        QTest::mouseClick(main.Command2, Qt::LeftButton);
+        QTRY_COMPARE(readsWaiting.load(), 2);
+        release(big);
+        QTRY_COMPARE(BackgroundRead::threadsForTesting(), 1);
+        QCoreApplication::processEvents(); // the first's result
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("old text\r\n"));
+        release(second);
+        waitForReads();
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
+        QVERIFY(!progressShown());
+        QVERIFY2(capture.reports.isEmpty(), qPrintable(capture.reports.value(0).second));
     }
 
     // Files that report size 0 (/proc) are read without blocking: one with nothing to read

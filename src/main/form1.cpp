@@ -1,11 +1,12 @@
 #include "form1.h"
 
-#include "busypointer.h"
+#include "backgroundread.h"
 #include "composepath.h"
 #include "form2.h"
 #include "form3.h"
 #include "launch.h"
 #include "loadtextfile.h"
+#include "progressform.h"
 #include "startuppause.h"
 
 Form1::Form1()
@@ -19,7 +20,8 @@ Form1::Form1()
       Text1(new TextField(this)),
       Command2(new CommandButton(QStringLiteral("View Text File"), this)),
       Command3(new CommandButton(QStringLiteral("Done"), this)),
-      Command4(new CommandButton(QStringLiteral("About"), this)) {
+      Command4(new CommandButton(QStringLiteral("About"), this)),
+      m_reading(new BackgroundRead(this)) {
     setObjectName(QStringLiteral("Form1"));
     define(Drive1, "Drive1", 120, 120, 1935, 315);
     define(Dir1, "Dir1", 120, 600, 1935, 2340);
@@ -44,6 +46,8 @@ Form1::Form1()
     onEvent(Command2, &QPushButton::clicked, &Form1::Command2_Click);
     onEvent(Command3, &QPushButton::clicked, &Form1::Command3_Click);
     onEvent(Command4, &QPushButton::clicked, &Form1::Command4_Click);
+    onEvent(m_reading, &BackgroundRead::slow, &Form1::Reading_Slow);
+    onEvent(m_reading, &BackgroundRead::finished, &Form1::Reading_Finished);
 }
 
 void Form1::Form_Load() {
@@ -67,11 +71,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
-    const BusyPointer busy;
-    const QString text = LoadTextFile(Text1->text());
-    form<Form2>().Text1->setText(text);
-    form<Form2>().Text1->setAccessibleName(TextOfFileName(Text1->text()));
-    form<Form2>().Show();
+    m_reading->start(Text1->text());
 }
 
 void Form1::Command3_Click() {
@@ -80,4 +80,15 @@ void Form1::Command3_Click() {
 
 void Form1::Command4_Click() {
     form<Form3>().Show();
+}
+
+void Form1::Reading_Slow() {
+    form<ProgressForm>().follow(m_reading);
+}
+
+void Form1::Reading_Finished() {
+    const QString text = m_reading->takeText();
+    form<Form2>().Text1->setText(text);
+    form<Form2>().Text1->setAccessibleName(TextOfFileName(m_reading->path()));
+    form<Form2>().Show();
 }

@@ -4,6 +4,8 @@
 #include "form.h"
 #include "lists.h"
 
+class BackgroundRead;
+
 // The main window: drives, directories and files, the path field, and the four commands.
 class Form1 : public Form {
     Q_OBJECT
@@ -30,4 +32,8 @@ class Form1 : public Form {
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Reading_Slow();
+    void Reading_Finished();
+
+    BackgroundRead *m_reading; // "View Text File"'s, off this window's thread
 };

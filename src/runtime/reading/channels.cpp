@@ -63,7 +63,9 @@ class InputChannel {
     qsizetype m_pos = 0;
 };
 
-std::array<std::unique_ptr<InputChannel>, 256> channels;
+// Each thread has channels of its own: a read on another thread, which a dead file system may
+// keep waiting for good, never holds a channel that a read on this one needs.
+thread_local std::array<std::unique_ptr<InputChannel>, 256> channels;
 
 std::unique_ptr<InputChannel> &slot(int channel) {
     if (channel < 1 || channel > 255)

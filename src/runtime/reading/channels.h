@@ -6,7 +6,8 @@
 #include <QStringView>
 
 // Sequential text input on numbered channels (1 to 255), as the program's file reading uses it:
-// open a file for input, ask whether a line is left, read the next line, close.
+// open a file for input, ask whether a line is left, read the next line, close. Each thread has
+// channels of its own.
 //
 // A line ends at LF, CR LF or a lone CR. Bytes become characters as UTF-8 (a leading byte-order
 // mark dropped), as UTF-16 when the file starts with that byte-order mark, and as Latin-1 when
