@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
 // A read is shown as slow after half a second; it is looked at this often.
@@ -29,10 +30,12 @@ struct BackgroundRead::Request {
 };
 
 // The way back from the reading threads, cut when the BackgroundRead goes: a thread that ends
-// later has no one to tell.
+// later has no one to tell. Ended reads wait here until this thread takes them; they pass
+// through this mutex, not through the event that says they are there.
 struct BackgroundRead::Link {
     std::mutex mutex;
     BackgroundRead *receiver = nullptr;
+    std::vector<std::shared_ptr<Request>> ended;
 };
 
 BackgroundRead::BackgroundRead(QObject *parent)
@@ -78,10 +81,10 @@ void BackgroundRead::start(const QString &path) {
         }
         {
             const std::lock_guard lock(link->mutex);
-            if (BackgroundRead *receiver = link->receiver)
-                QMetaObject::invokeMethod(
-                    receiver, [receiver, request] { receiver->arrived(request); },
-                    Qt::QueuedConnection);
+            if (link->receiver) {
+                link->ended.push_back(request);
+                QMetaObject::invokeMethod(link->receiver, "takeEnded", Qt::QueuedConnection);
+            }
         }
         --threadsRunning;
     };
@@ -113,6 +116,16 @@ QString BackgroundRead::takeText() {
 
 int BackgroundRead::threadsForTesting() {
     return threadsRunning;
+}
+
+void BackgroundRead::takeEnded() {
+    std::vector<std::shared_ptr<Request>> ended;
+    {
+        const std::lock_guard lock(m_link->mutex);
+        ended.swap(m_link->ended);
+    }
+    for (const std::shared_ptr<Request> &request : ended)
+        arrived(request);
 }
 
 void BackgroundRead::arrived(const std::shared_ptr<Request> &request) {

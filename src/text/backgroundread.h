@@ -36,6 +36,9 @@ class BackgroundRead : public QObject {
     void slow();     // the current read has gone on for half a second; again every tick
     void stopped();  // the current read has ended, been cancelled or been superseded
 
+  private slots:
+    void takeEnded();
+
   private:
     struct Request;
     struct Link;
