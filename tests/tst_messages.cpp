@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "form2.h"
+#include "readsupport.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ class TestMessages : public QObject {
     void click(QWidget *button, const QString &fieldText) {
         main().Text1->setText(fieldText);
         QTest::mouseClick(button, Qt::LeftButton);
+        waitForReads(); // "View Text File" reads on a thread of its own
     }
 
   private slots:
