@@ -4,6 +4,8 @@
 // right after it; the kernel can refuse watches; a volume can be mounted just after the mount
 // table was read. Every call not chosen goes to the system.
 
+#include "dirsource.h"
+#include "dirwatch.h"
 #include "form1.h"
 #include "testsupport.h"
 
@@ -272,6 +274,25 @@ class TestListFaults : public QObject {
         QTRY_VERIFY(injection.finished >= 2);
         QTest::qWait(600); // the held reading's answer, had it been taken, and a refresh after
         QCOMPARE(rows(main().File1->model()), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
+    }
+
+    // A change while a reading goes on is not dropped: the reading, held after its listing,
+    // cannot have seen it, so the directory is read again once that reading ends.
+    void changeDuringAReadingIsReadAgain() {
+        startApplication<Form1>();
+        open(root);
+        QTRY_COMPARE(rows(main().File1->model()), (QStringList{"a.txt", "b.txt"}));
+        injectInto(root, [](Injection &i) { i.holdClose = true; });
+        touch(root + QStringLiteral("/c.txt")); // the lists read again, and that reading is held
+        QTRY_VERIFY(injection.hanging);
+        auto *watch = DirectorySource::follow(root)->findChild<DirectoryWatch *>();
+        QVERIFY(watch);
+        QSignalSpy changes(watch, &DirectoryWatch::changed);
+        touch(root + QStringLiteral("/d.txt"));
+        QTRY_VERIFY(changes.count() > 0); // told of it while the reading is held
+        release();
+        QTRY_COMPARE(rows(main().File1->model()),
+                     (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
     }
 
     // readdir() failing part way: said once, with the directory and the reason; the lists keep

@@ -28,6 +28,7 @@
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -37,8 +38,9 @@ namespace {
 //   message: without blocking EAGAIN; a blocking read would wait, so it is marked, held until
 //   released (at most a few seconds), and fails;
 // - Hold: every read waits until the file is released (at most a few seconds), then goes to
-//   the system.
-enum class Injected { Fail, NoData, Hold };
+//   the system;
+// - SlowPread: every pread (the first of two parts reads so) takes 150 ms; reads go at once.
+enum class Injected { Fail, NoData, Hold, SlowPread };
 struct Rule {
     Injected what;
     int count;
@@ -89,6 +91,14 @@ void waitForRelease(const QByteArray &file) {
     --readsWaiting;
 }
 
+// The file open at `fd`.
+QByteArray fileOf(int fd) {
+    char link[4096];
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(proc.constData(), link, sizeof link);
+    return QByteArray(link, n > 0 ? n : 0);
+}
+
 // True, with errno set, when the read fails here; false when it goes to the system.
 bool failsNow(int fd) {
     QByteArray file;
@@ -97,10 +107,7 @@ bool failsNow(int fd) {
         const std::lock_guard lock(injectedMutex);
         if (rules.empty())
             return false;
-        char link[4096];
-        const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
-        const ssize_t n = ::readlink(proc.constData(), link, sizeof link);
-        file = QByteArray(link, n > 0 ? n : 0);
+        file = fileOf(fd);
         const auto found = rules.find(file);
         if (found == rules.end())
             return false;
@@ -131,8 +138,25 @@ bool failsNow(int fd) {
     case Injected::Hold:
         waitForRelease(file);
         return false;
+    case Injected::SlowPread:
+        return false;
     }
     return false;
+}
+
+// True when a pread of `fd` is to be slow; such preads are counted.
+std::atomic<int> slowPreads = 0;
+bool slowNow(int fd) {
+    {
+        const std::lock_guard lock(injectedMutex);
+        if (rules.empty())
+            return false;
+        const auto found = rules.find(fileOf(fd));
+        if (found == rules.end() || found->second.what != Injected::SlowPread)
+            return false;
+    }
+    ++slowPreads;
+    return true;
 }
 
 template <typename Fn> Fn real(const char *name) {
@@ -208,6 +232,10 @@ extern "C" ssize_t read(int fd, void *buffer, size_t size) {
 
 extern "C" ssize_t pread64(int fd, void *buffer, size_t size, off_t offset) {
     static const auto next = real<ssize_t (*)(int, void *, size_t, off_t)>("pread64");
+    if (slowNow(fd)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return next(fd, buffer, size, offset);
+    }
     return failsNow(fd) ? -1 : next(fd, buffer, size, offset);
 }
 
@@ -380,6 +408,35 @@ class TestReadErrors : public QObject {
         QVERIFY(!blockedWithoutData);
         QVERIFY(reads > 1); // it did wait
         QVERIFY2(result.contains(expected), qPrintable(result.left(300)));
+    }
+
+    // A file that grows after opening needs more room in the second of two parts than its size
+    // at opening gave; the string may only move once the first part, on its own thread, is done
+    // writing into it. The first part is slowed so that it is still at work when the second
+    // needs the room (the checked builds see an overlap; here the text would be wrong).
+    void fileGrowsWhileTheFirstPartIsRead() {
+        const QString path = dir.filePath(QStringLiteral("growing.txt"));
+        const QByteArray line = "a line that grows the file \xc3\xa9\n";
+        writeFixture(path, line.repeated(2'000'000 / line.size()));
+        setInputTwoPartsFromForTesting(1024 * 1024);
+        OpenForInput(1, path);
+        const ChannelCloser closer(1);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            QVERIFY(file.write(line.repeated(6'000'000 / line.size())) > 0);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString expected =
+            QString::fromUtf8(file.readAll()).replace(u'\n', QStringLiteral("\r\n"));
+        inject(path, Injected::SlowPread);
+        slowPreads = 0;
+        QString text;
+        LineInputAll(1, text);
+        QVERIFY(slowPreads >= 4); // the first part was read, slowly
+        QCOMPARE(text.size(), expected.size());
+        QVERIFY(text == expected);
     }
 
     // A device is refused by its name: opening one can act (/dev/ptmx makes a terminal pair).
