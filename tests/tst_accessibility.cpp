@@ -138,7 +138,8 @@ class TestAccessibility : public QObject {
             QCOMPARE(item->role(), QAccessible::TreeItem);
             QCOMPARE(tree->indexOfChild(item), row);
             QCOMPARE(item->parent(), tree);
-            QCOMPARE(item->text(QAccessible::Name), f.Dir1->model()->index(row, 0).data().toString());
+            QCOMPARE(item->text(QAccessible::Name),
+                     f.Dir1->model()->index(row, 0).data().toString());
             const QString description = item->text(QAccessible::Description);
             const int level = std::min(row, levels) + 1;
             QVERIFY2(description.startsWith(QStringLiteral("level %1,").arg(level)),

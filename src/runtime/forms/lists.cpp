@@ -250,11 +250,11 @@ void DriveList::refresh() {
         },
         [this, request](Volumes read) {
             if (request == m_request)
-                show(read.volumes, read.home);
+                showVolumes(read.volumes, read.home);
         });
 }
 
-void DriveList::show(const QStringList &volumes, const QString &home) {
+void DriveList::showVolumes(const QStringList &volumes, const QString &home) {
     QStringList shown;
     for (int i = 0; i < count(); ++i)
         shown.append(itemText(i));

@@ -26,7 +26,7 @@ class DriveList : public QComboBox {
     void changed(); // another volume was chosen: by the user, or because the chosen one went
 
   private:
-    void show(const QStringList &volumes, const QString &home);
+    void showVolumes(const QStringList &volumes, const QString &home);
 
     int m_lastIndex = -1;
     int m_mountTable = -1; // /proc/self/mountinfo, which the kernel marks on every change
