@@ -75,6 +75,7 @@ int child(const QString &mode, const QString &path) {
     QPlainTextEdit *plain = nullptr;
     if (mode == u"view") {
         startApplication<Form1>();
+        setClockForTesting({}); // the real clock again: a read shows its progress after 0.5 s
         form<Form1>().Text1->setText(path);
     } else if (mode == u"qplain") {
         plain = new QPlainTextEdit;
