@@ -88,6 +88,23 @@ class TestAbout : public QObject {
         QCOMPARE(first->Text1->text(), QStringLiteral("x\r\ny\r\n"));
     }
 
+    // The window has no close button; Escape is its "Done", from whichever control has the focus.
+    void escapeIsDone() {
+        about();
+        Form3 &a = form<Form3>();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        for (QWidget *control :
+             {static_cast<QWidget *>(a.Text1), static_cast<QWidget *>(a.Command1)}) {
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Escape);
+            QVERIFY(!a.isVisible());
+            QCOMPARE(a.Text1->text(), QStringLiteral("x\r\ny\r\n"));
+            about();
+            QVERIFY(a.isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(&a));
+        }
+    }
+
     // A missing about file is reported; no window is kept, so the next "About" tries again.
     void missingFileIsReported() {
         QFile::remove(aboutFile());

@@ -7,6 +7,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -296,6 +297,115 @@ class TestForm1 : public QObject {
             QVERIFY2(message.contains(quoted(start)), qPrintable(message));
         }
         qputenv("PWD", pwd);
+    }
+
+    // A window opened from the main window goes, by its "Done", its title bar, another client
+    // or its button: the main window is active again, its control that had the focus has it.
+    void focusReturnsToTheMainWindow_data() {
+        QTest::addColumn<QString>("how");
+        for (const char *how :
+             {"reader Done", "reader closed", "reader destroyed", "About Done", "error box"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void focusReturnsToTheMainWindow() {
+        QFETCH(QString, how);
+        {
+            const ReportCapture quiet; // the splash's missing picture
+            startApplication<Form1>();
+        }
+        Form1 &f = form<Form1>();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const bool about = how.startsWith(u"About");
+        const bool error = how == u"error box";
+        f.Text1->setText(
+            dir.filePath(error ? QStringLiteral("missing.txt") : QStringLiteral("a.txt")));
+        QPushButton *opening = about ? f.Command4 : f.Command2;
+        opening->setFocus();
+        QTest::keyClick(opening, Qt::Key_Space);
+        QPointer<QWidget> opened;
+        if (error) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == u"ErrorMessage" && w->isVisible())
+                    opened = w;
+        } else if (about) {
+            opened = &form<Form3>();
+        } else {
+            opened = &form<Form2>();
+        }
+        QVERIFY(opened);
+        QTRY_COMPARE(QApplication::activeWindow(), opened.data());
+
+        if (how == u"reader Done")
+            QTest::keyClick(form<Form2>().Command1, Qt::Key_Space);
+        else if (how == u"reader closed")
+            QVERIFY(opened->close());
+        else if (how == u"reader destroyed")
+            form<Form2>().windowDestroyedByOthers();
+        else if (about)
+            QTest::keyClick(form<Form3>().Command1, Qt::Key_Space);
+        else
+            QTest::keyClick(opened, Qt::Key_Return);
+        QTRY_VERIFY(!opened || !opened->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opening));
+    }
+
+    // Return and keypad Enter press the focused button, as Space does; a held key presses once.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        const char *buttons[][2] = {{"Form1", "Command1"}, {"Form1", "Command2"},
+                                    {"Form1", "Command3"}, {"Form1", "Command4"},
+                                    {"Form2", "Command1"}, {"Form3", "Command1"}};
+        for (const auto &b : buttons) {
+            QTest::addRow("%s.%s Return", b[0], b[1]) << b[0] << b[1] << int(Qt::Key_Return);
+            QTest::addRow("%s.%s keypad Enter", b[0], b[1]) << b[0] << b[1] << int(Qt::Key_Enter);
+        }
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        ReportCapture capture;
+        startApplication<Form1>();
+        Form1 &f = form<Form1>();
+        f.Text1->setText(dir.filePath(QStringLiteral("a.txt"))); // viewable, not executable
+        if (window != u"Form1") {
+            QTest::mouseClick(window == u"Form2" ? f.Command2 : f.Command4, Qt::LeftButton);
+        }
+        capture.reports.clear(); // the splash's missing picture
+        QWidget *w = window == u"Form1"   ? static_cast<QWidget *>(&f)
+                     : window == u"Form2" ? static_cast<QWidget *>(&form<Form2>())
+                                          : static_cast<QWidget *>(&form<Form3>());
+        auto *b = w->findChild<QPushButton *>(button);
+        QVERIFY(b);
+        QSignalSpy clicked(b, &QPushButton::clicked);
+        b->setFocus();
+        const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(b, Qt::Key(key), modifiers);
+        QCOMPARE(clicked.count(), 1);
+        QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(b, &held);
+        QCOMPARE(clicked.count(), 1);
+
+        // The Click handler ran.
+        const QString name = window + u'.' + button;
+        if (name == u"Form1.Command1") {
+            QCOMPARE(capture.reports.size(), 1);
+            QVERIFY2(capture.reports[0].second.contains(QStringLiteral("not executable")),
+                     qPrintable(capture.reports[0].second));
+        } else if (name == u"Form1.Command2") {
+            QVERIFY(form<Form2>().isVisible());
+            QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("a\r\n"));
+        } else if (name == u"Form1.Command3") {
+            QVERIFY(!f.isVisible());
+        } else if (name == u"Form1.Command4") {
+            QVERIFY(form<Form3>().isVisible());
+        } else {
+            QVERIFY(!w->isVisible());
+            QVERIFY(f.isVisible());
+        }
     }
 
     void closeRequestsAreRefused() {

@@ -22,6 +22,9 @@ Form3::Form3()
     Frame1->setAccessibleName(QStringLiteral("About Zorvelle"));
     Text1->setAccessibleName(TextOfFileName(QStringLiteral("ZORV.ABT")));
 
+    // The window has no close button: Escape is its "Done".
+    setCancelButton(Command1);
+
     onEvent(Command1, &QPushButton::clicked, &Form3::Command1_Click);
 }
 

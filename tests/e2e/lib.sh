@@ -87,7 +87,8 @@ wait_until() { # seconds command...
 
 has_event() { [ -n "$(event_time "$@")" ]; }
 
-is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# An empty id is no window (xwininfo would wait for a click to choose one).
+is_viewable() { [ -n "$1" ] && xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 is_hidden() { ! is_viewable "$1"; }
 
 # "x y w h" of a window's client area on the screen.

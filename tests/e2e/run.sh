@@ -129,6 +129,66 @@ if [ -n "$ABOUT" ]; then
     check "the About window's Done hides it" wait_until 3 is_hidden "$ABOUT"
 fi
 
+# --- the focus comes back to the main window --------------------------------------------------
+# Driven by the keyboard alone: when a window opened from the main window goes, the main window
+# (kept out of the task bar, so Alt+Tab cannot reach it) is active again, and the next key goes
+# to its control that had the focus.
+active_is() { # window
+    local active
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$active" ] && [ $((active)) -eq $(($1)) ]
+}
+map_count() { # name
+    local n=0
+    while has_event map "$1" $((n + 1)); do n=$((n + 1)); done
+    echo $n
+}
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 "$RUN/a fixture.txt"
+xdotool key Tab space # "View Text File"
+wait_until 5 is_viewable "$READER"
+check "the keyboard opens the reader" wait_until 3 active_is "$READER"
+xdotool key space # its "Done" has the focus
+check "after the reader's Done the main window is active" wait_until 3 active_is "$MAIN"
+xdotool key space
+check "and a key pressed there reaches its focused button" wait_until 3 is_viewable "$READER"
+wait_until 3 active_is "$READER"
+maps=$(map_count "ZORV 2.1 Textfile Reader")
+xdotool key alt+F4
+check "after the reader is closed the main window is active" wait_until 3 active_is "$MAIN"
+xdotool key space
+check "and a key pressed there reaches its focused button" \
+    wait_until 5 has_event map "ZORV 2.1 Textfile Reader" $((maps + 1))
+READER=$(event_window map "ZORV 2.1 Textfile Reader" $((maps + 1)))
+[ -n "$READER" ] || READER=$(event_window map "ZORV 2.1 Textfile Reader" "$maps")
+wait_until 3 active_is "$READER"
+xdotool key space # hidden again, as before this part
+wait_until 3 active_is "$MAIN"
+xdotool key Tab Tab space # "About"
+check "the keyboard opens About" wait_until 3 active_is "$ABOUT"
+click "$ABOUT" 588 376 # its "Done"
+check "after About's Done the main window is active" wait_until 3 active_is "$MAIN"
+xdotool key space
+check "and a key pressed there reaches its focused button" wait_until 3 is_viewable "$ABOUT"
+click "$ABOUT" 588 376
+wait_until 3 active_is "$MAIN"
+xdotool key shift+Tab shift+Tab shift+Tab ctrl+a # back to the path field
+xdotool type --delay 5 "$RUN/no such file.txt"
+xdotool key Tab space
+wait_until 5 has_other_window "ZORV 2.1" "$SPLASH" "$MAIN"
+BOX=$(other_window "ZORV 2.1" "$SPLASH" "$MAIN")
+check "a failed View Text File shows a message" test -n "$BOX"
+wait_until 3 active_is "${BOX:-0}"
+xdotool key Return
+check "after the message is dismissed the main window is active" wait_until 3 active_is "$MAIN"
+xdotool key shift+Tab ctrl+a
+xdotool type --delay 5 "typed after the message"
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+check "and keys typed reach its focused control" \
+    test "$(xclip -o -selection clipboard)" = "typed after the message"
+
 # --- Execute Program -----------------------------------------------------------------------
 click "$MAIN" 228 17
 xdotool key ctrl+a
@@ -169,8 +229,8 @@ xdotool type --delay 5 "$RUN/no such file.txt"
 sleep 0.2
 click "$MAIN" 116 228
 check "a missing file gives an error message window" \
-    wait_until 5 has_other_window "ZORV 2.1" "$SPLASH" "$MAIN"
-ERROR_BOX=$(other_window "ZORV 2.1" "$SPLASH" "$MAIN")
+    wait_until 5 has_other_window "ZORV 2.1" "$SPLASH" "$MAIN" $BOX
+ERROR_BOX=$(other_window "ZORV 2.1" "$SPLASH" "$MAIN" $BOX)
 check "the program keeps running after the error" kill -0 "$APP_PID"
 [ -n "$ERROR_BOX" ] && xdotool windowactivate --sync "$ERROR_BOX" key Return 2>/dev/null
 sleep 0.3

@@ -7,7 +7,9 @@
 
 #include "fonts.h"
 
-// A push button whose caption wraps onto more lines when it does not fit on one.
+// A push button whose caption wraps onto more lines when it does not fit on one. Return and
+// keypad Enter press it when it has the focus, as Space does, in every window (Qt's buttons
+// take Enter only in dialogs).
 class CommandButton : public QPushButton {
     Q_OBJECT
   public:
@@ -15,6 +17,7 @@ class CommandButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The single-line text field.

@@ -2,11 +2,13 @@
 
 #include "fonts.h"
 #include "twips.h"
+#include "windowfocus.h"
 #include "x11.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include <vector>
 
@@ -22,7 +24,6 @@ class FormAccessible : public QAccessibleWidget {
                                                                           : QAccessible::Dialog;
     }
 };
-
 
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object) {
     if (className == u"Form" && object && object->isWidgetType())
@@ -60,6 +61,7 @@ void formsDetail::track(Form *form) {
 Form::Form(const FormStyle &style) : QWidget(nullptr, flagsFor(style)), m_style(style) {
     static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFactory), true);
     Q_UNUSED(accessibleInstalled);
+    returnFocusToOpeners();
     // Set on the window itself, so that a desktop theme that sets the program's font later on
     // (qt6ct does) leaves the captions in the size the window was scaled for.
     setFont(defaultControlFont());
@@ -113,6 +115,20 @@ void Form::setFocusOrder(std::initializer_list<QWidget *> controls) {
             break;
         }
     }
+}
+
+void Form::setCancelButton(QAbstractButton *button) {
+    m_cancelButton = button;
+}
+
+void Form::keyPressEvent(QKeyEvent *event) {
+    // Reaches the window when the focused control leaves the key unused, as in a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_cancelButton &&
+        m_cancelButton->isEnabled()) {
+        m_cancelButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event) {

@@ -3,6 +3,7 @@
 #include "error.h"
 #include "report.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -63,10 +64,13 @@ class Form : public QWidget {
     // The first control that can take the focus has it when the window is first shown; Tab
     // follows the list.
     static void setFocusOrder(std::initializer_list<QWidget *> controls);
+    // Escape anywhere in the window presses `button`, as in a dialog.
+    void setCancelButton(QAbstractButton *button);
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     template <class T> friend T &form();
@@ -75,6 +79,7 @@ class Form : public QWidget {
 
     FormStyle m_style;
     bool m_startUpWindow = false;
+    QPointer<QAbstractButton> m_cancelButton;
 };
 
 namespace formsDetail {
