@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "form1.h"
 
 #include "fonts.h"
@@ -10,6 +11,15 @@
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLineAnswer answer = answerCommandLine(arguments);
+    if (!answer.startWindows) {
+        std::fputs(answer.output.toLocal8Bit().constData(), stdout);
+        std::fputs(answer.error.toLocal8Bit().constData(), stderr);
+        return answer.exitStatus;
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("zorv: no display to show windows on (DISPLAY is not set)\n", stderr);
