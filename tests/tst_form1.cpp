@@ -322,6 +322,7 @@ class TestForm1 : public QObject {
         QPushButton *opening = about ? f.Command4 : f.Command2;
         opening->setFocus();
         QTest::keyClick(opening, Qt::Key_Space);
+        waitForReads();
         QPointer<QWidget> opened;
         if (error) {
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -373,6 +374,7 @@ class TestForm1 : public QObject {
         f.Text1->setText(dir.filePath(QStringLiteral("a.txt"))); // viewable, not executable
         if (window != u"Form1") {
             QTest::mouseClick(window == u"Form2" ? f.Command2 : f.Command4, Qt::LeftButton);
+            waitForReads();
         }
         capture.reports.clear(); // the splash's missing picture
         QWidget *w = window == u"Form1"   ? static_cast<QWidget *>(&f)
@@ -384,6 +386,7 @@ class TestForm1 : public QObject {
         b->setFocus();
         const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
         QTest::keyClick(b, Qt::Key(key), modifiers);
+        waitForReads();
         QCOMPARE(clicked.count(), 1);
         QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
         QApplication::sendEvent(b, &held);
