@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test build checked threads deps test-deps install package bench screenshots fuzz clean
+.PHONY: run program test build checked threads deps test-deps install package bench screenshots fuzz clean
 
 deps:
 	@scripts/deps.sh build
@@ -20,7 +20,12 @@ $(BUILD)/CMakeCache.txt:
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and its data files only: what `make run` needs. Tests and benchmarks are built
+# by `make test` and `make bench`.
+program: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zorv
+
+run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	    echo "zorv: no display to show windows on (set DISPLAY, e.g. run it inside a desktop session)"; \
 	    exit 1; fi
