@@ -8,7 +8,62 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <optional>
+
+namespace {
+void put32(QByteArray &b, qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (8 * i));
+}
+
+// A bitmap file with a 40-byte header for width × height at `bits` per pixel, `colours` table
+// entries (red, then blue, then black), then `pixels`; the pixels' offset as the headers say
+// unless given.
+QByteArray bitmap(qint32 width, qint32 height, int bits, int compression, const QByteArray &pixels,
+                  int colours = 0, qint64 offset = -1) {
+    QByteArray b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(b, 10, offset >= 0 ? quint32(offset) : quint32(54 + colours * 4));
+    put32(b, 14, 40);
+    put32(b, 18, quint32(width));
+    put32(b, 22, quint32(height));
+    b[26] = 1;
+    b[28] = char(bits);
+    put32(b, 30, quint32(compression));
+    put32(b, 46, quint32(colours));
+    for (int i = 0; i < colours; ++i)
+        b += i == 0   ? QByteArray("\x00\x00\xff\x00", 4)
+             : i == 1 ? QByteArray("\xff\x00\x00\x00", 4)
+                      : QByteArray(4, '\0');
+    b += pixels;
+    put32(b, 2, quint32(b.size()));
+    return b;
+}
+
+// RLE8 rows of `width` pixels of colour 1, each ended, the picture ended after `rows` rows.
+QByteArray rleRows(int width, int rows) {
+    QByteArray data;
+    for (int y = 0; y < rows; ++y) {
+        for (int left = width; left > 0; left -= 255)
+            data += QByteArray(1, char(std::min(left, 255))) + '\x01';
+        data += QByteArray("\x00\x00", 2);
+    }
+    return data + QByteArray("\x00\x01", 2);
+}
+
+// Leaves freed memory full of a pattern, so that pixels nobody wrote would show it.
+void scribbleOnFreedMemory() {
+    for (int size : {1024, 4096, 16384, 65536}) {
+        for (int i = 0; i < 16; ++i) {
+            void *block = std::malloc(size_t(size));
+            std::memset(block, 0x5a + i, size_t(size));
+            std::free(block);
+        }
+    }
+}
+} // namespace
 
 class TestSplash : public QObject {
     Q_OBJECT
@@ -102,11 +157,81 @@ class TestSplash : public QObject {
         QVERIFY(capture.reports.isEmpty());
     }
 
+    // Files whose sizes and offsets do not fit them are refused with a message before any
+    // decoder reads them; the splash keeps its built-in picture.
+    void brokenBitmapsKeepTheBuiltInOne_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray rows24(16 * 48, '\x7f'); // 16 × 16 at 24 bits
+        QTest::newRow("pixels past the end") << bitmap(16, 16, 24, 0, rows24, 0, 4'000'000'000);
+        QTest::newRow("rows cut short") << bitmap(100, 100, 24, 0, QByteArray(50 * 300, 'x'));
+        QTest::newRow("colour table past the end") << bitmap(16, 16, 8, 0, {}, 0).left(60);
+        QTest::newRow("RLE8 bomb: 4000 × 4000 from 100 kB")
+            << bitmap(4000, 4000, 8, 1, rleRows(4000, 3000).left(100'000), 2);
+        QTest::newRow("RLE8 ending before its last row") << bitmap(16, 16, 8, 1, rleRows(16, 3), 2);
+        QTest::newRow("RLE8 row ended early")
+            << bitmap(16, 2, 8, 1, QByteArray("\x04\x01\x00\x00", 4) + rleRows(16, 1), 2);
+        QTest::newRow("RLE8 jumping over pixels")
+            << bitmap(16, 2, 8, 1, QByteArray("\x00\x02\x05\x01", 4) + rleRows(16, 2), 2);
+        QTest::newRow("RLE8 cut short") << bitmap(16, 16, 8, 1, rleRows(16, 16).left(20), 2);
+        QTest::newRow("RLE8 run past its row")
+            << bitmap(16, 1, 8, 1, QByteArray("\x20\x01\x00\x01", 4), 2);
+        QTest::newRow("header of an unknown size") << [] {
+            QByteArray b = bitmap(16, 16, 24, 0, QByteArray(16 * 48, 'x'));
+            put32(b, 14, 52);
+            return b;
+        }();
+        QTest::newRow("not a bitmap") << QByteArray("GIF89a\x10\x00\x10\x00", 10);
+    }
+    void brokenBitmapsKeepTheBuiltInOne() {
+        QFETCH(QByteArray, file);
+        QFile::remove(dir.filePath(QStringLiteral("zorv.bmp")));
+        writeFixture(dir.filePath(QStringLiteral("zorv.bmp")), file);
+        ReportCapture capture;
+        const QImage shown = form<Form4>().Picture1->picture().toImage();
+        QCOMPARE(capture.reports.size(), 1);
+        const QString message = capture.reports[0].second;
+        QVERIFY2(message.contains(QStringLiteral("“zorv.bmp”: it is not a picture this program "
+                                                 "can read")),
+                 qPrintable(message));
+        QCOMPARE(shown, Form4::builtInPicture().toImage());
+    }
+
+    // A picture that is shown is the same in every run: every pixel comes from the file.
+    void shownPicturesAreWhatTheFileSays_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("RLE8, every row full") << bitmap(40, 30, 8, 1, rleRows(40, 30), 2);
+        QTest::newRow("RLE8, the last row ended by the row's end")
+            << bitmap(40, 3, 8, 1, rleRows(40, 3).chopped(2), 2);
+        QTest::newRow("24 bits, top down")
+            << bitmap(16, -16, 24, 0, QByteArray("\xff\x00\x00", 3).repeated(256));
+    }
+    void shownPicturesAreWhatTheFileSays() {
+        QFETCH(QByteArray, file);
+        QFile::remove(dir.filePath(QStringLiteral("zorv.bmp")));
+        writeFixture(dir.filePath(QStringLiteral("zorv.bmp")), file);
+        ReportCapture capture;
+        const QImage first = form<Form4>().Picture1->picture().toImage();
+        unloadAllForms();
+        scribbleOnFreedMemory();
+        const QImage second = form<Form4>().Picture1->picture().toImage();
+        QVERIFY2(capture.reports.isEmpty(), qPrintable(capture.reports.value(0).second));
+        QCOMPARE(first, second);
+        for (int y = 0; y < first.height(); ++y) {
+            for (int x = 0; x < first.width(); ++x)
+                QCOMPARE(first.pixelColor(x, y), QColor(Qt::blue));
+        }
+    }
+
     void missingPictureKeepsTheBuiltInOne() {
         QFile::remove(dir.filePath(QStringLiteral("zorv.bmp")));
         ReportCapture capture;
         now += 100;
-        useInstantClock();
+        QImage duringThePause;
+        setClockForTesting([&] {
+            if (duringThePause.isNull())
+                duringThePause = form<Form4>().Picture1->picture().toImage();
+            return now += 10;
+        });
         startApplication<Form1>();
         QVERIFY(form<Form1>().isVisible()); // start-up went on
         QCOMPARE(capture.reports.size(), 1);
@@ -114,8 +239,10 @@ class TestSplash : public QObject {
                  qPrintable(capture.reports[0].second));
         QVERIFY2(capture.reports[0].second.contains(QStringLiteral("does not exist")),
                  qPrintable(capture.reports[0].second));
-        QCOMPARE(form<Form4>().Picture1->picture().toImage(), Form4::builtInPicture().toImage());
+        QCOMPARE(duringThePause, Form4::builtInPicture().toImage());
         QVERIFY(!Form4::builtInPicture().isNull());
+        // The hidden splash keeps no picture.
+        QVERIFY(form<Form4>().Picture1->picture().isNull());
         setClockForTesting([this] { return now; });
     }
 };

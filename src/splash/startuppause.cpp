@@ -12,4 +12,6 @@ void StartupPause() {
     for (double now = Timer(); t0 + startupPauseSeconds > now; now = Timer())
         WaitForEvents(t0 + startupPauseSeconds - now);
     form<Form4>().Hide();
+    // Nothing shows the splash again: its picture, which may be megabytes, need not stay.
+    form<Form4>().Picture1->setPicture(QPixmap());
 }

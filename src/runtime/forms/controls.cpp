@@ -1,12 +1,19 @@
 #include "controls.h"
 
+#include "bitmapcheck.h"
 #include "error.h"
+#include "filenames.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent) {}
@@ -49,21 +56,69 @@ void PictureBox::setPicture(const QPixmap &picture) {
     setPixmap(picture);
 }
 
-QPixmap LoadPicture(const QString &fileName) {
-    QImageReader reader(fileName);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        const QFileInfo info(fileName);
-        QString reason;
-        if (!info.exists())
-            reason = QStringLiteral("the file does not exist");
-        else if (!info.isReadable())
-            reason = QStringLiteral("the file cannot be read (permission denied)");
-        else
-            reason = QStringLiteral("it is not a picture this program can read (%1)")
-                         .arg(reader.errorString());
-        throw RuntimeError(
-            QStringLiteral("Cannot load the picture %1: %2.").arg(quoted(fileName), reason));
+namespace {
+// The whole file, read once, so that the bytes checked are the bytes decoded; an empty reason
+// when that worked. Only regular files of a picture's size are read: a FIFO or a device would
+// block or never end.
+QString readPictureFile(const QString &fileName, QByteArray *bytes) {
+    constexpr qint64 largest = bitmapPixelBudget * 4 + 1024 * 1024;
+    const int fd =
+        ::open(encodeFileName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return QStringLiteral("the file does not exist");
+        if (errno == EACCES)
+            return QStringLiteral("the file cannot be read (permission denied)");
+        return systemReason(errno);
     }
+    struct stat st {};
+    QString reason;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        reason = QStringLiteral("it is not a picture this program can read (not a file)");
+    else if (st.st_size > largest)
+        reason = QStringLiteral("it is not a picture this program can read (it is too large)");
+    else {
+        bytes->resize(st.st_size);
+        qint64 done = 0;
+        while (done < st.st_size) {
+            const ssize_t n = ::read(fd, bytes->data() + done, size_t(st.st_size - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                reason =
+                    n < 0 ? systemReason(errno) : QStringLiteral("the file changed while read");
+                break;
+            }
+            done += n;
+        }
+    }
+    ::close(fd);
+    return reason;
+}
+} // namespace
+
+QPixmap LoadPicture(const QString &fileName) {
+    const auto cannotLoad = [&](const QString &reason) {
+        return RuntimeError(
+            QStringLiteral("Cannot load the picture %1: %2.").arg(quoted(fileName), reason));
+    };
+    QByteArray bytes;
+    if (const QString reason = readPictureFile(fileName, &bytes); !reason.isEmpty())
+        throw cannotLoad(reason);
+    // Qt's reader trusts the file's sizes and offsets, and leaves pixels that the file does not
+    // give as the memory held them; such files are refused before it sees them.
+    QString problem = bitmapProblem(bytes);
+    QImage image;
+    if (problem.isEmpty()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "bmp");
+        image = reader.read();
+        if (image.isNull())
+            problem = reader.errorString();
+    }
+    if (image.isNull())
+        throw cannotLoad(
+            QStringLiteral("it is not a picture this program can read (%1)").arg(problem));
     return QPixmap::fromImage(image);
 }

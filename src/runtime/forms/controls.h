@@ -39,5 +39,6 @@ class PictureBox : public QLabel {
     QPixmap picture() const { return pixmap(); }
 };
 
-// Loads a picture file; raises RuntimeError naming the file and the reason.
+// Loads a Windows bitmap file, checked first (bitmapcheck.h); raises RuntimeError naming the file
+// and the reason.
 QPixmap LoadPicture(const QString &fileName);
