@@ -115,8 +115,9 @@ class TestForm1 : public QObject {
     void openingADirectoryMovesTheFileList() {
         Form1 &f = form<Form1>();
         QSignalSpy dirChanged(f.Dir1, &DirList::changed);
+        // The list is read off the window's thread: its rows come when the reading is in.
+        QTRY_VERIFY(f.Dir1->indexOf(QStringLiteral("sub dir")).isValid());
         const QModelIndex sub = f.Dir1->indexOf(QStringLiteral("sub dir"));
-        QVERIFY(sub.isValid());
         // A single click only selects.
         QTest::mouseClick(f.Dir1->viewport(), Qt::LeftButton, {}, f.Dir1->visualRect(sub).center());
         QCOMPARE(dirChanged.count(), 0);
@@ -124,7 +125,7 @@ class TestForm1 : public QObject {
         QTRY_COMPARE(dirChanged.count(), 1);
         QCOMPARE(f.Dir1->path(), QDir(dir.path()).canonicalPath() + QStringLiteral("/sub dir"));
         QCOMPARE(f.File1->path(), f.Dir1->path());
-        QCOMPARE(f.File1->model()->rowCount(), 1);
+        QTRY_COMPARE(f.File1->model()->rowCount(), 1);
         // Setting the same path again is no change.
         f.Dir1->setPath(f.Dir1->path());
         QVERIFY(!f.Dir1->isOpening());
