@@ -10,17 +10,16 @@
 #include "startuppause.h"
 
 Form1::Form1()
+    // The product's short name and version are the same in every language: not translated.
     : Form({.caption = QStringLiteral("ZORV 2.1"),
             .border = BorderStyle::FixedDialog,
             .controlBox = false,
             .showInTaskbar = false,
             .clientTwips = QRect(3810, 2370, 4710, 4905)}),
       Drive1(new DriveList(this)), Dir1(new DirList(this)), File1(new FileList(this)),
-      Command1(new CommandButton(QStringLiteral("Execute Program"), this)),
-      Text1(new TextField(this)),
-      Command2(new CommandButton(QStringLiteral("View Text File"), this)),
-      Command3(new CommandButton(QStringLiteral("Done"), this)),
-      Command4(new CommandButton(QStringLiteral("About"), this)),
+      Command1(new CommandButton(tr("Execute Program"), this)), Text1(new TextField(this)),
+      Command2(new CommandButton(tr("View Text File"), this)),
+      Command3(new CommandButton(tr("Done"), this)), Command4(new CommandButton(tr("About"), this)),
       m_reading(new BackgroundRead(this)) {
     setObjectName(QStringLiteral("Form1"));
     define(Drive1, "Drive1", 120, 120, 1935, 315);
@@ -32,12 +31,12 @@ Form1::Form1()
     define(Command3, "Command3", 3720, 3120, 855, 615);
     define(Command4, "Command4", 2520, 3120, 855, 615);
     setFocusOrder({Drive1, Dir1, File1, Command1, Text1, Command2, Command3, Command4});
-    Drive1->setAccessibleName(QStringLiteral("Drives"));
-    Dir1->setAccessibleName(QStringLiteral("Directories"));
-    File1->setAccessibleName(QStringLiteral("Files"));
-    Text1->setAccessibleName(QStringLiteral("Path"));
+    Drive1->setAccessibleName(tr("Drives"));
+    Dir1->setAccessibleName(tr("Directories"));
+    File1->setAccessibleName(tr("Files"));
+    Text1->setAccessibleName(tr("Path"));
     Text1->setAccessibleDescription(
-        QStringLiteral("The file to view, or the command line to start as a program"));
+        tr("The file to view, or the command line to start as a program"));
 
     onEvent(Drive1, &DriveList::changed, &Form1::Drive1_Change);
     onEvent(Dir1, &DirList::changed, &Form1::Dir1_Change);

@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "fonts.h"
+#include "languages.h"
 #include "textaccessible.h"
 #include "twips.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    installTranslations(QLocale::system());
     QApplication::setApplicationName(QStringLiteral("Zorvelle"));
     QApplication::setApplicationVersion(QStringLiteral("2.1"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.

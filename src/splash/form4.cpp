@@ -3,19 +3,20 @@
 #include "datafiles.h"
 
 Form4::Form4()
+    // The product's short name and version are the same in every language: not translated.
     : Form({.caption = QStringLiteral("ZORV 2.1"),
             .border = BorderStyle::FixedDialog,
             .controlBox = false,
             .showInTaskbar = false,
             .clientTwips = QRect(2730, 3330, 6255, 3195)}),
       Picture1(new PictureBox(this)), Label1(new Label(QStringLiteral("Zorvelle"), this)),
-      Label2(new Label(QStringLiteral("Version 2.1"), this)) {
+      Label2(new Label(tr("Version 2.1"), this)) {
     setObjectName(QStringLiteral("Form4"));
     define(Picture1, "Picture1", 0, 0, 2415, 2055);
     define(Label1, "Label1", 2520, 120, 3615, 255);
     define(Label2, "Label2", 2520, 360, 3495, 255);
     Picture1->setPicture(builtInPicture());
-    Picture1->setAccessibleName(QStringLiteral("The Zorvelle emblem"));
+    Picture1->setAccessibleName(tr("The Zorvelle emblem"));
 }
 
 QPixmap Form4::builtInPicture() {

@@ -3,13 +3,14 @@
 #include "print.h"
 
 Form2::Form2()
-    : Form({.caption = QStringLiteral("ZORV 2.1 Textfile Reader"),
+    //: "ZORV 2.1" is the product's short name and version: keep it as it stands.
+    : Form({.caption = tr("ZORV 2.1 Textfile Reader"),
             .border = BorderStyle::Sizable,
             .controlBox = true,
             .showInTaskbar = true,
             .clientTwips = QRect(1620, 1860, 9090, 5595)}),
-      Command1(new CommandButton(QStringLiteral("Done"), this)), Text1(new TextBox(this)),
-      Command2(new CommandButton(QStringLiteral("Print"), this)) {
+      Command1(new CommandButton(tr("Done"), this)), Text1(new TextBox(this)),
+      Command2(new CommandButton(tr("Print"), this)) {
     setObjectName(QStringLiteral("Form2"));
     // No resize handling: the controls keep their places when the window is resized.
     define(Command1, "Command1", 8280, 5040, 735, 495);
@@ -17,7 +18,7 @@ Form2::Form2()
     define(Command2, "Command2", 7440, 5040, 735, 495);
     Command2->setEnabled(false);
     setFocusOrder({Command1, Text1, Command2});
-    Text1->setAccessibleName(QStringLiteral("Text of the file"));
+    Text1->setAccessibleName(tr("Text of the file"));
 
     onEvent(Command1, &QPushButton::clicked, &Form2::Command1_Click);
     onEvent(Command2, &QPushButton::clicked, &Form2::Command2_Click);

@@ -4,13 +4,16 @@
 #include "loadtextfile.h"
 
 Form3::Form3()
-    : Form({.caption = QStringLiteral("ZORV 2.1 About"),
+    //: "ZORV 2.1" is the product's short name and version: keep it as it stands.
+    : Form({.caption = tr("ZORV 2.1 About"),
             .border = BorderStyle::FixedDialog,
             .controlBox = false,
             .showInTaskbar = false,
             .clientTwips = QRect(1350, 1515, 9405, 5985)}),
-      Frame1(new Frame(QStringLiteral("Zorvelle  Version 2.0"), this)), Text1(new TextBox(Frame1)),
-      Command1(new CommandButton(QStringLiteral("Done"), this)) {
+      Frame1(new Frame(
+          //: "Zorvelle" is the product's name: keep it as it stands.
+          tr("Zorvelle  Version 2.0"), this)),
+      Text1(new TextBox(Frame1)), Command1(new CommandButton(tr("Done"), this)) {
     setObjectName(QStringLiteral("Form3"));
     define(Frame1, "Frame1", 120, 120, 9255, 5175);
     define(Text1, "Text1", 120, 240, 9015, 4815);
@@ -19,7 +22,7 @@ Form3::Form3()
     Frame1->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true, false));
     Text1->setFont(namedFont(QStringLiteral("Courier"), 9.75, false, true));
     setFocusOrder({Frame1, Text1, Command1});
-    Frame1->setAccessibleName(QStringLiteral("About Zorvelle"));
+    Frame1->setAccessibleName(tr("About Zorvelle"));
     Text1->setAccessibleName(TextOfFileName(QStringLiteral("ZORV.ABT")));
 
     // The window has no close button: Escape is its "Done".

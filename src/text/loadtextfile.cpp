@@ -2,6 +2,7 @@
 
 #include "channels.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString LoadTextFile(const QString &path) {
@@ -17,5 +18,5 @@ QString LoadTextFile(const QString &path) {
 }
 
 QString TextOfFileName(const QString &path) {
-    return QStringLiteral("Text of %1").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("Reader", "Text of %1").arg(QFileInfo(path).fileName());
 }

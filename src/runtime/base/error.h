@@ -17,15 +17,21 @@ class RuntimeError : public std::exception {
     QByteArray m_utf8;
 };
 
-// The system's text for an errno value, e.g. "No such file or directory".
+// The system's text for an errno value, e.g. "No such file or directory", in the language of
+// the program's own messages (setMessageLanguage), so that a message reads as one language.
 QString systemReason(int errnoValue);
 
-// "path" in quotes for messages, so that an empty or blank path is still visible. A text
-// longer than quotedLengthLimit (a command line of megabytes, a deep path) is shown by its
-// start and end around its length (elidedMiddle), so that no message grows with its subject.
+// "path" in quotes for messages, so that an empty or blank path is still visible; the quotation
+// marks are those of the messages' language. A text longer than quotedLengthLimit (a command
+// line of megabytes, a deep path) is shown by its start and end around its length
+// (elidedMiddle), so that no message grows with its subject.
 QString quoted(const QString &text);
 inline constexpr qsizetype quotedLengthLimit = 300;
 
 // `text` when it has at most `limit` characters; otherwise its start and end, about `limit`
 // characters together, with "… (N characters) …" between. Never splits a surrogate pair.
 QString elidedMiddle(const QString &text, qsizetype limit);
+
+// The language the program's messages are shown in: "de", "pt_BR", or empty for English (the
+// program's own texts untranslated). Set once at start-up, before any other thread runs.
+void setMessageLanguage(const QString &language);

@@ -3,6 +3,7 @@
 #include "error.h"
 #include "filenames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -165,7 +166,7 @@ DirectoryEntries listDirectory(const QString &path) {
     const QByteArray native = encodeFileName(path);
     DIR *dir = ::opendir(native.constData());
     if (!dir)
-        throw RuntimeError(QStringLiteral("Cannot open the directory %1: %2.")
+        throw RuntimeError(QCoreApplication::translate("Files", "Cannot open the directory %1: %2.")
                                .arg(quoted(path), systemReason(errno)));
     DirectoryEntries entries;
     const int dirFd = ::dirfd(dir);
@@ -177,8 +178,9 @@ DirectoryEntries listDirectory(const QString &path) {
             const int err = errno;
             ::closedir(dir);
             if (err != 0)
-                throw RuntimeError(QStringLiteral("Cannot read the directory %1: %2.")
-                                       .arg(quoted(path), systemReason(err)));
+                throw RuntimeError(
+                    QCoreApplication::translate("Files", "Cannot read the directory %1: %2.")
+                        .arg(quoted(path), systemReason(err)));
             break;
         }
         if (e->d_name[0] == '.')
@@ -218,8 +220,13 @@ QString startDirectory(QString *problem) {
     const QString was = pwd.startsWith(u'/') ? QDir::cleanPath(pwd) : QString();
     const QString start = nearestExistingDirectory(was.isEmpty() ? QStringLiteral("/") : was);
     if (problem)
-        *problem = QStringLiteral("Cannot open the current directory%1: %2. The lists start in %3.")
-                       .arg(was.isEmpty() ? QString() : u' ' + quoted(was), systemReason(err),
-                            quoted(start));
+        *problem =
+            was.isEmpty()
+                ? QCoreApplication::translate(
+                      "Files", "Cannot open the current directory: %1. The lists start in %2.")
+                      .arg(systemReason(err), quoted(start))
+                : QCoreApplication::translate(
+                      "Files", "Cannot open the current directory %1: %2. The lists start in %3.")
+                      .arg(quoted(was), systemReason(err), quoted(start));
     return start;
 }

@@ -5,9 +5,12 @@
 #include "filenames.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
 #include <cerrno>
@@ -15,8 +18,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+QFont fittingFont(const QFont &font, const QRect &area, int flags, const QString &caption) {
+    const auto fits = [&](const QFont &f) {
+        return area.contains(QFontMetrics(f).boundingRect(area, flags, caption));
+    };
+    if (fits(font) || font.pointSizeF() <= 0)
+        return font;
+    const qreal smallest = font.pointSizeF() * 0.6;
+    QFont smaller = font;
+    for (qreal size = font.pointSizeF() - 0.25; size >= smallest; size -= 0.25) {
+        smaller.setPointSizeF(size);
+        if (fits(smaller))
+            return smaller;
+    }
+    smaller.setPointSizeF(smallest);
+    return smaller;
+}
+
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent) {}
+
+QRect CommandButton::captionArea() const {
+    return rect().adjusted(3, 2, -3, -2);
+}
+
+QFont CommandButton::captionFont() const {
+    return fittingFont(font(), captionArea(), captionFlags, text());
+}
 
 void CommandButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
@@ -25,9 +53,45 @@ void CommandButton::paintEvent(QPaintEvent *) {
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = rect().adjusted(3, 2, -3, -2);
-    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), caption, QPalette::ButtonText);
+    painter.setFont(captionFont());
+    style()->drawItemText(&painter, captionArea(), captionFlags, palette(), isEnabled(), caption,
+                          QPalette::ButtonText);
+}
+
+Frame::Frame(const QString &caption, QWidget *parent)
+    : QGroupBox(caption, parent), m_captionFont(font()) {}
+
+QRect Frame::captionRect() const {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+}
+
+void Frame::changeEvent(QEvent *event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_captionFont = font();
+        fitCaption();
+    }
+}
+
+void Frame::resizeEvent(QResizeEvent *event) {
+    QGroupBox::resizeEvent(event);
+    fitCaption();
+}
+
+void Frame::fitCaption() {
+    // The style measures the caption in the frame's own font (some styles make it bold), so the
+    // frame takes each smaller size in turn until the style's caption rectangle fits.
+    m_fitting = true;
+    QFont font = m_captionFont;
+    setFont(font);
+    const qreal smallest = font.pointSizeF() * 0.6;
+    while (!rect().contains(captionRect()) && font.pointSizeF() - 0.25 >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        setFont(font);
+    }
+    m_fitting = false;
 }
 
 void CommandButton::keyPressEvent(QKeyEvent *event) {

@@ -7,17 +7,44 @@
 
 #include "fonts.h"
 
-// A push button whose caption wraps onto more lines when it does not fit on one. Return and
-// keypad Enter press it when it has the focus, as Space does, in every window (Qt's buttons
-// take Enter only in dialogs).
+// The font in which `caption` fits inside `area` when drawn with `flags`: `font` itself, or the
+// largest smaller size that fits, down to 60 % of it (then that smallest size). A caption keeps
+// its table size in every language: a longer one is drawn smaller, never clipped or cut short.
+QFont fittingFont(const QFont &font, const QRect &area, int flags, const QString &caption);
+
+// A push button whose caption wraps onto more lines when it does not fit on one, and is drawn
+// in a smaller font when it does not fit even so. Return and keypad Enter press it when it has
+// the focus, as Space does, in every window (Qt's buttons take Enter only in dialogs).
 class CommandButton : public QPushButton {
     Q_OBJECT
   public:
     explicit CommandButton(const QString &caption, QWidget *parent);
 
+    static constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    QRect captionArea() const; // inside the button's border
+    QFont captionFont() const; // the button's font, or the smaller one the caption needs
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A frame with a caption. The caption stays on one line; when it is wider than the frame, it is
+// drawn in a smaller font (fittingFont) rather than clipped.
+class Frame : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit Frame(const QString &caption, QWidget *parent);
+    QRect captionRect() const; // where the style draws the caption, in the frame
+
+  protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    void fitCaption();
+    QFont m_captionFont; // the font the window gave the frame
+    bool m_fitting = false;
 };
 
 // The single-line text field.
@@ -27,7 +54,6 @@ class TextField : public QLineEdit {
     explicit TextField(QWidget *parent);
 };
 
-using Frame = QGroupBox;
 using Label = QLabel;
 
 // Shows a picture at its natural size from the top left corner, clipped to the box.

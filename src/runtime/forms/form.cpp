@@ -99,7 +99,20 @@ void Form::runHandler(const std::function<void()> &handler) {
 
 void Form::define(QWidget *control, const char *name, int left, int top, int width, int height) {
     control->setObjectName(QString::fromLatin1(name));
+    // Right to left, the window is mirrored as Qt's layouts mirror theirs: a control at `left`
+    // goes as far from its parent's right edge. Done in twips, so that the mirrored place is
+    // the table's own place reflected, whatever the rounding to pixels.
+    if (control->isRightToLeft())
+        left = parentWidthTwips(control) - left - width;
+    control->setProperty("twips", QRect(left, top, width, height));
     control->setGeometry(twipsRect(left, top, width, height));
+}
+
+int Form::parentWidthTwips(const QWidget *control) {
+    const QWidget *parent = control->parentWidget();
+    if (const auto *form = qobject_cast<const Form *>(parent))
+        return form->formStyle().clientTwips.width();
+    return parent->property("twips").toRect().width(); // a control defined before its children
 }
 
 void Form::setFocusOrder(std::initializer_list<QWidget *> controls) {

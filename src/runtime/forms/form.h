@@ -59,6 +59,7 @@ class Form : public QWidget {
 
     // Gives a control its name (tests and accessibility tools find it by that) and its place in
     // twips within its parent.
+    // Right to left, the place is mirrored within the parent.
     static void define(QWidget *control, const char *name, int left, int top, int width,
                        int height);
     // The first control that can take the focus has it when the window is first shown; Tab
@@ -76,6 +77,7 @@ class Form : public QWidget {
     template <class T> friend T &form();
     template <class T> friend void startApplication();
     void load() { Form_Load(); }
+    static int parentWidthTwips(const QWidget *control);
 
     FormStyle m_style;
     bool m_startUpWindow = false;

@@ -168,8 +168,12 @@ class IndentDelegate : public QStyledItemDelegate {
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override {
         QStyleOptionViewItem indented(option);
-        indented.rect.setLeft(option.rect.left() +
-                              index.data(DirListModel::depthRole).toInt() * indent(option));
+        const int by = index.data(DirListModel::depthRole).toInt() * indent(option);
+        // Right to left, the tree grows from the right edge.
+        if (option.direction == Qt::RightToLeft)
+            indented.rect.setRight(option.rect.right() - by);
+        else
+            indented.rect.setLeft(option.rect.left() + by);
         QStyledItemDelegate::paint(painter, indented, index);
     }
 

@@ -2,13 +2,15 @@
 
 #include "error.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 
 void PrintText(const QString &text, const QFont &font) {
     if (QPrinterInfo::defaultPrinter().isNull())
-        throw RuntimeError(QStringLiteral("Cannot print: no default printer is set up."));
+        throw RuntimeError(
+            QCoreApplication::translate("Printing", "Cannot print: no default printer is set up."));
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     PrintText(text, font, printer);
 }
@@ -20,7 +22,8 @@ void PrintText(const QString &text, const QFont &font, QPrinter &printer) {
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     document.setPlainText(plain);
     if (!printer.isValid())
-        throw RuntimeError(QStringLiteral("Cannot print: the printer %1 is not available.")
+        throw RuntimeError(QCoreApplication::translate(
+                               "Printing", "Cannot print: the printer %1 is not available.")
                                .arg(quoted(printer.printerName())));
     document.print(&printer);
 }

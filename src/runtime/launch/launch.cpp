@@ -3,6 +3,8 @@
 #include "error.h"
 #include "filenames.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -246,16 +248,20 @@ qint64 Shell(const QString &commandLine, WindowStyle) {
             QStringLiteral("Cannot start %1: %2.").arg(quoted(commandLine), systemReason(E2BIG)));
     const LaunchCommand command = parseCommandLine(commandLine);
     const auto cannotStart = [&](const QString &reason) {
-        QString message = QStringLiteral("Cannot start %1: %2.").arg(quoted(commandLine), reason);
+        QString message = QCoreApplication::translate("Launch", "Cannot start %1: %2.")
+                              .arg(quoted(commandLine), reason);
         if (command.unclosedQuote)
-            message += QStringLiteral(" A double quote is not closed, so the quoted part runs to "
-                                      "the end of the line.");
+            message += QCoreApplication::translate(
+                "Launch",
+                " A double quote is not closed, so the quoted part runs to the end of the line.");
         return message;
     };
     if (command.blank)
-        throw RuntimeError(cannotStart(QStringLiteral("the command line is empty")));
+        throw RuntimeError(
+            cannotStart(QCoreApplication::translate("Launch", "the command line is empty")));
     if (command.program.isEmpty())
-        throw RuntimeError(cannotStart(QStringLiteral("the program's name is empty")));
+        throw RuntimeError(
+            cannotStart(QCoreApplication::translate("Launch", "the program's name is empty")));
 
     // The name goes to the system as the bytes it stands for (filenames.h), unchanged: a
     // relative path stays relative and `..` is left to the kernel, so the file checked is the
@@ -268,19 +274,22 @@ qint64 Shell(const QString &commandLine, WindowStyle) {
             const int failed = name.contains('\0') ? ENOENT : errno;
             if (failed == ENOENT || failed == ENOTDIR)
                 throw RuntimeError(
-                    cannotStart(QStringLiteral("%1 does not exist").arg(quoted(command.program))));
+                    cannotStart(QCoreApplication::translate("Launch", "%1 does not exist")
+                                    .arg(quoted(command.program))));
             throw RuntimeError(cannotStart(systemReason(failed)));
         }
         if (S_ISDIR(program.status.st_mode))
             throw RuntimeError(
-                cannotStart(QStringLiteral("%1 is a directory").arg(quoted(command.program))));
-        if (!mayExecute(program))
-            throw RuntimeError(
-                cannotStart(QStringLiteral("%1 is not executable (permission denied)")
+                cannotStart(QCoreApplication::translate("Launch", "%1 is a directory")
                                 .arg(quoted(command.program))));
+        if (!mayExecute(program))
+            throw RuntimeError(cannotStart(
+                QCoreApplication::translate("Launch", "%1 is not executable (permission denied)")
+                    .arg(quoted(command.program))));
     } else if (name.contains('\0') || !findOnSearchPath(name, &program)) {
-        throw RuntimeError(cannotStart(QStringLiteral("no program %1 on the search path (PATH)")
-                                           .arg(quoted(command.program))));
+        throw RuntimeError(cannotStart(
+            QCoreApplication::translate("Launch", "no program %1 on the search path (PATH)")
+                .arg(quoted(command.program))));
     }
 
     QList<QByteArray> arguments;

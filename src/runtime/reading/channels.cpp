@@ -5,6 +5,8 @@
 #include "regularfile.h"
 #include "wholefile.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <memory>
 #include <unistd.h>
@@ -34,7 +36,8 @@ class InputChannel {
     QStringView readLine() {
         if (atEnd())
             throw RuntimeError(
-                QStringLiteral("Cannot read past the end of %1.").arg(quoted(m_path)));
+                QCoreApplication::translate("Reading", "Cannot read past the end of %1.")
+                    .arg(quoted(m_path)));
         const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
         const auto *const end = d + m_text.size();
         const char16_t *lineEnd = findLineEnd(d + m_pos, end); // the CR of its CR LF
@@ -69,14 +72,16 @@ thread_local std::array<std::unique_ptr<InputChannel>, 256> channels;
 
 std::unique_ptr<InputChannel> &slot(int channel) {
     if (channel < 1 || channel > 255)
-        throw RuntimeError(QStringLiteral("Bad file channel number %1.").arg(channel));
+        throw RuntimeError(
+            QCoreApplication::translate("Reading", "Bad file channel number %1.").arg(channel));
     return channels[static_cast<size_t>(channel)];
 }
 
 InputChannel &openChannel(int channel) {
     auto &s = slot(channel);
     if (!s)
-        throw RuntimeError(QStringLiteral("File channel %1 is not open.").arg(channel));
+        throw RuntimeError(
+            QCoreApplication::translate("Reading", "File channel %1 is not open.").arg(channel));
     return *s;
 }
 
@@ -85,7 +90,9 @@ InputChannel &openChannel(int channel) {
 void OpenForInput(int channel, const QString &path) {
     auto &s = slot(channel);
     if (s)
-        throw RuntimeError(QStringLiteral("File channel %1 is already open.").arg(channel));
+        throw RuntimeError(
+            QCoreApplication::translate("Reading", "File channel %1 is already open.")
+                .arg(channel));
     const RegularFile file = openRegularFile(path);
     try {
         s = std::make_unique<InputChannel>(path, file.fd, file.size);

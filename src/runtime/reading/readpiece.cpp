@@ -22,12 +22,9 @@ constexpr auto waitSlice = 100ms;
 
 thread_local ReadProgress *current = nullptr;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("ReadPiece", text);
-}
-
 QString readFailedMessage(const QString &path, const QString &reason) {
-    return tr("Cannot read %1: %2.").arg(quoted(path), reason);
+    return QCoreApplication::translate("ReadPiece", "Cannot read %1: %2.")
+        .arg(quoted(path), reason);
 }
 
 [[noreturn]] void fail(const QString &path, const QString &reason) {
@@ -36,7 +33,7 @@ QString readFailedMessage(const QString &path, const QString &reason) {
 
 void throwIfCancelled(const QString &path) {
     if (current && current->cancelled())
-        fail(path, tr("the reading was cancelled"));
+        fail(path, QCoreApplication::translate("ReadPiece", "the reading was cancelled"));
 }
 
 // Waits a little for a descriptor without blocking to have something to read; true when it says
@@ -91,9 +88,13 @@ qsizetype readPiece(int fd, char *into, qsizetype size, qint64 offset, const QSt
         const auto now = Clock::now();
         if (!waiting)
             waitingSince = now;
-        else if (now - waitingSince >= limit)
-            fail(path, tr("nothing came to read for %1 seconds")
-                           .arg(std::chrono::ceil<std::chrono::seconds>(limit).count()));
+        else if (now - waitingSince >= limit) {
+            // Counted apart: lupdate does not follow a template argument inside the call.
+            const int seconds =
+                static_cast<int>(std::chrono::ceil<std::chrono::seconds>(limit).count());
+            fail(path, QCoreApplication::translate(
+                           "ReadPiece", "nothing came to read for %n seconds", nullptr, seconds));
+        }
         waiting = true;
         saidReady = waitForData(fd, saidReady);
     }

@@ -13,24 +13,22 @@
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("RegularFile", text);
-}
-
 QString fileKind(mode_t mode) {
     if (S_ISDIR(mode))
-        return tr("it is a directory, not a file");
+        return QCoreApplication::translate("RegularFile", "it is a directory, not a file");
     if (S_ISFIFO(mode))
-        return tr("it is a FIFO (named pipe), not a regular file");
+        return QCoreApplication::translate("RegularFile",
+                                           "it is a FIFO (named pipe), not a regular file");
     if (S_ISSOCK(mode))
-        return tr("it is a socket, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a socket, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return tr("it is a device, not a regular file");
-    return tr("it is not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a device, not a regular file");
+    return QCoreApplication::translate("RegularFile", "it is not a regular file");
 }
 
 [[noreturn]] void refuse(const QString &path, const QString &reason) {
-    throw RuntimeError(tr("Cannot open %1: %2.").arg(quoted(path), reason));
+    throw RuntimeError(QCoreApplication::translate("RegularFile", "Cannot open %1: %2.")
+                           .arg(quoted(path), reason));
 }
 
 // Refuses what is not a regular file, or is larger than the program reads.
@@ -45,7 +43,8 @@ void expectRegular(const QString &path, const struct stat &st) {
 
 RegularFile openRegularFile(const QString &path) {
     if (path.isEmpty())
-        throw RuntimeError(tr("No file name was given: the path is empty."));
+        throw RuntimeError(QCoreApplication::translate(
+            "RegularFile", "No file name was given: the path is empty."));
     const QByteArray native = encodeFileName(path);
     struct stat named {};
     if (::stat(native.constData(), &named) != 0)
@@ -64,7 +63,9 @@ RegularFile openRegularFile(const QString &path) {
             refuse(path, systemReason(errno));
         expectRegular(path, opened);
         if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
-            refuse(path, tr("it was replaced by another file while it was being opened"));
+            refuse(path,
+                   QCoreApplication::translate(
+                       "RegularFile", "it was replaced by another file while it was being opened"));
         // A file that reports size 0 (of /proc, /sys) may wait for data that never comes
         // (/proc/kmsg): it is read without blocking, and the wait bounded.
         const int flags = ::fcntl(fd, F_GETFL);

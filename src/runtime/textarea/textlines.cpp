@@ -3,6 +3,8 @@
 #include "error.h"
 #include "lineends.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <system_error>
 #include <thread>
@@ -14,8 +16,9 @@
 namespace {
 void checkLength(qsizetype length) {
     if (length > TextLines::maxTextLength)
-        throw RuntimeError(QStringLiteral("The text is too long to show: %1 characters, the most "
-                                          "a text box holds is %2.")
+        throw RuntimeError(QCoreApplication::translate(
+                               "TextBox", "The text is too long to show: it has %L1 characters, "
+                                          "and a text box holds at most %L2.")
                                .arg(length)
                                .arg(TextLines::maxTextLength));
 }

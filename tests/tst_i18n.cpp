@@ -1,0 +1,299 @@
+#include "controls.h"
+#include "error.h"
+#include "fonts.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "languages.h"
+#include "loadtextfile.h"
+#include "pseudolocale.h"
+#include "testsupport.h"
+#include "twips.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <clocale>
+
+namespace {
+const QString qmFolder = QStringLiteral(ZORV_TRANSLATIONS_DIR);
+
+// The window tables: each control's place in twips, and the width of what it stands in.
+struct Place {
+    const char *form;
+    const char *control;
+    QRect twips;
+    int parentWidth;
+};
+const Place places[] = {
+    {"Form1", "Drive1", {120, 120, 1935, 315}, 4710},
+    {"Form1", "Dir1", {120, 600, 1935, 2340}, 4710},
+    {"Form1", "File1", {2280, 600, 2295, 2430}, 4710},
+    {"Form1", "Command1", {120, 3120, 855, 615}, 4710},
+    {"Form1", "Text1", {2280, 120, 2295, 285}, 4710},
+    {"Form1", "Command2", {1320, 3120, 855, 615}, 4710},
+    {"Form1", "Command3", {3720, 3120, 855, 615}, 4710},
+    {"Form1", "Command4", {2520, 3120, 855, 615}, 4710},
+    {"Form2", "Command1", {8280, 5040, 735, 495}, 9090},
+    {"Form2", "Text1", {120, 120, 8895, 4815}, 9090},
+    {"Form2", "Command2", {7440, 5040, 735, 495}, 9090},
+    {"Form3", "Frame1", {120, 120, 9255, 5175}, 9405},
+    {"Form3", "Text1", {120, 240, 9015, 4815}, 9255}, // within the frame
+    {"Form3", "Command1", {8400, 5400, 855, 495}, 9405},
+    {"Form4", "Picture1", {0, 0, 2415, 2055}, 6255},
+    {"Form4", "Label1", {2520, 120, 3615, 255}, 6255},
+    {"Form4", "Label2", {2520, 360, 3495, 255}, 6255},
+};
+
+// What each window shows, in English (the tables), German and Arabic. An empty control is the
+// window's caption; the lists and the path field are read by their accessible names.
+struct Caption {
+    const char *form;
+    const char *control;
+    const char *text[3];
+};
+const Caption captions[] = {
+    {"Form1", "", {"ZORV 2.1", "ZORV 2.1", "ZORV 2.1"}},
+    {"Form1", "Command1", {"Execute Program", "Programm starten", "تشغيل البرنامج"}},
+    {"Form1", "Command2", {"View Text File", "Textdatei anzeigen", "عرض ملف نصي"}},
+    {"Form1", "Command3", {"Done", "Fertig", "تم"}},
+    {"Form1", "Command4", {"About", "Info", "حول"}},
+    {"Form1", "Drive1", {"Drives", "Laufwerke", "الأقراص"}},
+    {"Form1", "Dir1", {"Directories", "Verzeichnisse", "المجلدات"}},
+    {"Form1", "File1", {"Files", "Dateien", "الملفات"}},
+    {"Form1", "Text1", {"Path", "Pfad", "المسار"}},
+    {"Form2",
+     "",
+     {"ZORV 2.1 Textfile Reader", "ZORV 2.1 Textdatei-Betrachter", "ZORV 2.1 قارئ الملفات النصية"}},
+    {"Form2", "Command1", {"Done", "Fertig", "تم"}},
+    {"Form2", "Command2", {"Print", "Drucken", "طباعة"}},
+    {"Form3", "", {"ZORV 2.1 About", "ZORV 2.1 Info", "ZORV 2.1 حول"}},
+    {"Form3",
+     "Frame1",
+     {"Zorvelle  Version 2.0", "Zorvelle  Version 2.0", "Zorvelle  الإصدار 2.0"}},
+    {"Form3", "Command1", {"Done", "Fertig", "تم"}},
+    {"Form4", "", {"ZORV 2.1", "ZORV 2.1", "ZORV 2.1"}},
+    {"Form4", "Label1", {"Zorvelle", "Zorvelle", "Zorvelle"}},
+    {"Form4", "Label2", {"Version 2.1", "Version 2.1", "الإصدار 2.1"}},
+};
+
+void createAllForms() {
+    form<Form1>();
+    form<Form2>();
+    form<Form3>();
+    form<Form4>();
+}
+
+QWidget *window(const char *name) {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    }
+    return nullptr;
+}
+
+QWidget *control(const char *formName, const char *name) {
+    QWidget *w = window(formName);
+    return w ? w->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+}
+
+// The text a control shows: a button's or label's caption, a frame's title, or else the name
+// a screen reader reads.
+QString shownText(QWidget *w) {
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->text();
+    if (auto *frame = qobject_cast<QGroupBox *>(w))
+        return frame->title();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    return w->accessibleName();
+}
+
+QString messageOf(const std::function<void()> &step) {
+    try {
+        step();
+    } catch (const RuntimeError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+QString cancelText() {
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text().remove(u'&');
+}
+} // namespace
+
+class TestI18n : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<CurrentDirectory> cwd;
+    std::unique_ptr<ReportCapture> reports;
+
+  private slots:
+    void initTestCase() {
+        useInstantClock();
+        writeFixture(dir.filePath(QStringLiteral("ZORV.ABT")), "about\n");
+        cwd = std::make_unique<CurrentDirectory>(dir.path());
+        reports = std::make_unique<ReportCapture>(); // the splash picture is missing here
+    }
+    void cleanup() {
+        unloadAllForms();
+        removeTranslations();
+        setInterfaceScale(1.0);
+        qunsetenv("ZORV_PSEUDO_LOCALE");
+    }
+    void cleanupTestCase() { cwd.reset(); }
+
+    // Every language of the build is there and loads, and the locale's languages pick it.
+    void everyTranslationLoads() {
+        const QStringList expected = QStringLiteral(ZORV_LANGUAGES).split(u',');
+        QCOMPARE(availableLanguages(qmFolder), expected);
+        for (const QString &language : expected) {
+            QTranslator translator;
+            QVERIFY2(translator.load(QStringLiteral("zorv_") + language, qmFolder),
+                     qPrintable(language));
+            QVERIFY(!translator.isEmpty());
+            QVERIFY2(!installTranslations(QLocale(language), qmFolder).isEmpty(),
+                     qPrintable(language));
+            QVERIFY2(QCoreApplication::translate("Form1", "Done") != u"Done", qPrintable(language));
+        }
+    }
+
+    void captionsAndPlaces_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cancel"); // Qt's own text, in the same language
+        QTest::newRow("C") << QStringLiteral("C") << 0 << QStringLiteral("Cancel");
+        QTest::newRow("en_US") << QStringLiteral("en_US") << 0 << QStringLiteral("Cancel");
+        QTest::newRow("de_DE") << QStringLiteral("de_DE") << 1 << QStringLiteral("Abbrechen");
+        QTest::newRow("ar_EG") << QStringLiteral("ar_EG") << 2 << QStringLiteral("ألغِ");
+    }
+    // Each caption read from its control is the table's under English, the translation
+    // otherwise; Qt's own texts follow; right to left, every control stands mirrored.
+    void captionsAndPlaces() {
+        QFETCH(QString, locale);
+        QFETCH(int, column);
+        QFETCH(QString, cancel);
+        installTranslations(QLocale(locale), qmFolder);
+        createAllForms();
+        for (const Caption &c : captions) {
+            QWidget *w = *c.control ? control(c.form, c.control) : window(c.form);
+            QVERIFY2(w, c.control);
+            QCOMPARE(*c.control ? shownText(w) : w->windowTitle(),
+                     QString::fromUtf8(c.text[column]));
+        }
+        QCOMPARE(cancelText(), cancel);
+
+        const bool rtl = column == 2;
+        QCOMPARE(QGuiApplication::layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        for (const Place &p : places) {
+            QWidget *w = control(p.form, p.control);
+            QVERIFY2(w, p.control);
+            const int left =
+                rtl ? p.parentWidth - p.twips.left() - p.twips.width() : p.twips.left();
+            QCOMPARE(w->geometry(),
+                     twipsRect(left, p.twips.top(), p.twips.width(), p.twips.height()));
+            QCOMPARE(w->isRightToLeft(), rtl);
+        }
+    }
+
+    void captionsFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qreal>("points");
+        QStringList languages = availableLanguages(qmFolder);
+        languages << QStringLiteral("C") << QStringLiteral("pseudo");
+        for (const QString &language : languages) {
+            for (qreal points : {9.0, 14.0}) {
+                QTest::addRow("%s %gpt", qPrintable(language), points) << language << points;
+            }
+        }
+    }
+    // Every button, frame and label caption lies inside its control, in every language, at the
+    // default font and at a desktop font of 14 points.
+    void captionsFit() {
+        QFETCH(QString, language);
+        QFETCH(qreal, points);
+        if (language == u"pseudo")
+            qputenv("ZORV_PSEUDO_LOCALE", "1");
+        installTranslations(QLocale(language), qmFolder);
+        QFont desktop(QStringLiteral("DejaVu Sans"));
+        desktop.setPointSizeF(points);
+        setInterfaceScale(scaleForDesktopFont(desktop));
+        createAllForms();
+        const qreal smallest = defaultControlFont().pointSizeF() * 0.6;
+        for (const char *name : {"Form1", "Form2", "Form3", "Form4"}) {
+            QWidget *w = window(name);
+            for (CommandButton *button : w->findChildren<CommandButton *>()) {
+                const QFont font = button->captionFont();
+                const QRect area = button->captionArea();
+                const QRect drawn = QFontMetrics(font).boundingRect(
+                    area, CommandButton::captionFlags, button->text());
+                QVERIFY2(area.contains(drawn) && font.pointSizeF() >= smallest,
+                         qPrintable(QStringLiteral("%1.%2 \"%3\": %4 pt")
+                                        .arg(name, button->objectName(), button->text())
+                                        .arg(font.pointSizeF())));
+            }
+            for (Frame *frame : w->findChildren<Frame *>()) {
+                QVERIFY2(frame->rect().contains(frame->captionRect()), qPrintable(frame->title()));
+            }
+            for (QLabel *label : w->findChildren<QLabel *>()) {
+                if (label->text().isEmpty())
+                    continue; // the picture
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
+            }
+        }
+    }
+
+    // A message that ends with the C library's reason reads as one language: the reason comes
+    // in the language of the program's texts, whatever the process's own message locale says.
+    void messagesReadAsOneLanguage() {
+        const QString missing = dir.filePath(QStringLiteral("missing.txt"));
+        const auto load = [&] { LoadTextFile(missing); };
+        QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "the de_DE.UTF-8 locale (LOCPATH)");
+        removeTranslations(); // English texts in a German process
+        QCOMPARE(messageOf(load),
+                 QStringLiteral("Cannot open “%1”: No such file or directory.").arg(missing));
+        QCOMPARE(installTranslations(QLocale(QStringLiteral("de_DE")), qmFolder), u"de_DE");
+        const QString german =
+            QStringLiteral(
+                "„%1“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden.")
+                .arg(missing);
+        QCOMPARE(messageOf(load), german);
+        std::setlocale(LC_ALL, "C"); // German texts in a process of the C locale
+        installTranslations(QLocale(QStringLiteral("de_DE")), qmFolder);
+        QCOMPARE(messageOf(load), german);
+        std::setlocale(LC_ALL, "");
+    }
+
+    // The pseudo-locale lengthens and brackets every text of the program, keeping its
+    // placeholders and names, and leaves Qt's own texts alone.
+    void pseudoLocale() {
+        qputenv("ZORV_PSEUDO_LOCALE", "1");
+        QCOMPARE(installTranslations(QLocale::c(), qmFolder), u"pseudo");
+        const QString shown = form<Form1>().Command1->text();
+        QVERIFY2(shown.startsWith(u'[') && shown.endsWith(u']'), qPrintable(shown));
+        QVERIFY2(shown.size() >= 1.35 * QStringLiteral("Execute Program").size(),
+                 qPrintable(shown));
+        QVERIFY(!shown.contains(QStringLiteral("Execute")));
+        const QString message = pseudoLocalized(QStringLiteral("Cannot open %1: %L2 (PATH)."));
+        QVERIFY2(message.contains(QStringLiteral("%1")) &&
+                     message.contains(QStringLiteral("%L2")) &&
+                     message.contains(QStringLiteral("PATH")),
+                 qPrintable(message));
+        QVERIFY(pseudoLocalized(QStringLiteral("Zorvelle  Version 2.0"))
+                    .contains(QStringLiteral("Zorvelle")));
+        QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+};
+
+QTEST_MAIN(TestI18n)
+#include "tst_i18n.moc"

@@ -1,0 +1,349 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
+        <translation>لن يتابع النظام تغييرات مجلدات أخرى (بلغ حدّه الأقصى للمراقبة)، بدءًا من %1. بدلًا من ذلك تعيد القوائم قراءته كل بضع ثوانٍ، لذا قد تظهر التغييرات متأخرة.</translation>
+    </message>
+    <message>
+        <source>level %1, above the open directory</source>
+        <translation>المستوى %1، فوق المجلد المفتوح</translation>
+    </message>
+    <message>
+        <source>level %1, the open directory</source>
+        <translation>المستوى %1، المجلد المفتوح</translation>
+    </message>
+    <message>
+        <source>level %1, in the open directory</source>
+        <translation>المستوى %1، داخل المجلد المفتوح</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open the directory %1: %2.</source>
+        <translation>تعذّر فتح المجلد %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory: %1. The lists start in %2.</source>
+        <translation>تعذّر فتح المجلد الحالي: %1. تبدأ القوائم في %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
+        <translation>تعذّر فتح المجلد الحالي %1: %2. تبدأ القوائم في %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the directory %1: %2.</source>
+        <translation>تعذّرت قراءة المجلد %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Execute Program</source>
+        <translation>تشغيل البرنامج</translation>
+    </message>
+    <message>
+        <source>View Text File</source>
+        <translation>عرض ملف نصي</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>الأقراص</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>المجلدات</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>الملفات</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>The file to view, or the command line to start as a program</source>
+        <translation>الملف المراد عرضه، أو سطر الأوامر المراد تشغيله برنامجًا</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>ZORV 2.1 Textfile Reader</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 قارئ الملفات النصية</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Text of the file</source>
+        <translation>نص الملف</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>ZORV 2.1 About</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 حول</translation>
+    </message>
+    <message>
+        <source>Zorvelle  Version 2.0</source>
+        <extracomment>&quot;Zorvelle&quot; is the product&apos;s name: keep it as it stands.</extracomment>
+        <translation>Zorvelle  الإصدار 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>About Zorvelle</source>
+        <translation>حول Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Version 2.1</source>
+        <translation>الإصدار 2.1</translation>
+    </message>
+    <message>
+        <source>The Zorvelle emblem</source>
+        <translation>شعار Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>تعذّر تشغيل %1: %2.</translation>
+    </message>
+    <message>
+        <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
+        <translation> علامة الاقتباس المزدوجة غير مغلقة، لذا يمتد الجزء المقتبس حتى نهاية السطر.</translation>
+    </message>
+    <message>
+        <source>the command line is empty</source>
+        <translation>سطر الأوامر فارغ</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name is empty</source>
+        <translation>اسم البرنامج فارغ</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 غير موجود</translation>
+    </message>
+    <message>
+        <source>%1 is a directory</source>
+        <translation>%1 مجلد</translation>
+    </message>
+    <message>
+        <source>%1 is not executable (permission denied)</source>
+        <translation>%1 غير قابل للتنفيذ (الإذن مرفوض)</translation>
+    </message>
+    <message>
+        <source>no program %1 on the search path (PATH)</source>
+        <translation>لا يوجد برنامج %1 في مسار البحث (PATH)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1… (%2 characters) …%3</source>
+        <translation>%1… (عدد الأحرف: %2) …%3</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>تتعذّر قراءة الملف (الإذن مرفوض)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (%1)</source>
+        <translation>ليس صورة يستطيع هذا البرنامج قراءتها (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>تعذّر تحميل الصورة %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Cannot print: no default printer is set up.</source>
+        <translation>تتعذّر الطباعة: لم تُضبط طابعة افتراضية.</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer %1 is not available.</source>
+        <translation>تتعذّر الطباعة: الطابعة %1 غير متاحة.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressForm</name>
+    <message>
+        <source>ZORV 2.1 Reading</source>
+        <translation>ZORV 2.1 القراءة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>جارٍ قراءة %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes read</source>
+        <translation>قُرئ %1 بايت</translation>
+    </message>
+</context>
+<context>
+    <name>ReadPiece</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>تعذّرت قراءة %1: %2.</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>أُلغيت القراءة</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing came to read for %n seconds</source>
+        <translation>
+            <numerusform>لم يصل شيء للقراءة خلال %n ثانية</numerusform>
+            <numerusform>لم يصل شيء للقراءة خلال ثانية واحدة</numerusform>
+            <numerusform>لم يصل شيء للقراءة خلال ثانيتين</numerusform>
+            <numerusform>لم يصل شيء للقراءة خلال %n ثوانٍ</numerusform>
+            <numerusform>لم يصل شيء للقراءة خلال %n ثانية</numerusform>
+            <numerusform>لم يصل شيء للقراءة خلال %n ثانية</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Text of %1</source>
+        <translation>نص %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Cannot read past the end of %1.</source>
+        <translation>تتعذّر القراءة بعد نهاية %1.</translation>
+    </message>
+    <message>
+        <source>Bad file channel number %1.</source>
+        <translation>رقم قناة الملف %1 غير صالح.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is not open.</source>
+        <translation>قناة الملف %1 غير مفتوحة.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is already open.</source>
+        <translation>قناة الملف %1 مفتوحة بالفعل.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>إنه مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>إنه FIFO (أنبوب مسمّى) وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>إنه مقبس وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>إنه جهاز وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>تعذّر فتح %1: %2.</translation>
+    </message>
+    <message>
+        <source>No file name was given: the path is empty.</source>
+        <translation>لم يُعطَ اسم ملف: المسار فارغ.</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was being opened</source>
+        <translation>استُبدل به ملف آخر في أثناء فتحه</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>ترا&amp;جع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;قص</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;لصق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>تحديد ال&amp;كل</translation>
+    </message>
+    <message>
+        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
+        <translation>النص أطول من أن يُعرض: عدد أحرفه %L1، ومربع النص يتسع لعدد أقصاه %L2 من الأحرف.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileReader</name>
+    <message>
+        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
+        <translation>تعذّر فتح %1: حجمه أكبر من %2 ميبيبايت، وهو أقصى ما يقرؤه هذا البرنامج.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
+        <translation>El sistema no seguirá los cambios de más directorios (se alcanzó su límite de vigilancias), empezando por %1. En su lugar, las listas lo vuelven a leer cada pocos segundos, así que los cambios pueden aparecer con retraso.</translation>
+    </message>
+    <message>
+        <source>level %1, above the open directory</source>
+        <translation>nivel %1, por encima del directorio abierto</translation>
+    </message>
+    <message>
+        <source>level %1, the open directory</source>
+        <translation>nivel %1, el directorio abierto</translation>
+    </message>
+    <message>
+        <source>level %1, in the open directory</source>
+        <translation>nivel %1, en el directorio abierto</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open the directory %1: %2.</source>
+        <translation>No se puede abrir el directorio %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory: %1. The lists start in %2.</source>
+        <translation>No se puede abrir el directorio actual: %1. Las listas empiezan en %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
+        <translation>No se puede abrir el directorio actual %1: %2. Las listas empiezan en %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the directory %1: %2.</source>
+        <translation>No se puede leer el directorio %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Execute Program</source>
+        <translation>Ejecutar programa</translation>
+    </message>
+    <message>
+        <source>View Text File</source>
+        <translation>Ver archivo de texto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directorios</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>The file to view, or the command line to start as a program</source>
+        <translation>El archivo que se va a ver, o la línea de órdenes que se va a iniciar como programa</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>ZORV 2.1 Textfile Reader</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 Lector de archivos de texto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Text of the file</source>
+        <translation>Texto del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>ZORV 2.1 About</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 Acerca de</translation>
+    </message>
+    <message>
+        <source>Zorvelle  Version 2.0</source>
+        <extracomment>&quot;Zorvelle&quot; is the product&apos;s name: keep it as it stands.</extracomment>
+        <translation>Zorvelle  Versión 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>About Zorvelle</source>
+        <translation>Acerca de Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Versión 2.1</translation>
+    </message>
+    <message>
+        <source>The Zorvelle emblem</source>
+        <translation>El emblema de Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>No se puede iniciar %1: %2.</translation>
+    </message>
+    <message>
+        <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
+        <translation> Hay unas comillas dobles sin cerrar, así que la parte entre comillas llega hasta el final de la línea.</translation>
+    </message>
+    <message>
+        <source>the command line is empty</source>
+        <translation>la línea de órdenes está vacía</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name is empty</source>
+        <translation>el nombre del programa está vacío</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is a directory</source>
+        <translation>%1 es un directorio</translation>
+    </message>
+    <message>
+        <source>%1 is not executable (permission denied)</source>
+        <translation>%1 no es ejecutable (permiso denegado)</translation>
+    </message>
+    <message>
+        <source>no program %1 on the search path (PATH)</source>
+        <translation>no hay ningún programa %1 en la ruta de búsqueda (PATH)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1… (%2 characters) …%3</source>
+        <translation>%1… (%2 caracteres) …%3</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>el archivo no se puede leer (permiso denegado)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (%1)</source>
+        <translation>no es una imagen que este programa sepa leer (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>No se puede cargar la imagen %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Cannot print: no default printer is set up.</source>
+        <translation>No se puede imprimir: no hay ninguna impresora predeterminada configurada.</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer %1 is not available.</source>
+        <translation>No se puede imprimir: la impresora %1 no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressForm</name>
+    <message>
+        <source>ZORV 2.1 Reading</source>
+        <translation>ZORV 2.1 Lectura</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Leyendo %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes read</source>
+        <translation>%1 bytes leídos</translation>
+    </message>
+</context>
+<context>
+    <name>ReadPiece</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>la lectura se canceló</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing came to read for %n seconds</source>
+        <translation>
+            <numerusform>no llegó nada que leer en %n segundo</numerusform>
+            <numerusform>no llegó nada que leer en %n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Text of %1</source>
+        <translation>Texto de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Cannot read past the end of %1.</source>
+        <translation>No se puede leer más allá del final de %1.</translation>
+    </message>
+    <message>
+        <source>Bad file channel number %1.</source>
+        <translation>Número de canal de archivo %1 incorrecto.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is not open.</source>
+        <translation>El canal de archivo %1 no está abierto.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is already open.</source>
+        <translation>El canal de archivo %1 ya está abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>es un directorio, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>es un FIFO (tubería con nombre), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>No file name was given: the path is empty.</source>
+        <translation>No se ha indicado ningún nombre de archivo: la ruta está vacía.</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was being opened</source>
+        <translation>fue sustituido por otro archivo mientras se abría</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
+        <translation>El texto es demasiado largo para mostrarlo: tiene %L1 caracteres, y un cuadro de texto admite como máximo %L2.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileReader</name>
+    <message>
+        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
+        <translation>No se puede abrir %1: ocupa más de %2 MiB, lo máximo que lee este programa.</translation>
+    </message>
+</context>
+</TS>

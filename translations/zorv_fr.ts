@@ -1,0 +1,345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
+        <translation>Le système ne suit plus d’autres dossiers pour leurs changements (sa limite de surveillances est atteinte), à commencer par %1. Les listes le relisent à la place toutes les quelques secondes, les changements peuvent donc apparaître en retard.</translation>
+    </message>
+    <message>
+        <source>level %1, above the open directory</source>
+        <translation>niveau %1, au-dessus du dossier ouvert</translation>
+    </message>
+    <message>
+        <source>level %1, the open directory</source>
+        <translation>niveau %1, le dossier ouvert</translation>
+    </message>
+    <message>
+        <source>level %1, in the open directory</source>
+        <translation>niveau %1, dans le dossier ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open the directory %1: %2.</source>
+        <translation>Impossible d’ouvrir le dossier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory: %1. The lists start in %2.</source>
+        <translation>Impossible d’ouvrir le dossier courant&#xa0;: %1. Les listes commencent dans %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
+        <translation>Impossible d’ouvrir le dossier courant %1&#xa0;: %2. Les listes commencent dans %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the directory %1: %2.</source>
+        <translation>Impossible de lire le dossier %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Execute Program</source>
+        <translation>Exécuter le programme</translation>
+    </message>
+    <message>
+        <source>View Text File</source>
+        <translation>Voir le fichier texte</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>The file to view, or the command line to start as a program</source>
+        <translation>Le fichier à afficher, ou la ligne de commande à lancer comme programme</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>ZORV 2.1 Textfile Reader</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 Visionneuse de fichiers texte</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Text of the file</source>
+        <translation>Texte du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>ZORV 2.1 About</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 À propos</translation>
+    </message>
+    <message>
+        <source>Zorvelle  Version 2.0</source>
+        <extracomment>&quot;Zorvelle&quot; is the product&apos;s name: keep it as it stands.</extracomment>
+        <translation>Zorvelle  Version 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>About Zorvelle</source>
+        <translation>À propos de Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Version 2.1</translation>
+    </message>
+    <message>
+        <source>The Zorvelle emblem</source>
+        <translation>L’emblème de Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>Impossible de lancer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
+        <translation> Un guillemet double n’est pas fermé&#xa0;: la partie entre guillemets s’étend jusqu’à la fin de la ligne.</translation>
+    </message>
+    <message>
+        <source>the command line is empty</source>
+        <translation>la ligne de commande est vide</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name is empty</source>
+        <translation>le nom du programme est vide</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is a directory</source>
+        <translation>%1 est un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not executable (permission denied)</source>
+        <translation>%1 n’est pas exécutable (permission refusée)</translation>
+    </message>
+    <message>
+        <source>no program %1 on the search path (PATH)</source>
+        <translation>aucun programme %1 dans le chemin de recherche (PATH)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1… (%2 characters) …%3</source>
+        <translation>%1… (%2 caractères) …%3</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>le fichier ne peut pas être lu (permission refusée)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (%1)</source>
+        <translation>ce n’est pas une image que ce programme sait lire (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Impossible de charger l’image %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Cannot print: no default printer is set up.</source>
+        <translation>Impossible d’imprimer&#xa0;: aucune imprimante par défaut n’est configurée.</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer %1 is not available.</source>
+        <translation>Impossible d’imprimer&#xa0;: l’imprimante %1 n’est pas disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressForm</name>
+    <message>
+        <source>ZORV 2.1 Reading</source>
+        <translation>ZORV 2.1 Lecture</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes read</source>
+        <translation>%1 octets lus</translation>
+    </message>
+</context>
+<context>
+    <name>ReadPiece</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>la lecture a été annulée</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing came to read for %n seconds</source>
+        <translation>
+            <numerusform>rien à lire n’est arrivé en %n seconde</numerusform>
+            <numerusform>rien à lire n’est arrivé en %n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Text of %1</source>
+        <translation>Texte de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Cannot read past the end of %1.</source>
+        <translation>Impossible de lire au-delà de la fin de %1.</translation>
+    </message>
+    <message>
+        <source>Bad file channel number %1.</source>
+        <translation>Numéro de canal de fichier %1 incorrect.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is not open.</source>
+        <translation>Le canal de fichier %1 n’est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is already open.</source>
+        <translation>Le canal de fichier %1 est déjà ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>c’est un FIFO (tube nommé), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c’est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c’est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>No file name was given: the path is empty.</source>
+        <translation>Aucun nom de fichier n’a été donné&#xa0;: le chemin est vide.</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was being opened</source>
+        <translation>il a été remplacé par un autre fichier pendant son ouverture</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
+        <translation>Le texte est trop long pour être affiché&#xa0;: il compte %L1 caractères, et une zone de texte en contient au plus %L2.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileReader</name>
+    <message>
+        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: il dépasse %2 Mio, le maximum que ce programme lit.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he_IL">
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
+        <translation>המערכת לא תעקוב אחר שינויים בתיקיות נוספות (הגיעה למגבלת המעקבים שלה), החל מ־%1. במקום זאת הרשימות קוראות אותה מחדש כל כמה שניות, ולכן שינויים עשויים להופיע באיחור.</translation>
+    </message>
+    <message>
+        <source>level %1, above the open directory</source>
+        <translation>רמה %1, מעל התיקייה הפתוחה</translation>
+    </message>
+    <message>
+        <source>level %1, the open directory</source>
+        <translation>רמה %1, התיקייה הפתוחה</translation>
+    </message>
+    <message>
+        <source>level %1, in the open directory</source>
+        <translation>רמה %1, בתוך התיקייה הפתוחה</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open the directory %1: %2.</source>
+        <translation>לא ניתן לפתוח את התיקייה %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory: %1. The lists start in %2.</source>
+        <translation>לא ניתן לפתוח את התיקייה הנוכחית: %1. הרשימות מתחילות ב־%2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
+        <translation>לא ניתן לפתוח את התיקייה הנוכחית %1: %2. הרשימות מתחילות ב־%3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the directory %1: %2.</source>
+        <translation>לא ניתן לקרוא את התיקייה %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Execute Program</source>
+        <translation>הפעלת תוכנית</translation>
+    </message>
+    <message>
+        <source>View Text File</source>
+        <translation>הצגת קובץ טקסט</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>סיום</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>על אודות</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>כוננים</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>תיקיות</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>קבצים</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>נתיב</translation>
+    </message>
+    <message>
+        <source>The file to view, or the command line to start as a program</source>
+        <translation>הקובץ להצגה, או שורת הפקודה להפעלה כתוכנית</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>ZORV 2.1 Textfile Reader</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 מציג קובצי טקסט</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>סיום</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Text of the file</source>
+        <translation>טקסט הקובץ</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>ZORV 2.1 About</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 על אודות</translation>
+    </message>
+    <message>
+        <source>Zorvelle  Version 2.0</source>
+        <extracomment>&quot;Zorvelle&quot; is the product&apos;s name: keep it as it stands.</extracomment>
+        <translation>Zorvelle  גרסה 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>סיום</translation>
+    </message>
+    <message>
+        <source>About Zorvelle</source>
+        <translation>על אודות Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Version 2.1</source>
+        <translation>גרסה 2.1</translation>
+    </message>
+    <message>
+        <source>The Zorvelle emblem</source>
+        <translation>הסמל של Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>לא ניתן להפעיל את %1: %2.</translation>
+    </message>
+    <message>
+        <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
+        <translation> מירכאות כפולות לא נסגרו, ולכן החלק שבמירכאות נמשך עד סוף השורה.</translation>
+    </message>
+    <message>
+        <source>the command line is empty</source>
+        <translation>שורת הפקודה ריקה</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name is empty</source>
+        <translation>שם התוכנית ריק</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 לא קיים</translation>
+    </message>
+    <message>
+        <source>%1 is a directory</source>
+        <translation>%1 היא תיקייה</translation>
+    </message>
+    <message>
+        <source>%1 is not executable (permission denied)</source>
+        <translation>%1 אינו בר־הפעלה (ההרשאה נדחתה)</translation>
+    </message>
+    <message>
+        <source>no program %1 on the search path (PATH)</source>
+        <translation>אין תוכנית %1 בנתיב החיפוש (PATH)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1… (%2 characters) …%3</source>
+        <translation>%1… (%2 תווים) …%3</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>הקובץ לא קיים</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>לא ניתן לקרוא את הקובץ (ההרשאה נדחתה)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (%1)</source>
+        <translation>זו אינה תמונה שתוכנית זו יודעת לקרוא (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>לא ניתן לטעון את התמונה %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Cannot print: no default printer is set up.</source>
+        <translation>לא ניתן להדפיס: לא הוגדרה מדפסת ברירת מחדל.</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer %1 is not available.</source>
+        <translation>לא ניתן להדפיס: המדפסת %1 אינה זמינה.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressForm</name>
+    <message>
+        <source>ZORV 2.1 Reading</source>
+        <translation>ZORV 2.1 קריאה</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>קורא את %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes read</source>
+        <translation>נקראו %1 בתים</translation>
+    </message>
+</context>
+<context>
+    <name>ReadPiece</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>לא ניתן לקרוא את %1: %2.</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>הקריאה בוטלה</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing came to read for %n seconds</source>
+        <translation>
+            <numerusform>לא הגיע דבר לקריאה במשך שנייה אחת</numerusform>
+            <numerusform>לא הגיע דבר לקריאה במשך %n שניות</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Text of %1</source>
+        <translation>הטקסט של %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Cannot read past the end of %1.</source>
+        <translation>לא ניתן לקרוא מעבר לסוף של %1.</translation>
+    </message>
+    <message>
+        <source>Bad file channel number %1.</source>
+        <translation>מספר ערוץ קובץ שגוי: %1.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is not open.</source>
+        <translation>ערוץ הקובץ %1 אינו פתוח.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is already open.</source>
+        <translation>ערוץ הקובץ %1 כבר פתוח.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>זו תיקייה, לא קובץ</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>זהו FIFO (צינור בעל שם), לא קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>זהו שקע, לא קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>זהו התקן, לא קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>זה אינו קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>לא ניתן לפתוח את %1: %2.</translation>
+    </message>
+    <message>
+        <source>No file name was given: the path is empty.</source>
+        <translation>לא ניתן שם קובץ: הנתיב ריק.</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was being opened</source>
+        <translation>הוא הוחלף בקובץ אחר בזמן שנפתח</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;ביטול פעולה</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>בי&amp;צוע חוזר</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזירה</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>הע&amp;תקה</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבקה</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>בחירת ה&amp;כול</translation>
+    </message>
+    <message>
+        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
+        <translation>הטקסט ארוך מכדי להציג אותו: יש בו %L1 תווים, ותיבת טקסט מכילה לכל היותר %L2.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileReader</name>
+    <message>
+        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
+        <translation>לא ניתן לפתוח את %1: הוא גדול מ־%2 MiB, המרב שתוכנית זו קוראת.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi_IN">
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
+        <translation>सिस्टम %1 से शुरू करके और निर्देशिकाओं में बदलावों पर नज़र नहीं रखेगा (उसकी निगरानी की सीमा पूरी हो गई है)। इसके बजाय सूचियाँ उसे हर कुछ सेकंड में फिर से पढ़ती हैं, इसलिए बदलाव देर से दिख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>level %1, above the open directory</source>
+        <translation>स्तर %1, खुली निर्देशिका के ऊपर</translation>
+    </message>
+    <message>
+        <source>level %1, the open directory</source>
+        <translation>स्तर %1, खुली निर्देशिका</translation>
+    </message>
+    <message>
+        <source>level %1, in the open directory</source>
+        <translation>स्तर %1, खुली निर्देशिका के अंदर</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open the directory %1: %2.</source>
+        <translation>निर्देशिका %1 नहीं खोली जा सकी: %2।</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory: %1. The lists start in %2.</source>
+        <translation>वर्तमान निर्देशिका नहीं खोली जा सकी: %1। सूचियाँ %2 से शुरू होती हैं।</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
+        <translation>वर्तमान निर्देशिका %1 नहीं खोली जा सकी: %2। सूचियाँ %3 से शुरू होती हैं।</translation>
+    </message>
+    <message>
+        <source>Cannot read the directory %1: %2.</source>
+        <translation>निर्देशिका %1 नहीं पढ़ी जा सकी: %2।</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Execute Program</source>
+        <translation>प्रोग्राम चलाएँ</translation>
+    </message>
+    <message>
+        <source>View Text File</source>
+        <translation>टेक्स्ट फ़ाइल देखें</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>ड्राइव</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>निर्देशिकाएँ</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>पथ</translation>
+    </message>
+    <message>
+        <source>The file to view, or the command line to start as a program</source>
+        <translation>देखने के लिए फ़ाइल, या प्रोग्राम के रूप में चलाने के लिए कमांड लाइन</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>ZORV 2.1 Textfile Reader</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 टेक्स्ट फ़ाइल रीडर</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Text of the file</source>
+        <translation>फ़ाइल का टेक्स्ट</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>ZORV 2.1 About</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 परिचय</translation>
+    </message>
+    <message>
+        <source>Zorvelle  Version 2.0</source>
+        <extracomment>&quot;Zorvelle&quot; is the product&apos;s name: keep it as it stands.</extracomment>
+        <translation>Zorvelle  संस्करण 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>About Zorvelle</source>
+        <translation>Zorvelle का परिचय</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Version 2.1</source>
+        <translation>संस्करण 2.1</translation>
+    </message>
+    <message>
+        <source>The Zorvelle emblem</source>
+        <translation>Zorvelle का प्रतीक</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>%1 शुरू नहीं किया जा सका: %2।</translation>
+    </message>
+    <message>
+        <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
+        <translation> एक दोहरा उद्धरण चिह्न बंद नहीं है, इसलिए उद्धृत भाग पंक्ति के अंत तक जाता है।</translation>
+    </message>
+    <message>
+        <source>the command line is empty</source>
+        <translation>कमांड लाइन खाली है</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name is empty</source>
+        <translation>प्रोग्राम का नाम खाली है</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 is a directory</source>
+        <translation>%1 एक निर्देशिका है</translation>
+    </message>
+    <message>
+        <source>%1 is not executable (permission denied)</source>
+        <translation>%1 निष्पादन योग्य नहीं है (अनुमति अस्वीकृत)</translation>
+    </message>
+    <message>
+        <source>no program %1 on the search path (PATH)</source>
+        <translation>खोज पथ (PATH) में कोई प्रोग्राम %1 नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1… (%2 characters) …%3</source>
+        <translation>%1… (%2 वर्ण) …%3</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>फ़ाइल मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकती (अनुमति अस्वीकृत)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (%1)</source>
+        <translation>यह ऐसा चित्र नहीं है जिसे यह प्रोग्राम पढ़ सके (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>चित्र %1 लोड नहीं किया जा सका: %2।</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Cannot print: no default printer is set up.</source>
+        <translation>प्रिंट नहीं किया जा सकता: कोई डिफ़ॉल्ट प्रिंटर सेट नहीं है।</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer %1 is not available.</source>
+        <translation>प्रिंट नहीं किया जा सकता: प्रिंटर %1 उपलब्ध नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressForm</name>
+    <message>
+        <source>ZORV 2.1 Reading</source>
+        <translation>ZORV 2.1 पढ़ना</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 पढ़ा जा रहा है</translation>
+    </message>
+    <message>
+        <source>%1 bytes read</source>
+        <translation>%1 बाइट पढ़े गए</translation>
+    </message>
+</context>
+<context>
+    <name>ReadPiece</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 नहीं पढ़ी जा सकी: %2।</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>पढ़ना रद्द कर दिया गया</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing came to read for %n seconds</source>
+        <translation>
+            <numerusform>%n सेकंड तक पढ़ने के लिए कुछ नहीं आया</numerusform>
+            <numerusform>%n सेकंड तक पढ़ने के लिए कुछ नहीं आया</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Text of %1</source>
+        <translation>%1 का टेक्स्ट</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Cannot read past the end of %1.</source>
+        <translation>%1 के अंत से आगे नहीं पढ़ा जा सकता।</translation>
+    </message>
+    <message>
+        <source>Bad file channel number %1.</source>
+        <translation>अमान्य फ़ाइल चैनल संख्या %1।</translation>
+    </message>
+    <message>
+        <source>File channel %1 is not open.</source>
+        <translation>फ़ाइल चैनल %1 खुला नहीं है।</translation>
+    </message>
+    <message>
+        <source>File channel %1 is already open.</source>
+        <translation>फ़ाइल चैनल %1 पहले से खुला है।</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>यह एक निर्देशिका है, फ़ाइल नहीं</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>यह एक FIFO (नामित पाइप) है, सामान्य फ़ाइल नहीं</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>यह एक सॉकेट है, सामान्य फ़ाइल नहीं</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>यह एक डिवाइस है, सामान्य फ़ाइल नहीं</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>यह सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 नहीं खोली जा सकी: %2।</translation>
+    </message>
+    <message>
+        <source>No file name was given: the path is empty.</source>
+        <translation>कोई फ़ाइल नाम नहीं दिया गया: पथ खाली है।</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was being opened</source>
+        <translation>खोले जाते समय इसे किसी दूसरी फ़ाइल से बदल दिया गया</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>पूर्ववत करें(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>फिर से करें(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>काटें(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>कॉपी करें(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>चिपकाएँ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>सब चुनें(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
+        <translation>टेक्स्ट दिखाने के लिए बहुत लंबा है: इसमें %L1 वर्ण हैं, और एक टेक्स्ट बॉक्स में अधिकतम %L2 वर्ण आते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileReader</name>
+    <message>
+        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
+        <translation>%1 नहीं खोली जा सकी: यह %2 MiB से बड़ी है, जबकि यह प्रोग्राम इससे अधिक नहीं पढ़ता।</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,344 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
+        <translation>시스템이 %1부터 더 많은 디렉터리의 변경을 추적하지 않습니다(감시 한도에 도달했습니다). 대신 목록이 몇 초마다 다시 읽으므로 변경 사항이 늦게 나타날 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>level %1, above the open directory</source>
+        <translation>수준 %1, 열린 디렉터리의 위</translation>
+    </message>
+    <message>
+        <source>level %1, the open directory</source>
+        <translation>수준 %1, 열린 디렉터리</translation>
+    </message>
+    <message>
+        <source>level %1, in the open directory</source>
+        <translation>수준 %1, 열린 디렉터리 안</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open the directory %1: %2.</source>
+        <translation>디렉터리 %1을(를) 열 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory: %1. The lists start in %2.</source>
+        <translation>현재 디렉터리를 열 수 없습니다: %1. 목록은 %2에서 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
+        <translation>현재 디렉터리 %1을(를) 열 수 없습니다: %2. 목록은 %3에서 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read the directory %1: %2.</source>
+        <translation>디렉터리 %1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Execute Program</source>
+        <translation>프로그램 실행</translation>
+    </message>
+    <message>
+        <source>View Text File</source>
+        <translation>텍스트 파일 보기</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>드라이브</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>디렉터리</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>The file to view, or the command line to start as a program</source>
+        <translation>볼 파일 또는 프로그램으로 시작할 명령줄</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>ZORV 2.1 Textfile Reader</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 텍스트 파일 뷰어</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Text of the file</source>
+        <translation>파일의 텍스트</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>ZORV 2.1 About</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 정보</translation>
+    </message>
+    <message>
+        <source>Zorvelle  Version 2.0</source>
+        <extracomment>&quot;Zorvelle&quot; is the product&apos;s name: keep it as it stands.</extracomment>
+        <translation>Zorvelle  버전 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>About Zorvelle</source>
+        <translation>Zorvelle 정보</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Version 2.1</source>
+        <translation>버전 2.1</translation>
+    </message>
+    <message>
+        <source>The Zorvelle emblem</source>
+        <translation>Zorvelle 엠블럼</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>%1을(를) 시작할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
+        <translation> 큰따옴표가 닫히지 않아서 따옴표로 묶인 부분이 줄 끝까지 이어집니다.</translation>
+    </message>
+    <message>
+        <source>the command line is empty</source>
+        <translation>명령줄이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name is empty</source>
+        <translation>프로그램 이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1이(가) 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 is a directory</source>
+        <translation>%1은(는) 디렉터리입니다</translation>
+    </message>
+    <message>
+        <source>%1 is not executable (permission denied)</source>
+        <translation>%1은(는) 실행할 수 없습니다(권한 거부)</translation>
+    </message>
+    <message>
+        <source>no program %1 on the search path (PATH)</source>
+        <translation>검색 경로(PATH)에 %1 프로그램이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1… (%2 characters) …%3</source>
+        <translation>%1… (%2자) …%3</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>파일이 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>파일을 읽을 수 없습니다(권한 거부)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (%1)</source>
+        <translation>이 프로그램이 읽을 수 있는 그림이 아닙니다(%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>그림 %1을(를) 불러올 수 없습니다: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Cannot print: no default printer is set up.</source>
+        <translation>인쇄할 수 없습니다: 기본 프린터가 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer %1 is not available.</source>
+        <translation>인쇄할 수 없습니다: 프린터 %1을(를) 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressForm</name>
+    <message>
+        <source>ZORV 2.1 Reading</source>
+        <translation>ZORV 2.1 읽는 중</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 읽는 중</translation>
+    </message>
+    <message>
+        <source>%1 bytes read</source>
+        <translation>%1바이트 읽음</translation>
+    </message>
+</context>
+<context>
+    <name>ReadPiece</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>읽기가 취소되었습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing came to read for %n seconds</source>
+        <translation>
+            <numerusform>%n초 동안 읽을 내용이 오지 않았습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Text of %1</source>
+        <translation>%1의 텍스트</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Cannot read past the end of %1.</source>
+        <translation>%1의 끝을 넘어서 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Bad file channel number %1.</source>
+        <translation>잘못된 파일 채널 번호 %1입니다.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is not open.</source>
+        <translation>파일 채널 %1이(가) 열려 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is already open.</source>
+        <translation>파일 채널 %1이(가) 이미 열려 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>파일이 아니라 디렉터리입니다</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>일반 파일이 아니라 FIFO(이름 있는 파이프)입니다</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>일반 파일이 아니라 소켓입니다</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>일반 파일이 아니라 장치입니다</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1을(를) 열 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>No file name was given: the path is empty.</source>
+        <translation>파일 이름이 주어지지 않았습니다: 경로가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was being opened</source>
+        <translation>여는 동안 다른 파일로 바뀌었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>잘라내기(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>붙여넣기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>모두 선택(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
+        <translation>텍스트가 너무 길어 표시할 수 없습니다: %L1자이며, 텍스트 상자에는 최대 %L2자까지 들어갑니다.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileReader</name>
+    <message>
+        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
+        <translation>%1을(를) 열 수 없습니다: %2MiB보다 큽니다. 이 프로그램은 그 이상을 읽지 않습니다.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,346 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
+        <translation>System nie będzie śledził zmian w kolejnych katalogach (osiągnięto jego limit obserwacji), poczynając od %1. Zamiast tego listy odczytują go ponownie co kilka sekund, więc zmiany mogą pojawiać się z opóźnieniem.</translation>
+    </message>
+    <message>
+        <source>level %1, above the open directory</source>
+        <translation>poziom %1, nad otwartym katalogiem</translation>
+    </message>
+    <message>
+        <source>level %1, the open directory</source>
+        <translation>poziom %1, otwarty katalog</translation>
+    </message>
+    <message>
+        <source>level %1, in the open directory</source>
+        <translation>poziom %1, w otwartym katalogu</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open the directory %1: %2.</source>
+        <translation>Nie można otworzyć katalogu %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory: %1. The lists start in %2.</source>
+        <translation>Nie można otworzyć bieżącego katalogu: %1. Listy zaczynają się w %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
+        <translation>Nie można otworzyć bieżącego katalogu %1: %2. Listy zaczynają się w %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read the directory %1: %2.</source>
+        <translation>Nie można odczytać katalogu %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Execute Program</source>
+        <translation>Uruchom program</translation>
+    </message>
+    <message>
+        <source>View Text File</source>
+        <translation>Pokaż plik tekstowy</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Napędy</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Katalogi</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>The file to view, or the command line to start as a program</source>
+        <translation>Plik do wyświetlenia lub wiersz poleceń do uruchomienia jako program</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>ZORV 2.1 Textfile Reader</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 Przeglądarka plików tekstowych</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Text of the file</source>
+        <translation>Tekst pliku</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>ZORV 2.1 About</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 O programie</translation>
+    </message>
+    <message>
+        <source>Zorvelle  Version 2.0</source>
+        <extracomment>&quot;Zorvelle&quot; is the product&apos;s name: keep it as it stands.</extracomment>
+        <translation>Zorvelle  Wersja 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>About Zorvelle</source>
+        <translation>O programie Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Version 2.1</source>
+        <translation>Wersja 2.1</translation>
+    </message>
+    <message>
+        <source>The Zorvelle emblem</source>
+        <translation>Godło Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>Nie można uruchomić %1: %2.</translation>
+    </message>
+    <message>
+        <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
+        <translation> Cudzysłów nie został zamknięty, więc część w cudzysłowie sięga do końca wiersza.</translation>
+    </message>
+    <message>
+        <source>the command line is empty</source>
+        <translation>wiersz poleceń jest pusty</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name is empty</source>
+        <translation>nazwa programu jest pusta</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 is a directory</source>
+        <translation>%1 jest katalogiem</translation>
+    </message>
+    <message>
+        <source>%1 is not executable (permission denied)</source>
+        <translation>%1 nie jest wykonywalny (brak uprawnień)</translation>
+    </message>
+    <message>
+        <source>no program %1 on the search path (PATH)</source>
+        <translation>brak programu %1 w ścieżce wyszukiwania (PATH)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1… (%2 characters) …%3</source>
+        <translation>%1… (znaków: %2) …%3</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>nie można odczytać pliku (brak uprawnień)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (%1)</source>
+        <translation>to nie jest obraz, który ten program potrafi odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>Nie można wczytać obrazu %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Cannot print: no default printer is set up.</source>
+        <translation>Nie można drukować: nie ustawiono domyślnej drukarki.</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer %1 is not available.</source>
+        <translation>Nie można drukować: drukarka %1 jest niedostępna.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressForm</name>
+    <message>
+        <source>ZORV 2.1 Reading</source>
+        <translation>ZORV 2.1 Odczyt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Odczytywanie %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes read</source>
+        <translation>odczytano bajtów: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadPiece</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Nie można odczytać %1: %2.</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>odczyt został anulowany</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing came to read for %n seconds</source>
+        <translation>
+            <numerusform>przez %n sekundę nie nadeszło nic do odczytania</numerusform>
+            <numerusform>przez %n sekundy nie nadeszło nic do odczytania</numerusform>
+            <numerusform>przez %n sekund nie nadeszło nic do odczytania</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Text of %1</source>
+        <translation>Tekst pliku %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Cannot read past the end of %1.</source>
+        <translation>Nie można czytać poza końcem %1.</translation>
+    </message>
+    <message>
+        <source>Bad file channel number %1.</source>
+        <translation>Błędny numer kanału pliku %1.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is not open.</source>
+        <translation>Kanał pliku %1 nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>File channel %1 is already open.</source>
+        <translation>Kanał pliku %1 jest już otwarty.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>to katalog, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>to FIFO (potok nazwany), a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>to gniazdo, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>to urządzenie, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Nie można otworzyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>No file name was given: the path is empty.</source>
+        <translation>Nie podano nazwy pliku: ścieżka jest pusta.</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was being opened</source>
+        <translation>został zastąpiony innym plikiem podczas otwierania</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
+        <translation>Tekst jest zbyt długi, by go pokazać (liczba znaków: %L1); pole tekstowe mieści najwyżej %L2.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileReader</name>
+    <message>
+        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
+        <translation>Nie można otworzyć %1: plik jest większy niż %2 MiB, a tyle najwyżej czyta ten program.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,344 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
+        <translation>系统不再跟踪更多目录的变化（已达到其监视上限），从 %1 开始。列表改为每隔几秒重新读取它，因此变化可能会延迟显示。</translation>
+    </message>
+    <message>
+        <source>level %1, above the open directory</source>
+        <translation>第 %1 级，在打开的目录之上</translation>
+    </message>
+    <message>
+        <source>level %1, the open directory</source>
+        <translation>第 %1 级，打开的目录</translation>
+    </message>
+    <message>
+        <source>level %1, in the open directory</source>
+        <translation>第 %1 级，在打开的目录中</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot open the directory %1: %2.</source>
+        <translation>无法打开目录 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory: %1. The lists start in %2.</source>
+        <translation>无法打开当前目录：%1。列表从 %2 开始。</translation>
+    </message>
+    <message>
+        <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
+        <translation>无法打开当前目录 %1：%2。列表从 %3 开始。</translation>
+    </message>
+    <message>
+        <source>Cannot read the directory %1: %2.</source>
+        <translation>无法读取目录 %1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Execute Program</source>
+        <translation>执行程序</translation>
+    </message>
+    <message>
+        <source>View Text File</source>
+        <translation>查看文本文件</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>The file to view, or the command line to start as a program</source>
+        <translation>要查看的文件，或要作为程序启动的命令行</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>ZORV 2.1 Textfile Reader</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 文本文件阅读器</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Text of the file</source>
+        <translation>文件的文本</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>ZORV 2.1 About</source>
+        <extracomment>&quot;ZORV 2.1&quot; is the product&apos;s short name and version: keep it as it stands.</extracomment>
+        <translation>ZORV 2.1 关于</translation>
+    </message>
+    <message>
+        <source>Zorvelle  Version 2.0</source>
+        <extracomment>&quot;Zorvelle&quot; is the product&apos;s name: keep it as it stands.</extracomment>
+        <translation>Zorvelle  版本 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>About Zorvelle</source>
+        <translation>关于 Zorvelle</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Version 2.1</source>
+        <translation>版本 2.1</translation>
+    </message>
+    <message>
+        <source>The Zorvelle emblem</source>
+        <translation>Zorvelle 徽标</translation>
+    </message>
+</context>
+<context>
+    <name>Launch</name>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>无法启动 %1：%2。</translation>
+    </message>
+    <message>
+        <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
+        <translation>双引号未闭合，因此引号内的部分一直延续到行尾。</translation>
+    </message>
+    <message>
+        <source>the command line is empty</source>
+        <translation>命令行为空</translation>
+    </message>
+    <message>
+        <source>the program&apos;s name is empty</source>
+        <translation>程序名称为空</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is a directory</source>
+        <translation>%1 是一个目录</translation>
+    </message>
+    <message>
+        <source>%1 is not executable (permission denied)</source>
+        <translation>%1 不可执行（权限不足）</translation>
+    </message>
+    <message>
+        <source>no program %1 on the search path (PATH)</source>
+        <translation>搜索路径 (PATH) 中没有程序 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1… (%2 characters) …%3</source>
+        <translation>%1…（%2 个字符）…%3</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (permission denied)</source>
+        <translation>无法读取该文件（权限不足）</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (%1)</source>
+        <translation>它不是本程序能读取的图片（%1）</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture %1: %2.</source>
+        <translation>无法加载图片 %1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Cannot print: no default printer is set up.</source>
+        <translation>无法打印：未设置默认打印机。</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer %1 is not available.</source>
+        <translation>无法打印：打印机 %1 不可用。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressForm</name>
+    <message>
+        <source>ZORV 2.1 Reading</source>
+        <translation>ZORV 2.1 正在读取</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>正在读取 %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes read</source>
+        <translation>已读取 %1 字节</translation>
+    </message>
+</context>
+<context>
+    <name>ReadPiece</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>读取已取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>nothing came to read for %n seconds</source>
+        <translation>
+            <numerusform>%n 秒内没有可读取的内容</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Text of %1</source>
+        <translation>%1 的文本</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Cannot read past the end of %1.</source>
+        <translation>无法读取超出 %1 末尾的内容。</translation>
+    </message>
+    <message>
+        <source>Bad file channel number %1.</source>
+        <translation>文件通道号 %1 无效。</translation>
+    </message>
+    <message>
+        <source>File channel %1 is not open.</source>
+        <translation>文件通道 %1 未打开。</translation>
+    </message>
+    <message>
+        <source>File channel %1 is already open.</source>
+        <translation>文件通道 %1 已经打开。</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>它是目录，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (named pipe), not a regular file</source>
+        <translation>它是 FIFO（命名管道），不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>它是套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>它是设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>无法打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>No file name was given: the path is empty.</source>
+        <translation>未提供文件名：路径为空。</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was being opened</source>
+        <translation>它在打开过程中被另一个文件替换了</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
+        <translation>文本太长，无法显示：它有 %L1 个字符，而文本框最多容纳 %L2 个。</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileReader</name>
+    <message>
+        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
+        <translation>无法打开 %1：它大于 %2 MiB，这是本程序能读取的上限。</translation>
+    </message>
+</context>
+</TS>
