@@ -1,3 +1,4 @@
+#include "appicon.h"
 #include "commandline.h"
 #include "form1.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.1"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvelle.Zorvelle"));
+    QApplication::setWindowIcon(applicationIcon(QCoreApplication::applicationDirPath()));
     // A desktop font larger than the default (a theme set for low vision) scales the windows.
     setInterfaceScale(scaleForDesktopFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont)));
     QApplication::setFont(defaultControlFont());

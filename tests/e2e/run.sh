@@ -29,6 +29,7 @@ check_window() { # what window left top width height fixed|sizable taskbar|notas
     max=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
     motif=$(xprop -id "$win" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
     state=$(xprop -id "$win" _NET_WM_STATE)
+    check "$what: carries the program's icon" bash -c "xprop -id $win _NET_WM_ICON | grep -q 'Icon (48 x 48)'"
     if [ "$border" = fixed ]; then
         check "$what: fixed size" test "$min" = "$width by $height" -a "$max" = "$width by $height"
         # Motif functions: bit 0 all, 8 minimize, 16 maximize, 32 close.
