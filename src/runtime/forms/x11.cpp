@@ -51,13 +51,6 @@ void keepOutOfTaskbar(QWidget *window) {
     xcb_flush(c);
 }
 
-void flushWindowSystem() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-        xcb_flush(x11->connection());
-}
-
 namespace {
 using DestroyedHandler = void (*)(quintptr windowId);
 

@@ -8,10 +8,6 @@ class QWidget;
 // Call before the window is mapped. Does nothing on platforms other than X11.
 void keepOutOfTaskbar(QWidget *window);
 
-// Sends what is queued for the window system now, e.g. a new mouse pointer before a long step
-// that handles no events.
-void flushWindowSystem();
-
 // Calls `handler` with the id of every window of ours that the X server reports destroyed,
 // whoever destroyed it (another client may: xdotool windowclose, a misbehaving tool). Each
 // handler is installed once, however often it is given; does nothing on platforms other than
