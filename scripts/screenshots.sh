@@ -10,6 +10,11 @@ SOURCE=$(cd "$(dirname "$0")/.." && pwd)
 "$SOURCE/scripts/deps.sh" test >/dev/null
 mkdir -p "$OUT"
 
+# The README's screenshots are English whatever the caller's locale; the languages' own are
+# made below with the locale set for each.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 WORK=$(mktemp -d)
 APP_PID=""
 trap '[ -z "$APP_PID" ] || kill "$APP_PID" 2>/dev/null; stop_all; rm -rf "$WORK"' EXIT
@@ -80,3 +85,62 @@ shoot "$MAIN" main-large-font.png
 kill "$APP_PID"
 wait "$APP_PID" || true
 APP_PID=""
+
+# The first window mapped since LOG_FROM whose name starts with a prefix. The watcher logs
+# WM_NAME, where Qt puts a caption in Latin-1: the pseudo-locale's accented captions are matched
+# by their plain start only.
+window_named_like() { # prefix
+    awk -v prefix="$1" -v from="$LOG_FROM" '
+        NR <= from { next }
+        { line = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ /, "", line) }
+        $2 == "map" && index(line, prefix) == 1 { print $3; exit }' "$WORK/xwatch.log"
+}
+has_window_named_like() { [ -n "$(window_named_like "$1")" ]; }
+
+# Starts the program with an environment and waits for its main window; sets MAIN.
+start_in() { # env...
+    LOG_FROM=$(wc -l < "$WORK/xwatch.log")
+    (cd "$RUN" && exec env "$@" "$ZORV") >/dev/null 2>&1 &
+    APP_PID=$!
+    wait_until 20 has_event map "ZORV 2.1" 2
+    MAIN=$(event_window map "ZORV 2.1" 2)
+    sleep 0.5
+}
+
+# The main window in German, and in Arabic, where every window is mirrored: the file list
+# stands on the left, so notes.txt is clicked there.
+start_in LANG=de_DE.UTF-8
+click "$MAIN" 190 65
+shoot "$MAIN" main-de.png
+stop_app || true # ended by a signal: not a failure of the script
+start_in LANG=ar_EG.UTF-8
+click "$MAIN" 124 65
+shoot "$MAIN" main-ar.png
+stop_app || true # ended by a signal: not a failure of the script
+
+# Every window in the pseudo-locale: texts lengthened, accented and bracketed, so a text left
+# untranslated shows plain and a caption too long for its control would show clipped.
+LOG_FROM=$(wc -l < "$WORK/xwatch.log")
+(cd "$RUN" && exec env ZORV_PSEUDO_LOCALE=1 "$ZORV") >/dev/null 2>&1 &
+APP_PID=$!
+wait_until 20 has_event map "ZORV 2.1" 1
+sleep 1
+shoot "$(event_window map "ZORV 2.1" 1)" splash-pseudo.png
+wait_until 20 has_event map "ZORV 2.1" 2
+MAIN=$(event_window map "ZORV 2.1" 2)
+sleep 0.5
+click "$MAIN" 190 65
+shoot "$MAIN" main-pseudo.png
+LOG_FROM=$(wc -l < "$WORK/xwatch.log")
+click "$MAIN" 116 228
+wait_until 5 has_window_named_like "[ZORV 2.1 "
+sleep 0.5
+READER=$(window_named_like "[ZORV 2.1 ")
+shoot "$READER" reader-pseudo.png
+click "$READER" 576 352
+LOG_FROM=$(wc -l < "$WORK/xwatch.log")
+click "$MAIN" 196 228
+wait_until 5 has_window_named_like "[ZORV 2.1 "
+sleep 0.5
+shoot "$(window_named_like "[ZORV 2.1 ")" about-pseudo.png
+stop_app || true # ended by a signal: not a failure of the script

@@ -33,6 +33,9 @@ expected=(/usr/bin/zorv /usr/share/zorv/ZORV.ABT /usr/share/zorv/zorv.bmp
 for size in 16 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$ID.png")
 done
+for ts in "$SOURCE"/translations/zorv_*.ts; do
+    expected+=("/usr/share/zorv/translations/$(basename "${ts%.ts}").qm")
+done
 for f in "${expected[@]}"; do
     check "the package holds $f" grep -qxF "$f" "$WORK/contents"
 done
@@ -70,14 +73,17 @@ for size in 16 256; do
         "$UNPACKED/usr/share/icons/hicolor/${size}x$size/apps/$ID.png")" = "${size}x$size"
 done
 
-# --- the unpacked program finds its data files ----------------------------------------------
+# --- the unpacked program finds its data files and translations -----------------------------
+# It runs in German, so the About window's caption shows that it found its translations.
 start_x || exit 1
 ZORV="$UNPACKED/usr/bin/zorv"
 mkdir -p "$WORK/elsewhere"
-if start_zorv "$WORK/elsewhere"; then
+if start_zorv "$WORK/elsewhere" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8; then
     check "the packaged program finds its splash picture (no error window)" \
         test -z "$(other_window "ZORV 2.1" "$SPLASH" "$MAIN")"
-    ABOUT=$(click_for_window "$MAIN" 196 228 "ZORV 2.1 About")
+    ABOUT=$(click_for_window "$MAIN" 196 228 "ZORV 2.1 Info")
+    check "the packaged program finds its translations (the About window is German)" \
+        test -n "$ABOUT"
     copy_text "${ABOUT:-0}" 300 150 >"$WORK/about.txt"
     check "the packaged program finds its about text" cmp -s "$WORK/about.txt" "$SOURCE/data/ZORV.ABT"
     done_ends_program "the packaged program"

@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+# The running zorv's accessible objects as a screen reader reaches them through AT-SPI, one
+# "role<TAB>name" line each.
+# Usage: atspi_names.py               every object of its windows and message boxes
+#        atspi_names.py menu COMMAND  runs COMMAND (a right click), then prints the items of the
+#                                     menu it opens
+# Popup menus are not among the application's children: a screen reader learns of one from the
+# event that shows it, and so does this script. Exits 1 when the program or the menu is not found.
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def name(acc):
+    # The program puts zero-width spaces into long paths so that they wrap; nobody hears them.
+    return acc.name.replace("\u200b", "")
+
+
+def walk(acc, depth=0):
+    if acc is None or depth > 15:
+        return
+    print(f"{acc.getRoleName()}\t{name(acc)}")
+    for i in range(acc.childCount):
+        walk(acc.getChildAtIndex(i), depth + 1)
+
+
+def find_program():
+    for _ in range(50):  # the program registers with the bus shortly after it starts
+        app = next((a for a in pyatspi.Registry.getDesktop(0)
+                    if a is not None and a.name == "Zorvelle"), None)
+        if app is not None:
+            return app
+        time.sleep(0.1)
+    return None
+
+
+def print_menu(command):
+    shown = []
+
+    def on_showing(event):
+        menu = event.source
+        if (event.detail1 == 1 and menu.getRole() == pyatspi.ROLE_POPUP_MENU
+                and menu.getApplication().name == "Zorvelle" and not shown):
+            shown.append(menu)
+            walk(menu)
+            pyatspi.Registry.stop()
+
+    def run():
+        subprocess.run(command, check=False)
+        return False
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    GLib.timeout_add(200, run)  # once the listener is in place
+    GLib.timeout_add(5000, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    return bool(shown)
+
+
+program = find_program()
+if program is None:
+    sys.exit(1)
+if sys.argv[1:2] == ["menu"]:
+    sys.exit(0 if print_menu(sys.argv[2:]) else 1)
+walk(program)
