@@ -1,8 +1,8 @@
 // The lists when the disk changes at the worst moment. This test program defines `opendir`,
 // `readdir`, `closedir`, `close` and `inotify_add_watch` itself, so the lists' calls come here
 // first: a reading of a chosen directory can be held, made to fail, or have the directory change
-// right after it; the kernel can refuse watches; a volume can be mounted just after the mount
-// table was read. Every call not chosen goes to the system.
+// right after it; the kernel can refuse watches, or keep one waiting; a volume can be mounted just
+// after the mount table was read. Every call not chosen goes to the system.
 
 #include "dirsource.h"
 #include "dirwatch.h"
@@ -38,6 +38,7 @@ struct Injection {
     QByteArray path;           // the directory chosen; empty: none
     QHash<DIR *, int> streams; // its streams open now, with the readdir calls made on each
     bool holdOpen = false;     // opendir waits until released
+    bool holdWatch = false;    // inotify_add_watch waits until released
     // closedir waits until released (after the listing), once, off the window's thread: where
     // a reading in the background would be.
     bool holdClose = false;
@@ -60,7 +61,7 @@ struct Injection {
 void injectInto(const QString &path, const std::function<void(Injection &)> &setUp = {}) {
     std::lock_guard held(injection.lock);
     injection.path = QFile::encodeName(path);
-    injection.holdOpen = injection.holdClose = injection.released = false;
+    injection.holdOpen = injection.holdClose = injection.holdWatch = injection.released = false;
     injection.failReadFrom = 0;
     injection.afterList = {};
     injection.started = injection.finished = 0;
@@ -169,6 +170,12 @@ extern "C" int inotify_add_watch(int fd, const char *path, uint32_t mask) {
         errno = ENOSPC;
         return -1;
     }
+    std::unique_lock held(injection.lock);
+    if (chosen(path) && injection.holdWatch) {
+        ++injection.started;
+        injection.waitForRelease(held);
+    }
+    held.unlock();
     return next(fd, path, mask);
 }
 
@@ -358,6 +365,26 @@ class TestListFaults : public QObject {
         QTest::qWait(100);
         QCOMPARE(main().Dir1->path(), sub);
         QCOMPARE(main().File1->path(), sub);
+    }
+
+    // Setting the watch looks the path up, and hangs as a reading does: the window goes on, and
+    // another directory opens meanwhile.
+    void hungWatchBlocksNothing() {
+        startApplication<Form1>();
+        open(other);
+        injectInto(root, [](Injection &i) { i.holdWatch = true; });
+        bool firedWhileHung = false;
+        QTimer::singleShot(50, this, [&] { firedWhileHung = injection.hanging; });
+        main().Dir1->setPath(root);
+        QTRY_VERIFY(injection.started >= 1);
+        QTRY_VERIFY(firedWhileHung);
+        QCOMPARE(main().Dir1->path(), other);
+        const QString sub = root + QStringLiteral("/sub");
+        open(sub);
+        QCOMPARE(rows(main().File1->model()), QStringList{});
+        release();
+        QTest::qWait(100);
+        QCOMPARE(main().Dir1->path(), sub);
     }
 
     // Two lists waiting for the same hung directory share its reading; when one of them has

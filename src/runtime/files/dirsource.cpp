@@ -48,8 +48,9 @@ DirectorySource::DirectorySource(const QString &path) : m_path(path) {
         m_refused = directory;
         emit refused(directory);
     });
-    m_watch.watch(path, true); // first the watch, then the reading
-    start();
+    // First the watch, then the reading: what changes after the reading began is then told.
+    connect(&m_watch, &DirectoryWatch::ready, this, &DirectorySource::start);
+    m_watch.watch(path, true);
 }
 
 DirectorySource::~DirectorySource() {

@@ -20,7 +20,7 @@ struct DirectoryRead {
 // One directory's entries, read off the window's thread, and read again whenever the kernel says
 // that it changed. The lists that show the same directory share one: it is watched once and read
 // once per change, however many lists show it. The watch is set before the first reading, so
-// that nothing made meanwhile is missed.
+// that nothing made meanwhile is missed; both happen off the window's thread.
 class DirectorySource : public QObject {
     Q_OBJECT
   public:
@@ -31,8 +31,8 @@ class DirectorySource : public QObject {
     // The last reading that finished; none before the first.
     const std::optional<DirectoryRead> &latest() const { return m_latest; }
     bool isReading() const { return m_reading; }
-    // The directory whose watch the kernel refused, if it did (the first refusal is made before
-    // anyone can hear of it).
+    // The directory whose watch the kernel refused, if it did (a list that comes to the source
+    // later has not heard the refusal).
     QString refusedDirectory() const { return m_refused; }
 
   signals:

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+class QSocketNotifier;
 
 // Follows one directory through the kernel's notifications (inotify): changed() says that its
 // entries were created, removed or renamed, or that it is gone itself. Bursts are gathered: at
@@ -14,36 +17,58 @@
 // every notice the watched paths are looked up again, and one that was removed and made again,
 // or now leads somewhere else (replaced by a symbolic link), is watched anew.
 //
+// Setting a watch looks the path up, which a hung network volume can keep waiting for good, so
+// the watches are set and looked up again off the window's thread, one settling at a time:
+// ready() says that the watch asked for is in place, and changed() comes only once the watches
+// have been looked up again, so that whoever reads the directory then is told of what follows.
+//
 // When the kernel refuses a watch (its limit of watches reached), refused() says so once and the
 // directory is read again every `pollMs` instead, for as long as pollingAllowed() says yes.
 class DirectoryWatch : public QObject {
     Q_OBJECT
   public:
     explicit DirectoryWatch(QObject *parent, int intervalMs = 200, int pollMs = 3000);
+    ~DirectoryWatch() override;
     // Replaces what was watched. With `andParent`, changes of the parent count too: a directory
     // made again under the same name is only seen in its parent.
     void watch(const QString &directory, bool andParent = false);
     bool isPolling() const { return m_poll.isActive(); }
+    // Whether the watch last asked for is in place (or refused).
+    bool isReady() const { return m_ready; }
     // Whether the slow re-reading may run now (the windows' layer says: while a window shows).
     static void setPollingAllowed(std::function<bool()> allowed);
 
-  signals:
-    void changed();
-    void refused(const QString &directory);
-
-  private:
+    // One watched path, as last looked up.
     struct Watched {
         QString path;
         quint64 device = 0;
         quint64 inode = 0; // 0: the path did not lead to a directory
+        int descriptor = -1;
         bool refused = false;
     };
-    void follow();
-    void add(Watched &watched);
 
-    QFileSystemWatcher m_watcher;
+  signals:
+    void ready();
+    void changed();
+    void refused(const QString &directory);
+
+  private:
+    struct Kernel;
+    void settle();
+    void settled(quint64 generation, const QList<Watched> &result);
+    void notice();
+
+    std::shared_ptr<Kernel> m_kernel;
+    QSocketNotifier *m_notifier = nullptr;
     QTimer m_gather;
     QTimer m_poll;
     QList<Watched> m_wanted;
+    QSet<int> m_unwanted;     // watches to drop at the next settling
+    QSet<int> m_dead;         // watches the kernel dropped since the last settling began
+    quint64 m_generation = 0; // counts the changes of the paths wanted
+    bool m_settling = false;
+    bool m_settleAgain = false;
+    bool m_changePending = false; // changed() is due once the settling under way ends
+    bool m_ready = false;
     bool m_toldRefused = false;
 };
