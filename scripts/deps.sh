@@ -11,7 +11,8 @@ test_pkgs=(xvfb openbox xdotool x11-utils xclip imagemagick faketime util-linux 
            lintian appstream desktop-file-utils clang libclang-rt-14-dev
            x11-xkb-utils fonts-lohit-deva fonts-tlwg-garuda-ttf libthai0
            dbus at-spi2-core python3-pyatspi qt6ct
-           locales libc-l10n fonts-wqy-microhei)
+           locales libc-l10n fonts-wqy-microhei
+           python3-fuse fuse3) # the slow volume of the end-to-end test
 
 want=("${build_pkgs[@]}")
 [ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")
