@@ -8,6 +8,7 @@
 #    on waiting.
 #  - The kernel's limit of directory watches reached (set in a user namespace of its own): a
 #    file created in the open directory still appears, late, and the user is told once.
+# The messages are read through AT-SPI (a private session bus with its accessibility bus).
 # A part that this machine cannot set up (no FUSE, no user namespaces) is skipped with its
 # reason; then the test ends as skipped (77) unless something failed.
 # Usage: diskfaults.sh <zorv binary> <xwatch binary> <xping binary> <source folder>
@@ -21,7 +22,8 @@ SOURCE=$(realpath "$4")
 
 PYTHON=/usr/bin/python3 # Debian's, with python3-fuse
 DELAY=${SLOWFS_DELAY:-3} # whole seconds each listing and read on the slow volume takes
-export LC_ALL=C.UTF-8 LANGUAGE= # one language, whatever the machine's
+export LC_ALL=C.UTF-8 LANGUAGE= # the messages are read in English
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 # the messages are read through AT-SPI
 
 WORK=$(mktemp -d -p /tmp)
 APP_PID=""
@@ -29,6 +31,7 @@ FUSE_PID=""
 MNT=""
 WRITER_PID=""
 PING_PID=""
+BUS_PID=""
 SKIPPED=()
 cleanup() {
     [ -n "$PING_PID" ] && kill "$PING_PID" 2>/dev/null
@@ -40,6 +43,7 @@ cleanup() {
     fi
     [ -f "$WORK/holder.pid" ] && kill "$(cat "$WORK/holder.pid")" 2>/dev/null
     stop_all
+    [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -72,6 +76,9 @@ open_last_directory() { # the last row of the directory list: the open directory
     click "$MAIN" 60 60
     xdotool key End Return
 }
+# The texts of the program's message boxes, as a screen reader reads them.
+messages() { "$PYTHON" "$SOURCE/tests/e2e/atspi_names.py" | sed -n 's/^label\t//p'; }
+says() { grep -qF -- "$1" "$WORK/messages"; }
 dismiss() { # window
     xdotool windowactivate --sync "$1" key Return 2>/dev/null
     wait_until 3 is_hidden "$1"
@@ -86,6 +93,11 @@ printf 'first line\nsecond line\n' > "$WORK/fixture.expected" # as copied: LF li
 printf 'slow line one\nslow line two\n' > "$WORK/slow.expected"
 
 start_x || exit 1
+read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --nopidfile \
+    --print-address=1 --print-pid=1 | paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+E2E_PIDS+=($!)
 
 # --- the slow volume -------------------------------------------------------------------------
 fuse_problem=""
@@ -213,6 +225,10 @@ click "$MAIN" 116 228
 check "View Text File on a FIFO is refused with a message" \
     wait_until 5 has_other_window "ZORV 2.1" "${KNOWN[@]}"
 BOX=$(other_window "ZORV 2.1" "${KNOWN[@]}")
+sleep 0.3
+messages > "$WORK/messages"
+echo "#    the message: $(tail -n 1 "$WORK/messages")"
+check "the message says why" says "it is a FIFO (named pipe), not a regular file"
 [ -n "$BOX" ] && dismiss "$BOX"
 sleep 1.5
 check "the FIFO's writer is still waiting for a reader" \
@@ -283,6 +299,10 @@ else
     sleep 0.3
     check "the program runs with no watch to be had" test -n "$MAIN"
     check "the user is told that changes may show late: one message" test ${#BOXES[@]} -eq 1
+    messages > "$WORK/messages"
+    echo "#    the message: $(tail -n 1 "$WORK/messages")"
+    check "the message names the directory and says that changes may show late" \
+        bash -c "grep -F -- '“$NS”' '$WORK/messages' | grep -qF 'changes may show late'"
     [ ${#BOXES[@]} -ge 1 ] && dismiss "${BOXES[0]}"
     if [ -n "$MAIN" ]; then
         open_last_directory
