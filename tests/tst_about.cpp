@@ -70,12 +70,13 @@ class TestAbout : public QObject {
         writeFixture(aboutFile(), content);
         about();
         QVERIFY(form<Form3>().isVisible());
-        QCOMPARE(form<Form3>().Text1->text(), expected);
+        QTRY_COMPARE(form<Form3>().Text1->text(), expected);
     }
 
     void readOncePerRun() {
         about();
         Form3 *first = &form<Form3>();
+        QTRY_COMPARE(first->Text1->text(), QStringLiteral("x\r\ny\r\n"));
         writeFixture(aboutFile(), "changed\n");
         about(); // while shown
         QCOMPARE(&form<Form3>(), first);
@@ -93,6 +94,7 @@ class TestAbout : public QObject {
         about();
         Form3 &a = form<Form3>();
         QVERIFY(QTest::qWaitForWindowActive(&a));
+        QTRY_COMPARE(a.Text1->text(), QStringLiteral("x\r\ny\r\n"));
         for (QWidget *control :
              {static_cast<QWidget *>(a.Text1), static_cast<QWidget *>(a.Command1)}) {
             control->setFocus();
@@ -105,21 +107,29 @@ class TestAbout : public QObject {
         }
     }
 
-    // A missing about file is reported; no window is kept, so the next "About" tries again.
+    // A missing about file is reported over the window, which stays empty; the next "About"
+    // tries again.
     void missingFileIsReported() {
         QFile::remove(aboutFile());
         ReportCapture capture;
         about();
-        QCOMPARE(capture.reports.size(), 1);
+        QTRY_COMPARE(capture.reports.size(), 1);
+        QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1 About"));
         QVERIFY2(capture.reports[0].second.contains(QStringLiteral("ZORV.ABT")),
                  qPrintable(capture.reports[0].second));
         QVERIFY2(capture.reports[0].second.contains(QStringLiteral("No such file")),
                  qPrintable(capture.reports[0].second));
-        QVERIFY(form<Form1>().isVisible());
+        Form3 &a = form<Form3>();
+        QVERIFY(a.isVisible());
+        QCOMPARE(a.Text1->text(), QString());
         writeFixture(aboutFile(), "back\n");
+        about(); // while shown: nothing new
+        QTest::qWait(50);
+        QCOMPARE(a.Text1->text(), QString());
+        QTest::mouseClick(a.Command1, Qt::LeftButton);
         about();
+        QTRY_COMPARE(a.Text1->text(), QStringLiteral("back\r\n"));
         QCOMPARE(capture.reports.size(), 1);
-        QCOMPARE(form<Form3>().Text1->text(), QStringLiteral("back\r\n"));
     }
 
     void dataFileLookupOrder() {

@@ -349,7 +349,7 @@ class TestReadErrors : public QObject {
         QCOMPARE(progress.Command1->objectName(), QStringLiteral("Command1"));
         // The other windows work meanwhile, the about text read by a channel of its own.
         QTest::mouseClick(main.Command4, Qt::LeftButton);
-        QCOMPARE(form<Form3>().Text1->text(), QStringLiteral("about\r\n"));
+        QTRY_COMPARE(form<Form3>().Text1->text(), QStringLiteral("about\r\n"));
 
         QTest::mouseClick(progress.Command1, Qt::LeftButton);
         QVERIFY(!progress.isVisible());
@@ -377,6 +377,28 @@ class TestReadErrors : public QObject {
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
         QVERIFY(!progressShown());
         QVERIFY2(capture.reports.isEmpty(), qPrintable(capture.reports.value(0).second));
+    }
+
+    // The about file is read off the window's thread too: while its read hangs, the About
+    // window shows and answers, and its text comes once the read ends.
+    void hungAboutReadKeepsTheWindowAnswering() {
+        const CurrentDirectory cwd(dir.path());
+        const QString about = dir.filePath(QStringLiteral("ZORV.ABT"));
+        writeFixture(about, "about\n");
+        startApplication<Form1>();
+        inject(about, Injected::Hold);
+        bool firedWhileHanging = false;
+        QTimer::singleShot(50, [&] { firedWhileHanging = readsWaiting > 0; });
+        QTest::mouseClick(form<Form1>().Command4, Qt::LeftButton);
+        Form3 &a = form<Form3>();
+        QVERIFY(a.isVisible());
+        QTRY_VERIFY(firedWhileHanging);
+        QCOMPARE(a.Text1->text(), QString());
+        QTest::mouseClick(a.Command1, Qt::LeftButton);
+        QVERIFY(!a.isVisible());
+        release();
+        waitForReads();
+        QTRY_COMPARE(a.Text1->text(), QStringLiteral("about\r\n"));
     }
 
     // Files that report size 0 (/proc) are read without blocking: one with nothing to read

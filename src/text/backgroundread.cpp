@@ -53,6 +53,10 @@ BackgroundRead::~BackgroundRead() {
 }
 
 void BackgroundRead::start(const QString &path) {
+    start(path, [path] { return LoadTextFile(path); });
+}
+
+void BackgroundRead::start(const QString &path, std::function<QString()> readText) {
     drop();
     m_done.reset();
     auto request = std::make_shared<Request>();
@@ -63,13 +67,13 @@ void BackgroundRead::start(const QString &path) {
     m_startedAt = Timer();
     m_ticks.start();
 
-    const auto read = [request, link = m_link] {
+    const auto read = [request, link = m_link, readText = std::move(readText)] {
         {
             const ReadProgressScope scope(&request->progress);
             QString text;
             std::optional<QString> error;
             try {
-                text = LoadTextFile(request->path);
+                text = readText();
             } catch (const RuntimeError &e) {
                 error = e.message();
             } catch (const std::exception &e) {

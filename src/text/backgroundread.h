@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // "View Text File"'s reading: LoadTextFile on a thread of its own, so that the windows answer
@@ -19,6 +20,9 @@ class BackgroundRead : public QObject {
     ~BackgroundRead() override;
 
     void start(const QString &path);
+    // The same with the reading given: `read` runs on the reading thread, and what it raises is
+    // the read's error.
+    void start(const QString &path, std::function<QString()> read);
     void cancel();
     bool isReading() const { return m_current != nullptr; }
 

@@ -3,6 +3,10 @@
 #include "datafiles.h"
 #include "loadtextfile.h"
 
+namespace {
+const QString aboutFile = QStringLiteral("ZORV.ABT");
+}
+
 Form3::Form3()
     //: "ZORV 2.1" is the product's short name and version: keep it as it stands.
     : Form({.caption = tr("ZORV 2.1 About"),
@@ -13,7 +17,8 @@ Form3::Form3()
       Frame1(new Frame(
           //: "Zorvelle" is the product's name: keep it as it stands.
           tr("Zorvelle  Version 2.0"), this)),
-      Text1(new TextBox(Frame1)), Command1(new CommandButton(tr("Done"), this)) {
+      Text1(new TextBox(Frame1)), Command1(new CommandButton(tr("Done"), this)),
+      m_reading(new BackgroundRead(this)) {
     setObjectName(QStringLiteral("Form3"));
     define(Frame1, "Frame1", 120, 120, 9255, 5175);
     define(Text1, "Text1", 120, 240, 9015, 4815);
@@ -23,16 +28,33 @@ Form3::Form3()
     Text1->setFont(namedFont(QStringLiteral("Courier"), 9.75, false, true));
     setFocusOrder({Frame1, Text1, Command1});
     Frame1->setAccessibleName(tr("About Zorvelle"));
-    Text1->setAccessibleName(TextOfFileName(QStringLiteral("ZORV.ABT")));
+    Text1->setAccessibleName(TextOfFileName(aboutFile));
 
     // The window has no close button: Escape is its "Done".
     setCancelButton(Command1);
 
     onEvent(Command1, &QPushButton::clicked, &Form3::Command1_Click);
+    onEvent(m_reading, &BackgroundRead::finished, &Form3::Reading_Finished);
 }
 
+// The about file lies in the current directory, which may be on a volume that hangs: it is read
+// off the window's thread, and the window shows meanwhile.
 void Form3::Form_Load() {
-    Text1->setText(LoadTextFile(DataFile(QStringLiteral("ZORV.ABT"))));
+    const QStringList folders = dataFolders();
+    m_reading->start(aboutFile,
+                     [folders] { return LoadTextFile(findDataFile(aboutFile, folders)); });
+}
+
+void Form3::Reading_Finished() {
+    Text1->setText(m_reading->takeText());
+    m_read = true;
+}
+
+void Form3::showEvent(QShowEvent *event) {
+    // A reading that failed is tried again at the next "About".
+    if (!m_read && !m_reading->isReading())
+        Form_Load();
+    Form::showEvent(event);
 }
 
 void Form3::Command1_Click() {

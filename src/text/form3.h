@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backgroundread.h"
 #include "controls.h"
 #include "form.h"
 #include "textbox.h"
@@ -16,7 +17,12 @@ class Form3 : public Form {
 
   protected:
     void Form_Load() override;
+    void showEvent(QShowEvent *event) override;
 
   private:
     void Command1_Click();
+    void Reading_Finished();
+
+    BackgroundRead *m_reading;
+    bool m_read = false; // the about text is there
 };
