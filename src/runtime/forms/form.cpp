@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "fonts.h"
+#include "placement.h"
 #include "twips.h"
 #include "windowfocus.h"
 #include "x11.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include <vector>
 
@@ -43,6 +45,24 @@ Qt::WindowFlags flagsFor(const FormStyle &style) {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
+// The frame a window manager puts around windows, as last seen on one of ours: a window not yet
+// framed (before it is first mapped, on X11) is assumed to get the same.
+QMargins &lastKnownFrame() {
+    static QMargins margins;
+    return margins;
+}
+
+// The widths of the frame around the client area; null while the window manager has not framed
+// the window yet, or is in the middle of it.
+QMargins frameOf(const QWidget *window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    if (!frame.contains(client))
+        return {};
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
 void windowDestroyed(quintptr windowId) {
     for (const QPointer<Form> &f : allForms()) {
         if (f && f->internalWinId() == windowId)
@@ -59,6 +79,12 @@ void formsDetail::track(Form *form) {
 }
 
 Form::Form(const FormStyle &style) : QWidget(nullptr, flagsFor(style)), m_style(style) {
+    m_frameSettled.setSingleShot(true);
+    m_frameSettled.setInterval(100);
+    connect(&m_frameSettled, &QTimer::timeout, this, [this] {
+        if (m_frameUnknown && isVisible() && !frameOf(this).isNull())
+            keepOnScreen();
+    });
     static const bool accessibleInstalled = (QAccessible::installFactory(accessibleFactory), true);
     Q_UNUSED(accessibleInstalled);
     returnFocusToOpeners();
@@ -78,6 +104,9 @@ Form::Form(const FormStyle &style) : QWidget(nullptr, flagsFor(style)), m_style(
 }
 
 void Form::Show() {
+    // Placed before it is shown: moved once shown, a window is framed where it stood first.
+    if (!isVisible())
+        keepOnScreen();
     show();
     raise();
     activateWindow();
@@ -175,7 +204,37 @@ void Form::showEvent(QShowEvent *event) {
     // Set before the window is mapped, so the window manager sees it from the start.
     if (!m_style.showInTaskbar)
         keepOutOfTaskbar(this);
+    if (m_frameUnknown)
+        m_frameSettled.start();
     QWidget::showEvent(event);
+}
+
+void Form::moveEvent(QMoveEvent *event) {
+    // The window manager frames the window after it is shown, moving it about on the way (some
+    // first put the frame at 0, 0): once the moves have settled, the place is checked again
+    // with the frame as it is.
+    if (m_frameUnknown)
+        m_frameSettled.start();
+    QWidget::moveEvent(event);
+}
+
+void Form::keepOnScreen() {
+    // pos() is where the frame's top left corner is, or is to be.
+    QMargins frame = frameOf(this);
+    m_frameUnknown = frame.isNull();
+    if (m_frameUnknown)
+        frame = lastKnownFrame();
+    else
+        lastKnownFrame() = frame;
+    const QRect outer(pos(), size().grownBy(frame));
+    const QScreen *on = QGuiApplication::screenAt(outer.center());
+    if (!on)
+        on = screen();
+    if (!on)
+        return;
+    const QPoint placed = placedOnScreen(outer, on->availableGeometry());
+    if (placed != outer.topLeft())
+        move(placed);
 }
 
 void End() {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -70,6 +71,7 @@ class Form : public QWidget {
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -78,10 +80,14 @@ class Form : public QWidget {
     template <class T> friend void startApplication();
     void load() { Form_Load(); }
     static int parentWidthTwips(const QWidget *control);
+    void keepOnScreen();
 
     FormStyle m_style;
     bool m_startUpWindow = false;
     QPointer<QAbstractButton> m_cancelButton;
+    // Shown, but its frame not yet known: placed again once the window manager has framed it.
+    bool m_frameUnknown = false;
+    QTimer m_frameSettled;
 };
 
 namespace formsDetail {
