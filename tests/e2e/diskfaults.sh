@@ -168,6 +168,22 @@ else
     listings=$(($(grep -c ' readdir /$' "$WORK/slowfs.log") - listings_before))
     check "both lists got them from one listing (listings: $listings)" test "$listings" -eq 1
 
+    # Another directory is picked while a slow one is being read: it opens at once, and the
+    # slow one's answer, when it comes, is dropped.
+    open_last_directory # its subdirectory "inner", slow too
+    wait_until 3 grep -q ' readdir /inner$' "$WORK/slowfs.log"
+    inner_at=$(awk '/ readdir \/inner$/ { t = $1 } END { print t }' "$WORK/slowfs.log")
+    click "$MAIN" 60 60
+    xdotool key Home Down Down Down Return # "/", "tmp", the work folder, "run folder"
+    sleep 0.2
+    seen=$(first_file)
+    into=$(awk -v a="${inner_at:-0}" -v b="$(mono)" 'BEGIN { printf "%.2f", b - a }')
+    check "a directory picked while another is read opens at once (seen $into s into a listing of $DELAY s)" \
+        test "$seen" = "$RUN/a fixture.txt" -a -n "$inner_at" -a "${into%.*}" -lt "$DELAY"
+    sleep "$DELAY"
+    check "and the slower reading's answer is dropped when it comes" \
+        test "$(first_file)" = "$RUN/a fixture.txt"
+
     # A slow file: the progress window comes after about half a second; Cancel leaves the
     # reader with the text it had.
     maps=0
