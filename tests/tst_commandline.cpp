@@ -4,15 +4,20 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 
-    // The real program, with no display at all: these answers must come before any window.
-    static QProcess *run(const QStringList &arguments) {
+    // The real program, with no display at all: these answers must come before any window. It
+    // answers in English unless a language is given.
+    static QProcess *run(const QStringList &arguments, const QString &lang = u"C.UTF-8"_s) {
         auto *process = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
+                                 "LC_ALL", "LC_MESSAGES", "ZORV_PSEUDO_LOCALE"})
             env.remove(QString::fromLatin1(name));
+        env.insert(u"LANG"_s, lang);
         process->setProcessEnvironment(env);
         process->start(qEnvironmentVariable("ZORV_PROGRAM"), arguments);
         process->waitForFinished(30000);
@@ -88,6 +93,34 @@ class TestCommandLine : public QObject {
         std::unique_ptr<QProcess> process(run(arguments));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), status);
+        const QByteArray stdoutText = process->readAllStandardOutput();
+        const QByteArray stderrText = process->readAllStandardError();
+        QVERIFY2(out.isEmpty() ? stdoutText.isEmpty() : stdoutText.startsWith(out), stdoutText);
+        QVERIFY2(err.isEmpty() ? stderrText.isEmpty() : stderrText.startsWith(err), stderrText);
+    }
+
+    // The terminal's answers come in the user's language, as the windows' texts do.
+    void theProgramAnswersInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("--help, German")
+            << u"de_DE.UTF-8"_s << QStringList{"--help"}
+            << QByteArray("Aufruf: zorv [--help | --version]\n") << QByteArray();
+        QTest::newRow("unknown option, French")
+            << u"fr_FR.UTF-8"_s << QStringList{"--bogus"} << QByteArray()
+            << QByteArray("zorv\u00a0: option inconnue --bogus\nUtilisation\u00a0: zorv");
+        QTest::newRow("no display, Japanese")
+            << u"ja_JP.UTF-8"_s << QStringList() << QByteArray()
+            << QByteArray("zorv: ウィンドウを表示するディスプレイがありません");
+    }
+    void theProgramAnswersInTheUsersLanguage() {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        std::unique_ptr<QProcess> process(run(arguments, lang));
         const QByteArray stdoutText = process->readAllStandardOutput();
         const QByteArray stderrText = process->readAllStandardError();
         QVERIFY2(out.isEmpty() ? stdoutText.isEmpty() : stdoutText.startsWith(out), stdoutText);

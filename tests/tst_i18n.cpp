@@ -273,6 +273,31 @@ class TestI18n : public QObject {
         std::setlocale(LC_ALL, "");
     }
 
+    // The picture's messages are translated too, the bitmap checks' reasons within them.
+    void pictureMessages_data() {
+        QTest::addColumn<QByteArray>("content"); // none: no file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("die Datei existiert nicht");
+        QTest::newRow("not a bitmap")
+            << QByteArray("plain text, no picture at all\n")
+            << QStringLiteral("es ist kein Bild, das dieses Programm lesen kann (es ist keine "
+                              "Windows-Bitmap)");
+    }
+    void pictureMessages() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+        QFile::remove(path);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QCOMPARE(installTranslations(QLocale(QStringLiteral("de_DE")), qmFolder), u"de_DE");
+        QCOMPARE(messageOf([&] { LoadPicture(path); }),
+                 QStringLiteral("Das Bild „%1“ kann nicht geladen werden: %2.").arg(path, reason));
+    }
+
     // The pseudo-locale lengthens and brackets every text of the program, keeping its
     // placeholders and names, and leaves Qt's own texts alone.
     void pseudoLocale() {

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>الاستخدام: zorv [--help | --version]
+Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقراص والمجلدات والملفات، وشغّل
+برنامجًا أو اقرأ ملفًا نصيًا.
+  --help     اعرض هذه المساعدة واخرج
+  --version  اعرض الإصدار واخرج
+تُقبل خيارات Qt القياسية (-display، -platform، -style وغيرها).
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: خيار غير معروف %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: لا توجد شاشة لعرض النوافذ عليها (المتغير DISPLAY غير مضبوط)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>تعذّر تحميل الصورة %1: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>تنتهي البكسلات المضغوطة قبل أن تنتهي الصورة</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>سلسلة من البكسلات المضغوطة تتجاوز نهاية صفها</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>صف من البكسلات المضغوطة ينتهي قبل أن يكتمل</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>تتخطى البكسلات المضغوطة جزءًا من الصورة</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>ليس صورة نقطية من Windows</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>ترويسته مبتورة</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>ترويسته من نوع لا يعرفه هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>أبعاده ليست أبعاد صورة</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>أكبر من 4 ملايين بكسل، وهو أقصى ما يعرضه هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>نوع بكسلاته ليس نوعًا يعرفه هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>جدول ألوانه أكبر مما يسمح به نوع بكسلاته</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>جدول ألوانه يتجاوز نهاية الملف</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>بكسلاته لا تقع داخل الملف</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>صفوف بكسلاته تتجاوز نهاية الملف</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>ليس صورة يستطيع هذا البرنامج قراءتها (ليس ملفًا)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>ليس صورة يستطيع هذا البرنامج قراءتها (حجمه كبير جدًا)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>تغيّر الملف في أثناء قراءته</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Aufruf: zorv [--help | --version]
+Zorvelle, ein kleiner Starter für den Desktop: Laufwerke, Verzeichnisse und
+Dateien durchsuchen, ein Programm starten oder eine Textdatei lesen.
+  --help     diese Hilfe anzeigen und beenden
+  --version  die Version anzeigen und beenden
+Die Standardoptionen von Qt (-display, -platform, -style und andere) werden
+angenommen.
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: keine Anzeige, auf der Fenster erscheinen könnten (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +220,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>Das Bild %1 kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>die komprimierten Pixel enden vor dem Bild</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>eine Folge komprimierter Pixel reicht über das Ende ihrer Zeile hinaus</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>eine Zeile komprimierter Pixel endet, bevor sie voll ist</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>die komprimierten Pixel überspringen einen Teil des Bildes</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>es ist keine Windows-Bitmap</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>sein Dateikopf ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>sein Dateikopf ist von einer Art, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>seine Größe ist nicht die eines Bildes</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>es ist größer als die 4 Millionen Pixel, die dieses Programm anzeigt</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>seine Art von Pixeln kennt dieses Programm nicht</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>seine Farbtabelle ist größer, als seine Art von Pixeln erlaubt</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>seine Farbtabelle reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>seine Pixel liegen nicht innerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>seine Pixelzeilen reichen über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>es ist kein Bild, das dieses Programm lesen kann (keine Datei)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>es ist kein Bild, das dieses Programm lesen kann (es ist zu groß)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>die Datei hat sich während des Lesens geändert</translation>
     </message>
 </context>
 <context>

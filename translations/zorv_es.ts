@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Uso: zorv [--help | --version]
+Zorvelle, un pequeño lanzador de escritorio: recorrer unidades, directorios y
+archivos, iniciar un programa o leer un archivo de texto.
+  --help     mostrar esta ayuda y salir
+  --version  mostrar la versión y salir
+Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: no hay ninguna pantalla en la que mostrar ventanas (DISPLAY no está definida)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>No se puede cargar la imagen %1: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>los píxeles comprimidos terminan antes que la imagen</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>una serie de píxeles comprimidos sobrepasa el final de su fila</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>una fila de píxeles comprimidos termina antes de estar completa</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>los píxeles comprimidos se saltan parte de la imagen</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>no es un mapa de bits de Windows</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>su cabecera está cortada</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>su cabecera es de un tipo que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>su tamaño no es el de una imagen</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>supera los 4 millones de píxeles que muestra este programa</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>su tipo de píxeles no es uno que este programa conozca</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>su tabla de colores es mayor de lo que permite su tipo de píxeles</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>su tabla de colores sobrepasa el final del archivo</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>sus píxeles no están dentro del archivo</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>sus filas de píxeles sobrepasan el final del archivo</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>no es una imagen que este programa sepa leer (no es un archivo)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>no es una imagen que este programa sepa leer (es demasiado grande)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>el archivo cambió mientras se leía</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Utilisation&#xa0;: zorv [--help | --version]
+Zorvelle, un petit lanceur de bureau&#xa0;: parcourir les lecteurs, dossiers et
+fichiers, lancer un programme ou lire un fichier texte.
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+Les options standard de Qt (-display, -platform, -style et autres) sont
+acceptées.
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv&#xa0;: option inconnue %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv&#xa0;: aucun affichage où montrer les fenêtres (DISPLAY n’est pas défini)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +220,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>Impossible de charger l’image %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>les pixels compressés s’arrêtent avant la fin de l’image</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>une suite de pixels compressés dépasse la fin de sa ligne</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>une ligne de pixels compressés s’arrête avant d’être complète</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>les pixels compressés sautent une partie de l’image</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>ce n’est pas un bitmap Windows</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>son en-tête est tronqué</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>son en-tête est d’un type que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>sa taille n’est pas celle d’une image</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>il dépasse les 4 millions de pixels que ce programme affiche</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>son type de pixels n’est pas de ceux que ce programme connaît</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>sa table des couleurs est plus grande que son type de pixels ne le permet</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>sa table des couleurs dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>ses pixels ne se trouvent pas dans le fichier</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>ses lignes de pixels dépassent la fin du fichier</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>ce n’est pas une image que ce programme sait lire (ce n’est pas un fichier)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>ce n’est pas une image que ce programme sait lire (il est trop volumineux)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>le fichier a changé pendant sa lecture</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>שימוש: zorv [--help | --version]
+Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כוננים, תיקיות וקבצים, הפעלת
+תוכנית או קריאת קובץ טקסט.
+  --help     הצגת עזרה זו ויציאה
+  --version  הצגת הגרסה ויציאה
+האפשרויות הרגילות של Qt (-display, -platform, -style ואחרות) מתקבלות.
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: אפשרות לא מוכרת %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: אין תצוגה שבה אפשר להציג חלונות (DISPLAY אינו מוגדר)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>לא ניתן לטעון את התמונה %1: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>הפיקסלים הדחוסים נגמרים לפני שהתמונה נגמרת</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>רצף של פיקסלים דחוסים חורג מסוף השורה שלו</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>שורה של פיקסלים דחוסים נגמרת לפני שהיא מלאה</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>הפיקסלים הדחוסים מדלגים על חלק מהתמונה</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>זו אינה מפת סיביות של Windows</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>הכותרת קטועה</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>הכותרת מסוג שתוכנית זו אינה מכירה</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>הגודל אינו גודל של תמונה</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>היא גדולה מ־4 מיליון הפיקסלים שתוכנית זו מציגה</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>סוג הפיקסלים אינו סוג שתוכנית זו מכירה</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>טבלת הצבעים גדולה ממה שסוג הפיקסלים מתיר</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>טבלת הצבעים חורגת מסוף הקובץ</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>הפיקסלים אינם נמצאים בתוך הקובץ</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>שורות הפיקסלים חורגות מסוף הקובץ</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>זו אינה תמונה שתוכנית זו יודעת לקרוא (זה אינו קובץ)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>זו אינה תמונה שתוכנית זו יודעת לקרוא (היא גדולה מדי)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>הקובץ השתנה בזמן שנקרא</translation>
     </message>
 </context>
 <context>

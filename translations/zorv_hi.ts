@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>उपयोग: zorv [--help | --version]
+Zorvelle, डेस्कटॉप के लिए एक छोटा लॉन्चर: ड्राइव, निर्देशिकाएँ और फ़ाइलें देखें,
+कोई प्रोग्राम चलाएँ या कोई टेक्स्ट फ़ाइल पढ़ें।
+  --help     यह सहायता दिखाएँ और बाहर निकलें
+  --version  संस्करण दिखाएँ और बाहर निकलें
+Qt के मानक विकल्प (-display, -platform, -style और अन्य) स्वीकार किए जाते हैं।
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: अज्ञात विकल्प %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: विंडो दिखाने के लिए कोई डिस्प्ले नहीं है (DISPLAY सेट नहीं है)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>चित्र %1 लोड नहीं किया जा सका: %2।</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>संपीड़ित पिक्सेल चित्र से पहले ही समाप्त हो जाते हैं</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>संपीड़ित पिक्सेल की एक शृंखला अपनी पंक्ति के अंत से आगे जाती है</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>संपीड़ित पिक्सेल की एक पंक्ति भरने से पहले ही समाप्त हो जाती है</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>संपीड़ित पिक्सेल चित्र का कुछ भाग छोड़ देते हैं</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>यह Windows बिटमैप नहीं है</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>इसका हेडर अधूरा है</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>इसका हेडर ऐसे प्रकार का है जिसे यह प्रोग्राम नहीं जानता</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>इसका आकार किसी चित्र का आकार नहीं है</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>यह 40 लाख पिक्सेल से बड़ा है, जितने यह प्रोग्राम अधिकतम दिखाता है</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>इसके पिक्सेल का प्रकार ऐसा नहीं है जिसे यह प्रोग्राम जानता हो</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>इसकी रंग तालिका उससे बड़ी है जितनी इसके पिक्सेल का प्रकार अनुमति देता है</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>इसकी रंग तालिका फ़ाइल के अंत से आगे जाती है</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>इसके पिक्सेल फ़ाइल के भीतर नहीं हैं</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>इसकी पिक्सेल पंक्तियाँ फ़ाइल के अंत से आगे जाती हैं</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>यह ऐसा चित्र नहीं है जिसे यह प्रोग्राम पढ़ सके (यह फ़ाइल नहीं है)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>यह ऐसा चित्र नहीं है जिसे यह प्रोग्राम पढ़ सके (यह बहुत बड़ा है)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>पढ़ते समय फ़ाइल बदल गई</translation>
     </message>
 </context>
 <context>

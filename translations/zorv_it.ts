@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Uso: zorv [--help | --version]
+Zorvelle, un piccolo avviatore per il desktop: esplorare unità, cartelle e
+file, avviare un programma o leggere un file di testo.
+  --help     mostra questo aiuto ed esce
+  --version  mostra la versione ed esce
+Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: nessuno schermo su cui mostrare le finestre (DISPLAY non è impostata)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>Impossibile caricare l’immagine %1: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>i pixel compressi finiscono prima dell’immagine</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>una sequenza di pixel compressi va oltre la fine della sua riga</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>una riga di pixel compressi finisce prima di essere completa</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>i pixel compressi saltano una parte dell’immagine</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>non è una bitmap di Windows</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>la sua intestazione è troncata</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>la sua intestazione è di un tipo che questo programma non conosce</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>le sue dimensioni non sono quelle di un’immagine</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>supera i 4 milioni di pixel che questo programma mostra</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>il suo tipo di pixel non è uno di quelli che questo programma conosce</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>la sua tabella dei colori è più grande di quanto consenta il suo tipo di pixel</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>la sua tabella dei colori va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>i suoi pixel non si trovano all’interno del file</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>le sue righe di pixel vanno oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>non è un’immagine che questo programma sa leggere (non è un file)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>non è un’immagine che questo programma sa leggere (è troppo grande)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>il file è cambiato durante la lettura</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>使い方: zorv [--help | --version]
+Zorvelle は小さなデスクトップ用ランチャーです。ドライブ、ディレクトリ、
+ファイルを巡り、プログラムを起動したりテキストファイルを読んだりします。
+  --help     このヘルプを表示して終了します
+  --version  バージョンを表示して終了します
+Qt の標準オプション (-display、-platform、-style など) も使えます。
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: 不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: ウィンドウを表示するディスプレイがありません (DISPLAY が設定されていません)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>画像 %1 を読み込めません: %2。</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>圧縮されたピクセルが画像より先に終わっています</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>圧縮されたピクセルの連なりが行の終わりを越えています</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>圧縮されたピクセルの行が埋まる前に終わっています</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>圧縮されたピクセルが画像の一部を飛ばしています</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>Windows ビットマップではありません</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>ヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>ヘッダーがこのプログラムの知らない種類です</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>サイズが画像のものではありません</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>このプログラムが表示する 400 万ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>ピクセルの種類がこのプログラムの知らないものです</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>カラーテーブルがピクセルの種類で許される大きさを超えています</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>カラーテーブルがファイルの終わりを越えています</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>ピクセルがファイルの中にありません</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>ピクセルの行がファイルの終わりを越えています</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>このプログラムで読める画像ではありません (ファイルではありません)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>このプログラムで読める画像ではありません (大きすぎます)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>読み込み中にファイルが変わりました</translation>
     </message>
 </context>
 <context>

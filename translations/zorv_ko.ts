@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>사용법: zorv [--help | --version]
+Zorvelle은 작은 데스크톱 실행기입니다. 드라이브, 디렉터리, 파일을 둘러보고
+프로그램을 실행하거나 텍스트 파일을 읽습니다.
+  --help     이 도움말을 표시하고 끝냅니다
+  --version  버전을 표시하고 끝냅니다
+Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니다.
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: 알 수 없는 옵션 %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: 창을 표시할 디스플레이가 없습니다(DISPLAY가 설정되지 않음)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>그림 %1을(를) 불러올 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>압축된 픽셀이 그림보다 먼저 끝납니다</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>압축된 픽셀의 연속이 그 행의 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>압축된 픽셀의 행이 다 채워지기 전에 끝납니다</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>압축된 픽셀이 그림의 일부를 건너뜁니다</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>Windows 비트맵이 아닙니다</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>헤더가 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>헤더가 이 프로그램이 모르는 종류입니다</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>크기가 그림의 크기가 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>이 프로그램이 표시하는 400만 픽셀보다 큽니다</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>픽셀 종류가 이 프로그램이 아는 종류가 아닙니다</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>색상표가 픽셀 종류가 허용하는 것보다 큽니다</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>색상표가 파일 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>픽셀이 파일 안에 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>픽셀 행이 파일 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>이 프로그램이 읽을 수 있는 그림이 아닙니다(파일이 아님)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>이 프로그램이 읽을 수 있는 그림이 아닙니다(너무 큼)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>읽는 동안 파일이 바뀌었습니다</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Gebruik: zorv [--help | --version]
+Zorvelle, een kleine starter voor het bureaublad: door stations, mappen en
+bestanden bladeren, een programma starten of een tekstbestand lezen.
+  --help     deze hulp tonen en afsluiten
+  --version  de versie tonen en afsluiten
+De standaardopties van Qt (-display, -platform, -style en andere) worden
+aanvaard.
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: geen beeldscherm om vensters op te tonen (DISPLAY is niet ingesteld)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +220,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>Kan de afbeelding %1 niet laden: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>de gecomprimeerde pixels houden op voordat de afbeelding ophoudt</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>een reeks gecomprimeerde pixels loopt voorbij het einde van zijn rij</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>een rij gecomprimeerde pixels houdt op voordat hij vol is</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>de gecomprimeerde pixels slaan een deel van de afbeelding over</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>het is geen Windows-bitmap</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>de header is afgekapt</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>de header is van een soort die dit programma niet kent</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>de afmetingen zijn niet die van een afbeelding</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>het is groter dan de 4 miljoen pixels die dit programma toont</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>de soort pixels is er geen die dit programma kent</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>de kleurentabel is groter dan de soort pixels toestaat</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>de kleurentabel loopt voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>de pixels liggen niet binnen het bestand</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>de rijen pixels lopen voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>het is geen afbeelding die dit programma kan lezen (geen bestand)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>het is geen afbeelding die dit programma kan lezen (het is te groot)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>het bestand veranderde tijdens het lezen</translation>
     </message>
 </context>
 <context>

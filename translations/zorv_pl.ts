@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Użycie: zorv [--help | --version]
+Zorvelle, mały program uruchamiający: przeglądaj napędy, katalogi i pliki,
+uruchamiaj programy lub czytaj pliki tekstowe.
+  --help     pokaż tę pomoc i zakończ
+  --version  pokaż wersję i zakończ
+Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: brak ekranu do wyświetlenia okien (zmienna DISPLAY nie jest ustawiona)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>Nie można wczytać obrazu %1: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>skompresowane piksele kończą się przed końcem obrazu</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>ciąg skompresowanych pikseli wychodzi poza koniec swojego wiersza</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>wiersz skompresowanych pikseli kończy się, zanim zostanie wypełniony</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>skompresowane piksele pomijają część obrazu</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>to nie jest mapa bitowa Windows</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>jego nagłówek jest ucięty</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>jego nagłówek jest rodzaju, którego ten program nie zna</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>jego rozmiar nie jest rozmiarem obrazu</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>jest większy niż 4 miliony pikseli, które pokazuje ten program</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>ten program nie zna jego rodzaju pikseli</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>jego tabela kolorów jest większa, niż pozwala jego rodzaj pikseli</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>jego tabela kolorów wychodzi poza koniec pliku</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>jego piksele nie leżą w obrębie pliku</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>jego wiersze pikseli wychodzą poza koniec pliku</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>to nie jest obraz, który ten program potrafi odczytać (to nie jest plik)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>to nie jest obraz, który ten program potrafi odczytać (jest za duży)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>plik zmienił się podczas odczytu</translation>
     </message>
 </context>
 <context>

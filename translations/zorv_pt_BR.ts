@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Uso: zorv [--help | --version]
+Zorvelle, um pequeno lançador para a área de trabalho: percorrer unidades,
+diretórios e arquivos, iniciar um programa ou ler um arquivo de texto.
+  --help     mostra esta ajuda e sai
+  --version  mostra a versão e sai
+As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: não há tela para mostrar as janelas (DISPLAY não está definida)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>Não foi possível carregar a imagem %1: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>os pixels comprimidos terminam antes da imagem</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>uma sequência de pixels comprimidos passa do fim da sua linha</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>uma linha de pixels comprimidos termina antes de estar completa</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>os pixels comprimidos pulam parte da imagem</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>não é um bitmap do Windows</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>seu cabeçalho está cortado</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>seu cabeçalho é de um tipo que este programa não conhece</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>seu tamanho não é o de uma imagem</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>é maior que os 4 milhões de pixels que este programa mostra</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>seu tipo de pixels não é um que este programa conheça</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>sua tabela de cores é maior do que seu tipo de pixels permite</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>sua tabela de cores passa do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>seus pixels não ficam dentro do arquivo</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>suas linhas de pixels passam do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>não é uma imagem que este programa consiga ler (não é um arquivo)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>não é uma imagem que este programa consiga ler (é grande demais)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>o arquivo mudou enquanto era lido</translation>
     </message>
 </context>
 <context>

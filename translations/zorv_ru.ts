@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Использование: zorv [--help | --version]
+Zorvelle — небольшое средство запуска: просмотр дисков, каталогов и файлов,
+запуск программы или чтение текстового файла.
+  --help     показать эту справку и выйти
+  --version  показать версию и выйти
+Принимаются стандартные параметры Qt (-display, -platform, -style и другие).
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: нет дисплея для показа окон (переменная DISPLAY не задана)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>Не удалось загрузить изображение %1: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>сжатые пиксели заканчиваются раньше изображения</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>серия сжатых пикселей выходит за конец своей строки</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>строка сжатых пикселей заканчивается, не заполнившись</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>сжатые пиксели пропускают часть изображения</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>это не растровое изображение Windows</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>его заголовок обрезан</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>его заголовок неизвестного этой программе вида</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>его размеры не могут быть размерами изображения</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>оно больше 4 миллионов пикселей, которые показывает эта программа</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>его вид пикселей незнаком этой программе</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>его таблица цветов больше, чем допускает его вид пикселей</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>его таблица цветов выходит за конец файла</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>его пиксели лежат за пределами файла</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>его строки пикселей выходят за конец файла</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>это не изображение, которое может прочитать эта программа (это не файл)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>это не изображение, которое может прочитать эта программа (оно слишком большое)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>файл изменился во время чтения</translation>
     </message>
 </context>
 <context>

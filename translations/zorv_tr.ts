@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Kullanım: zorv [--help | --version]
+Zorvelle, küçük bir masaüstü başlatıcısı: sürücüler, dizinler ve dosyalar
+arasında gezinin, bir program başlatın ya da bir metin dosyası okuyun.
+  --help     bu yardımı gösterir ve çıkar
+  --version  sürümü gösterir ve çıkar
+Qt’nin standart seçenekleri (-display, -platform, -style ve diğerleri) kabul
+edilir.
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: bilinmeyen seçenek %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: pencereleri gösterecek ekran yok (DISPLAY ayarlanmamış)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +220,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>%1 resmi yüklenemiyor: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>sıkıştırılmış pikseller resimden önce bitiyor</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>bir sıkıştırılmış piksel dizisi satırının sonunu aşıyor</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>bir sıkıştırılmış piksel satırı dolmadan bitiyor</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>sıkıştırılmış pikseller resmin bir kısmını atlıyor</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>bir Windows bit eşlemi değil</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>başlığı kesik</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>başlığı bu programın tanımadığı bir türde</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>boyutu bir resmin boyutu olamaz</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>bu programın gösterdiği 4 milyon pikselden büyük</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>piksel türü bu programın tanıdığı bir tür değil</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>renk tablosu, piksel türünün izin verdiğinden büyük</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>renk tablosu dosyanın sonunu aşıyor</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>pikselleri dosyanın içinde değil</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>piksel satırları dosyanın sonunu aşıyor</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>bu programın okuyabildiği bir resim değil (dosya değil)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>bu programın okuyabildiği bir resim değil (çok büyük)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>dosya okunurken değişti</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>Використання: zorv [--help | --version]
+Zorvelle — невеликий засіб запуску: перегляд дисків, каталогів і файлів,
+запуск програми або читання текстового файлу.
+  --help     показати цю довідку й вийти
+  --version  показати версію й вийти
+Приймаються стандартні параметри Qt (-display, -platform, -style та інші).
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv: невідомий параметр %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv: немає дисплея для показу вікон (змінну DISPLAY не задано)</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +219,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>Не вдалося завантажити зображення %1: %2.</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>стиснені пікселі закінчуються раніше за зображення</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>серія стиснених пікселів виходить за кінець свого рядка</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>рядок стиснених пікселів закінчується, не заповнившись</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>стиснені пікселі пропускають частину зображення</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>це не растрове зображення Windows</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>його заголовок обрізано</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>його заголовок невідомого цій програмі виду</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>його розміри не можуть бути розмірами зображення</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>воно більше за 4 мільйони пікселів, які показує ця програма</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>його вид пікселів незнайомий цій програмі</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>його таблиця кольорів більша, ніж дозволяє його вид пікселів</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>його таблиця кольорів виходить за кінець файлу</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>його пікселі лежать поза межами файлу</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>його рядки пікселів виходять за кінець файлу</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>це не зображення, яке може прочитати ця програма (це не файл)</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>це не зображення, яке може прочитати ця програма (воно завелике)</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>файл змінився під час читання</translation>
     </message>
 </context>
 <context>

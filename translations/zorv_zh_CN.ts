@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: zorv [--help | --version]
+Zorvelle, a small desktop launcher: walk the drives, directories and files, start
+a program or read a text file.
+  --help     show this help and exit
+  --version  show the version and exit
+Qt&apos;s standard options (-display, -platform, -style and others) are accepted.
+</source>
+        <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
+        <translation>用法：zorv [--help | --version]
+Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，启动程序或阅读文本文件。
+  --help     显示此帮助并退出
+  --version  显示版本并退出
+接受 Qt 的标准选项（-display、-platform、-style 等）。
+</translation>
+    </message>
+    <message>
+        <source>zorv: unknown option %1</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name as it is typed: keep it.</extracomment>
+        <translation>zorv：未知选项 %1</translation>
+    </message>
+    <message>
+        <source>zorv: no display to show windows on (DISPLAY is not set)</source>
+        <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
+        <translation>zorv：没有可显示窗口的显示器（未设置 DISPLAY）</translation>
+    </message>
+</context>
+<context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
@@ -189,6 +218,74 @@
     <message>
         <source>Cannot load the picture %1: %2.</source>
         <translation>无法加载图片 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the compressed pixels end before the picture does</source>
+        <translation>压缩像素在图片结束之前就结束了</translation>
+    </message>
+    <message>
+        <source>a run of compressed pixels goes past the end of its row</source>
+        <translation>一段压缩像素超出了所在行的末尾</translation>
+    </message>
+    <message>
+        <source>a row of compressed pixels ends before it is full</source>
+        <translation>一行压缩像素在填满之前就结束了</translation>
+    </message>
+    <message>
+        <source>the compressed pixels skip part of the picture</source>
+        <translation>压缩像素跳过了图片的一部分</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>它不是 Windows 位图</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>它的文件头被截断了</translation>
+    </message>
+    <message>
+        <source>its header is of a kind this program does not know</source>
+        <translation>它的文件头是本程序不认识的类型</translation>
+    </message>
+    <message>
+        <source>its size is not a picture&apos;s</source>
+        <translation>它的尺寸不是图片应有的尺寸</translation>
+    </message>
+    <message>
+        <source>it is larger than the 4 million pixels this program shows</source>
+        <translation>它超过了本程序能显示的 400 万像素</translation>
+    </message>
+    <message>
+        <source>its kind of pixels is not one this program knows</source>
+        <translation>它的像素类型不是本程序认识的类型</translation>
+    </message>
+    <message>
+        <source>its colour table is larger than its kind of pixels allows</source>
+        <translation>它的颜色表大于其像素类型允许的大小</translation>
+    </message>
+    <message>
+        <source>its colour table goes past the end of the file</source>
+        <translation>它的颜色表超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>its pixels do not lie within the file</source>
+        <translation>它的像素不在文件范围之内</translation>
+    </message>
+    <message>
+        <source>its rows of pixels go past the end of the file</source>
+        <translation>它的像素行超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (not a file)</source>
+        <translation>它不是本程序能读取的图片（不是文件）</translation>
+    </message>
+    <message>
+        <source>it is not a picture this program can read (it is too large)</source>
+        <translation>它不是本程序能读取的图片（太大）</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being read</source>
+        <translation>文件在读取时发生了变化</translation>
     </message>
 </context>
 <context>

@@ -3,17 +3,17 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char *text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 QString usage() {
-    return tr("Usage: zorv [--help | --version]\n"
-              "Zorvelle, a small desktop launcher: walk the drives, directories and files, start\n"
-              "a program or read a text file.\n"
-              "  --help     show this help and exit\n"
-              "  --version  show the version and exit\n"
-              "Qt's standard options (-display, -platform, -style and others) are accepted.\n");
+    //: The program's name "zorv" and the options (--help, --version, -display, -platform,
+    //: -style) are typed as they stand: keep them. Lines under 80 characters.
+    return QCoreApplication::translate(
+        "CommandLine",
+        "Usage: zorv [--help | --version]\n"
+        "Zorvelle, a small desktop launcher: walk the drives, directories and files, start\n"
+        "a program or read a text file.\n"
+        "  --help     show this help and exit\n"
+        "  --version  show the version and exit\n"
+        "Qt's standard options (-display, -platform, -style and others) are accepted.\n");
 }
 
 // The options that QGuiApplication, QApplication and the X11 platform read themselves.
@@ -61,7 +61,10 @@ CommandLineAnswer answerCommandLine(const QStringList &arguments) {
                 ++i;
             continue;
         }
-        return {false, 2, {}, tr("zorv: unknown option %1").arg(argument) + u'\n' + usage()};
+        //: "zorv" is the program's name as it is typed: keep it.
+        const QString unknown =
+            QCoreApplication::translate("CommandLine", "zorv: unknown option %1").arg(argument);
+        return {false, 2, {}, unknown + u'\n' + usage()};
     }
     return {};
 }

@@ -12,21 +12,41 @@
 
 #include <cstdio>
 
+namespace {
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// What is answered on the terminal, before any window and without a display, comes in the
+// user's language too: the translations need an application object, not a display.
+int answerOnTerminal(int &argc, char *argv[], const QStringList &arguments) {
+    QCoreApplication terminal(argc, argv);
+    installTranslations(QLocale::system());
+    const CommandLineAnswer answer = answerCommandLine(arguments);
+    if (answer.startWindows) {
+        //: "zorv" is the program's name and DISPLAY the variable's: keep them.
+        std::fputs(QCoreApplication::translate(
+                       "CommandLine", "zorv: no display to show windows on (DISPLAY is not set)")
+                       .append(u'\n')
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return 1;
+    }
+    std::fputs(answer.output.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.error.toLocal8Bit().constData(), stderr);
+    return answer.exitStatus;
+}
+} // namespace
+
 int main(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLineAnswer answer = answerCommandLine(arguments);
-    if (!answer.startWindows) {
-        std::fputs(answer.output.toLocal8Bit().constData(), stdout);
-        std::fputs(answer.error.toLocal8Bit().constData(), stderr);
-        return answer.exitStatus;
-    }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("zorv: no display to show windows on (DISPLAY is not set)\n", stderr);
-        return 1;
-    }
+    if (!answerCommandLine(arguments).startWindows || !hasDisplay())
+        return answerOnTerminal(argc, argv, arguments);
     QApplication app(argc, argv);
     installTranslations(QLocale::system());
     QApplication::setApplicationName(QStringLiteral("Zorvelle"));

@@ -3,7 +3,7 @@
 vanished, no empty plural form), the same placeholders as its source text, at most one
 mnemonic, and the product's names "Zorvelle" and "ZORV 2.1" kept as they stand. With --fresh,
 the sources are gathered again (lupdate, into copies) first, so that a text of the program that
-no .ts file has yet counts as unfinished too.
+no .ts file has yet counts as unfinished too, and one that the sources no longer have is named.
 
 Usage: check_ts.py [--fresh LUPDATE SOURCE_DIR] FILE.ts...
 """
@@ -72,6 +72,12 @@ def check(path, shown_as):
     return [f"{shown_as}: {p}" for p in problems]
 
 
+def messages(path):
+    return {(context.findtext("name"), message.findtext("source"))
+            for context in ET.parse(path).getroot().iter("context")
+            for message in context.iter("message")}
+
+
 def main(argv):
     files = argv[1:]
     work = None
@@ -87,6 +93,9 @@ def main(argv):
     problems = []
     for i, f in enumerate(files):
         problems += check(copies[i] if work else f, os.path.basename(f))
+        if work:
+            problems += [f"{os.path.basename(f)}: {c}: {s!r} is no longer in the sources"
+                         for c, s in sorted(messages(f) - messages(copies[i]))]
     if work:
         shutil.rmtree(work)
     for p in problems:

@@ -11,6 +11,7 @@ quint16 u16(QByteArrayView b, qsizetype at) {
     return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
 }
 
+// Texts marked with QT_TRANSLATE_NOOP, so that lupdate gathers them.
 QString problem(const char *text) {
     return QCoreApplication::translate("Pictures", text);
 }
@@ -28,7 +29,8 @@ QString rleProblem(QByteArrayView file, qsizetype at, qint64 width, qint64 heigh
     };
     while (y < height) {
         if (at + 2 > file.size())
-            return problem("the compressed pixels end before the picture does");
+            return problem(
+                QT_TRANSLATE_NOOP("Pictures", "the compressed pixels end before the picture does"));
         const int count = quint8(file[at]), code = quint8(file[at + 1]);
         at += 2;
         if (count > 0 || code >= 3) {
@@ -36,22 +38,27 @@ QString rleProblem(QByteArrayView file, qsizetype at, qint64 width, qint64 heigh
             if (count == 0) {
                 at += padded(pixels);
                 if (at > file.size())
-                    return problem("the compressed pixels end before the picture does");
+                    return problem(QT_TRANSLATE_NOOP(
+                        "Pictures", "the compressed pixels end before the picture does"));
             }
             if (x + pixels > width)
-                return problem("a run of compressed pixels goes past the end of its row");
+                return problem(QT_TRANSLATE_NOOP(
+                    "Pictures", "a run of compressed pixels goes past the end of its row"));
             x += pixels;
         } else if (code == 0 || code == 1) { // end of the row, end of the picture
             if (x != width)
-                return problem("a row of compressed pixels ends before it is full");
+                return problem(QT_TRANSLATE_NOOP(
+                    "Pictures", "a row of compressed pixels ends before it is full"));
             x = 0;
             ++y;
             if (code == 1 && y != height)
-                return problem("the compressed pixels end before the picture does");
+                return problem(QT_TRANSLATE_NOOP(
+                    "Pictures", "the compressed pixels end before the picture does"));
             if (code == 1)
                 return {};
         } else {
-            return problem("the compressed pixels skip part of the picture");
+            return problem(
+                QT_TRANSLATE_NOOP("Pictures", "the compressed pixels skip part of the picture"));
         }
     }
     return {};
@@ -61,7 +68,7 @@ QString rleProblem(QByteArrayView file, qsizetype at, qint64 width, qint64 heigh
 QString bitmapProblem(QByteArrayView file) {
     constexpr qsizetype fileHeader = 14;
     if (file.size() < fileHeader + 12 || file[0] != 'B' || file[1] != 'M')
-        return problem("it is not a Windows bitmap");
+        return problem(QT_TRANSLATE_NOOP("Pictures", "it is not a Windows bitmap"));
     const quint32 offset = u32(file, 10);
     const quint32 infoSize = u32(file, fileHeader);
     qint64 width, height;
@@ -74,7 +81,7 @@ QString bitmapProblem(QByteArrayView file) {
         bits = u16(file, 24);
     } else if (infoSize == 40 || infoSize == 108 || infoSize == 124) {
         if (file.size() < fileHeader + qsizetype(infoSize))
-            return problem("its header is cut short");
+            return problem(QT_TRANSLATE_NOOP("Pictures", "its header is cut short"));
         width = qint32(u32(file, 18));
         height = qint32(u32(file, 22));
         planes = u16(file, 26);
@@ -82,21 +89,24 @@ QString bitmapProblem(QByteArrayView file) {
         compression = u32(file, 30);
         coloursUsed = u32(file, 46);
     } else {
-        return problem("its header is of a kind this program does not know");
+        return problem(
+            QT_TRANSLATE_NOOP("Pictures", "its header is of a kind this program does not know"));
     }
     const bool topDown = height < 0;
     height = topDown ? -height : height;
     if (width <= 0 || height <= 0 || planes != 1)
-        return problem("its size is not a picture's");
+        return problem(QT_TRANSLATE_NOOP("Pictures", "its size is not a picture's"));
     if (width * height > bitmapPixelBudget)
-        return problem("it is larger than the 4 million pixels this program shows");
+        return problem(QT_TRANSLATE_NOOP(
+            "Pictures", "it is larger than the 4 million pixels this program shows"));
     const bool known = (compression == Rgb && (bits == 1 || bits == 4 || bits == 8 || bits == 16 ||
                                                bits == 24 || bits == 32)) ||
                        (compression == Rle8 && bits == 8 && !topDown) ||
                        (compression == Rle4 && bits == 4 && !topDown) ||
                        (compression == BitFields && (bits == 16 || bits == 32));
     if (!known)
-        return problem("its kind of pixels is not one this program knows");
+        return problem(
+            QT_TRANSLATE_NOOP("Pictures", "its kind of pixels is not one this program knows"));
 
     // The colour masks and the colour table follow the header; the pixels lie at `offset`.
     qint64 tableEnd = fileHeader + infoSize;
@@ -105,17 +115,20 @@ QString bitmapProblem(QByteArrayView file) {
     if (bits <= 8) {
         const qint64 colours = coloursUsed ? coloursUsed : qint64(1) << bits;
         if (colours > 256)
-            return problem("its colour table is larger than its kind of pixels allows");
+            return problem(QT_TRANSLATE_NOOP(
+                "Pictures", "its colour table is larger than its kind of pixels allows"));
         tableEnd += colours * (infoSize == 12 ? 3 : 4);
     }
     if (tableEnd >= file.size())
-        return problem("its colour table goes past the end of the file");
+        return problem(
+            QT_TRANSLATE_NOOP("Pictures", "its colour table goes past the end of the file"));
     if (offset < tableEnd || offset >= quint64(file.size()))
-        return problem("its pixels do not lie within the file");
+        return problem(QT_TRANSLATE_NOOP("Pictures", "its pixels do not lie within the file"));
     if (compression == Rle8 || compression == Rle4)
         return rleProblem(file, offset, width, height, bits);
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
     if (offset + rowBytes * height > file.size())
-        return problem("its rows of pixels go past the end of the file");
+        return problem(
+            QT_TRANSLATE_NOOP("Pictures", "its rows of pixels go past the end of the file"));
     return {};
 }

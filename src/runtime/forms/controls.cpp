@@ -130,17 +130,20 @@ QString readPictureFile(const QString &fileName, QByteArray *bytes) {
         ::open(encodeFileName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT)
-            return QStringLiteral("the file does not exist");
+            return QCoreApplication::translate("Pictures", "the file does not exist");
         if (errno == EACCES)
-            return QStringLiteral("the file cannot be read (permission denied)");
+            return QCoreApplication::translate("Pictures",
+                                               "the file cannot be read (permission denied)");
         return systemReason(errno);
     }
     struct stat st {};
     QString reason;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        reason = QStringLiteral("it is not a picture this program can read (not a file)");
+        reason = QCoreApplication::translate(
+            "Pictures", "it is not a picture this program can read (not a file)");
     else if (st.st_size > largest)
-        reason = QStringLiteral("it is not a picture this program can read (it is too large)");
+        reason = QCoreApplication::translate(
+            "Pictures", "it is not a picture this program can read (it is too large)");
     else {
         bytes->resize(st.st_size);
         qint64 done = 0;
@@ -149,8 +152,9 @@ QString readPictureFile(const QString &fileName, QByteArray *bytes) {
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
-                reason =
-                    n < 0 ? systemReason(errno) : QStringLiteral("the file changed while read");
+                reason = n < 0 ? systemReason(errno)
+                               : QCoreApplication::translate(
+                                     "Pictures", "the file changed while it was being read");
                 break;
             }
             done += n;
@@ -164,7 +168,8 @@ QString readPictureFile(const QString &fileName, QByteArray *bytes) {
 QPixmap LoadPicture(const QString &fileName) {
     const auto cannotLoad = [&](const QString &reason) {
         return RuntimeError(
-            QStringLiteral("Cannot load the picture %1: %2.").arg(quoted(fileName), reason));
+            QCoreApplication::translate("Pictures", "Cannot load the picture %1: %2.")
+                .arg(quoted(fileName), reason));
     };
     QByteArray bytes;
     if (const QString reason = readPictureFile(fileName, &bytes); !reason.isEmpty())
@@ -182,7 +187,8 @@ QPixmap LoadPicture(const QString &fileName) {
             problem = reader.errorString();
     }
     if (image.isNull())
-        throw cannotLoad(
-            QStringLiteral("it is not a picture this program can read (%1)").arg(problem));
+        throw cannotLoad(QCoreApplication::translate(
+                             "Pictures", "it is not a picture this program can read (%1)")
+                             .arg(problem));
     return QPixmap::fromImage(image);
 }

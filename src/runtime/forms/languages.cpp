@@ -24,6 +24,12 @@ void install(std::unique_ptr<QTranslator> translator) {
 }
 
 const QString prefix = QStringLiteral("zorv_");
+
+// Only windows have a direction: the command line's answers are translated without them.
+void setLayoutDirection(Qt::LayoutDirection direction) {
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(direction);
+}
 } // namespace
 
 QString translationsFolder() {
@@ -66,7 +72,7 @@ QString installTranslations(const QLocale &locale, const QString &folder) {
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         install(std::move(qt));
     setMessageLanguage(language);
-    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+    setLayoutDirection(QLocale(language).textDirection());
     return language;
 }
 
@@ -75,5 +81,5 @@ void removeTranslations() {
         QCoreApplication::removeTranslator(translator.get());
     installed().clear();
     setMessageLanguage({});
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    setLayoutDirection(Qt::LeftToRight);
 }

@@ -244,8 +244,8 @@ qint64 Shell(const QString &commandLine, WindowStyle) {
     // The started program's window opening normal and focused is the window manager's default
     // for a new application here, so the style needs no further work.
     if (certainlyTooLongForExec(commandLine))
-        throw RuntimeError(
-            QStringLiteral("Cannot start %1: %2.").arg(quoted(commandLine), systemReason(E2BIG)));
+        throw RuntimeError(QCoreApplication::translate("Launch", "Cannot start %1: %2.")
+                               .arg(quoted(commandLine), systemReason(E2BIG)));
     const LaunchCommand command = parseCommandLine(commandLine);
     const auto cannotStart = [&](const QString &reason) {
         QString message = QCoreApplication::translate("Launch", "Cannot start %1: %2.")
