@@ -210,7 +210,7 @@ class TestForm1 : public QObject {
         ReportCapture capture;
         f.Text1->setText(fieldText);
         QTest::mouseClick(f.Command1, Qt::LeftButton);
-        QCOMPARE(capture.reports.size(), 1);
+        QTRY_COMPARE(capture.reports.size(), 1);
         QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));
         QVERIFY2(capture.reports[0].second.contains(reason), qPrintable(capture.reports[0].second));
         QVERIFY(f.isVisible());
@@ -231,13 +231,15 @@ class TestForm1 : public QObject {
             return found;
         };
         // The start-up reports the missing splash picture too: look for the launch's report.
-        const QList<QMessageBox *> shown = boxes();
-        const auto it = std::find_if(shown.begin(), shown.end(), [](const QMessageBox *b) {
-            return b->text().contains(QStringLiteral("the command line is empty"));
-        });
-        QVERIFY(it != shown.end());
-        QVERIFY((*it)->isVisible());
-        QCOMPARE((*it)->windowTitle(), QStringLiteral("ZORV 2.1"));
+        const auto launchBox = [&]() -> QMessageBox * {
+            for (QMessageBox *b : boxes())
+                if (b->text().contains(QStringLiteral("the command line is empty")))
+                    return b;
+            return nullptr;
+        };
+        QTRY_VERIFY(launchBox());
+        QVERIFY(launchBox()->isVisible());
+        QCOMPARE(launchBox()->windowTitle(), QStringLiteral("ZORV 2.1"));
         unloadAllForms();
         QVERIFY(boxes().isEmpty());
     }
@@ -396,7 +398,7 @@ class TestForm1 : public QObject {
         // The Click handler ran.
         const QString name = window + u'.' + button;
         if (name == u"Form1.Command1") {
-            QCOMPARE(capture.reports.size(), 1);
+            QTRY_COMPARE(capture.reports.size(), 1);
             QVERIFY2(capture.reports[0].second.contains(QStringLiteral("not executable")),
                      qPrintable(capture.reports[0].second));
         } else if (name == u"Form1.Command2") {

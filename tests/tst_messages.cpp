@@ -27,12 +27,20 @@ QString textOf(const QMessageBox *box) {
 }
 
 // The one box whose text holds `part`, or null.
+// The box shown with `part` in its text, waited for a while: a launch's failure comes from
+// another thread.
 QMessageBox *messageBox(const QString &part) {
-    for (QMessageBox *b : messageBoxes()) {
-        if (b->isVisible() && textOf(b).contains(part))
-            return b;
-    }
-    return nullptr;
+    QMessageBox *found = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            for (QMessageBox *b : messageBoxes()) {
+                if (b->isVisible() && textOf(b).contains(part))
+                    found = b;
+            }
+            return found != nullptr;
+        },
+        5000);
+    return found;
 }
 } // namespace
 

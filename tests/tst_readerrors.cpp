@@ -170,9 +170,19 @@ bool recordOpens = false;
 QList<QByteArray> opened;
 QByteArray swapTarget;
 QByteArray swapIn;
+// Opening this path waits until released (at most a few seconds), as on a volume that hangs.
+QByteArray holdOpening;
+std::condition_variable openingReleased;
+std::atomic<bool> openingHeld = false;
 
 void beforeOpen(const char *path) {
-    const std::lock_guard lock(opensMutex);
+    std::unique_lock lock(opensMutex);
+    if (!holdOpening.isEmpty() && holdOpening == path) {
+        openingHeld = true;
+        openingReleased.wait_for(lock, std::chrono::seconds(5),
+                                 [] { return holdOpening.isEmpty(); });
+        openingHeld = false;
+    }
     if (recordOpens)
         opened.append(path);
     if (!swapTarget.isEmpty() && swapTarget == path) {
@@ -399,6 +409,32 @@ class TestReadErrors : public QObject {
         release();
         waitForReads();
         QTRY_COMPARE(a.Text1->text(), QStringLiteral("about\r\n"));
+    }
+
+    // "Execute Program" looks the program up off the window's thread: while the opening of
+    // its path hangs, the window answers, and the program starts once the opening ends.
+    void hungProgramLookupKeepsTheWindowAnswering() {
+        const QString marker = dir.filePath(QStringLiteral("started"));
+        const QString program = dir.filePath(QStringLiteral("program.sh"));
+        writeFixture(program, "#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n");
+        QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        startApplication<Form1>();
+        {
+            const std::lock_guard lock(opensMutex);
+            holdOpening = QFile::encodeName(program);
+        }
+        bool firedWhileHanging = false;
+        QTimer::singleShot(50, [&] { firedWhileHanging = openingHeld; });
+        form<Form1>().Text1->setText(program);
+        QTest::mouseClick(form<Form1>().Command1, Qt::LeftButton);
+        QTRY_VERIFY(firedWhileHanging);
+        QVERIFY(!QFile::exists(marker));
+        {
+            const std::lock_guard lock(opensMutex);
+            holdOpening.clear();
+        }
+        openingReleased.notify_all();
+        QTRY_VERIFY(QFile::exists(marker));
     }
 
     // Files that report size 0 (/proc) are read without blocking: one with nothing to read

@@ -66,7 +66,8 @@ void Form1::File1_Click() {
 }
 
 void Form1::Command1_Click() {
-    Shell(Text1->text(), WindowStyle::NormalFocus);
+    ShellOffThread(this, Text1->text(),
+                   [this](const QString &message) { reportError(this, message); });
 }
 
 void Form1::Command2_Click() {

@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "filenames.h"
+#include "offthread.h"
 
 #include <QCoreApplication>
 
@@ -300,4 +301,22 @@ qint64 Shell(const QString &commandLine, WindowStyle) {
     if (pid < 0)
         throw RuntimeError(cannotStart(systemReason(error)));
     return pid;
+}
+
+void ShellOffThread(QObject *receiver, const QString &commandLine,
+                    std::function<void(const QString &message)> failed) {
+    runOffThread<QString>(
+        receiver,
+        [commandLine] {
+            try {
+                Shell(commandLine);
+            } catch (const RuntimeError &error) {
+                return error.message();
+            }
+            return QString();
+        },
+        [failed = std::move(failed)](const QString &message) {
+            if (!message.isEmpty())
+                failed(message);
+        });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // How a command line becomes a program and its arguments. There is no shell: `;`, `|`, `$`,
 // quotes other than double quotes, and redirections are plain characters.
@@ -28,3 +31,9 @@ enum class WindowStyle { NormalFocus = 1 };
 // child. The program inherits the current directory. Returns its process id; raises
 // RuntimeError naming the command line and the reason when it cannot start.
 qint64 Shell(const QString &commandLine, WindowStyle style = WindowStyle::NormalFocus);
+
+// Shell, off the window's thread: finding the program looks files up, which a hung volume (in
+// the path, or on PATH) can keep waiting for good. When it cannot start, `failed` receives the
+// message on the receiver's thread, unless the receiver is gone by then.
+void ShellOffThread(QObject *receiver, const QString &commandLine,
+                    std::function<void(const QString &message)> failed);
