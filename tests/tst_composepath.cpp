@@ -32,6 +32,27 @@ class TestComposePath : public QObject {
         QFETCH(QString, expected);
         QCOMPARE(ComposePath(directory, name), expected);
     }
+
+    // The directory the lists open for a file dropped on the path field.
+    void directoryOf_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("file") << "/home/ann/notes.txt"
+                              << "/home/ann";
+        QTest::newRow("file at the root") << "/notes.txt"
+                                          << "/";
+        QTest::newRow("directory with a separator at its end") << "/home/ann/letters/"
+                                                               << "/home/ann";
+        QTest::newRow("root") << "/"
+                              << "/";
+        QTest::newRow("spaces") << "/my files/read me.txt"
+                                << "/my files";
+    }
+    void directoryOf() {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(DirectoryOfPath(path), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestComposePath)

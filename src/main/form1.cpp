@@ -2,6 +2,7 @@
 
 #include "backgroundread.h"
 #include "composepath.h"
+#include "filedrop.h"
 #include "form2.h"
 #include "form3.h"
 #include "launch.h"
@@ -38,6 +39,8 @@ Form1::Form1()
     Text1->setAccessibleDescription(
         tr("The file to view, or the command line to start as a program"));
 
+    acceptFileDrops(Text1, [this](const QString &path) { Text1_Drop(path); });
+
     onEvent(Drive1, &DriveList::changed, &Form1::Drive1_Change);
     onEvent(Dir1, &DirList::changed, &Form1::Dir1_Change);
     onEvent(File1, &FileList::fileClicked, &Form1::File1_Click);
@@ -65,6 +68,13 @@ void Form1::File1_Click() {
     Text1->setText(ComposePath(File1->path(), File1->fileName()));
 }
 
+// A file dropped on the path field is taken as a click on it in the file list would take it: its
+// path goes into the field, and the lists open its directory.
+void Form1::Text1_Drop(const QString &path) {
+    Text1->setText(path);
+    Dir1->setPath(DirectoryOfPath(path));
+}
+
 void Form1::Command1_Click() {
     ShellOffThread(this, Text1->text(),
                    [this](const QString &message) { reportError(this, message); });
@@ -88,7 +98,14 @@ void Form1::Reading_Slow() {
 
 void Form1::Reading_Finished() {
     const QString text = m_reading->takeText();
+    // The reader exists once a file has been read into it; the files dropped on it are read
+    // here, as "View Text File" reads them.
+    connect(&form<Form2>(), &Form2::fileDropped, this, &Form1::Reader_Drop, Qt::UniqueConnection);
     form<Form2>().Text1->setText(text);
     form<Form2>().Text1->setAccessibleName(TextOfFileName(m_reading->path()));
     form<Form2>().Show();
+}
+
+void Form1::Reader_Drop(const QString &path) {
+    m_reading->start(path);
 }

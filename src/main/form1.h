@@ -28,12 +28,14 @@ class Form1 : public Form {
     void Drive1_Change();
     void Dir1_Change();
     void File1_Click();
+    void Text1_Drop(const QString &path);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
     void Reading_Slow();
     void Reading_Finished();
+    void Reader_Drop(const QString &path);
 
     BackgroundRead *m_reading; // "View Text File"'s, off this window's thread
 };

@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "filedrop.h"
 #include "print.h"
 
 Form2::Form2()
@@ -19,6 +20,8 @@ Form2::Form2()
     Command2->setEnabled(false);
     setFocusOrder({Command1, Text1, Command2});
     Text1->setAccessibleName(tr("Text of the file"));
+
+    acceptFileDrops(this, [this](const QString &path) { emit fileDropped(path); });
 
     onEvent(Command1, &QPushButton::clicked, &Form2::Command1_Click);
     onEvent(Command2, &QPushButton::clicked, &Form2::Command2_Click);

@@ -14,6 +14,9 @@ class Form2 : public Form {
     TextBox *Text1;
     CommandButton *Command2; // "Print"
 
+  signals:
+    void fileDropped(const QString &path); // a file to view as "View Text File" views one
+
   private:
     void Command1_Click();
     void Command2_Click();
