@@ -3,7 +3,9 @@
 #include "form4.h"
 #include "startuppause.h"
 #include "testsupport.h"
+#include "twips.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +144,52 @@ class TestSplash : public QObject {
         s.Show();
         QVERIFY(!s.close()); // cannot be dismissed
         QVERIFY(s.isVisible());
+    }
+
+    // When the desktop's font makes the windows larger, the picture grows with the window by the
+    // same ratio, smoothly, its aspect kept: not left at its size in the corner of a larger box.
+    void pictureScalesWithTheWindow_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("default font") << 1.0;
+        QTest::newRow("14 points") << 14.0 / 9.0;
+        QTest::newRow("twice") << 2.0;
+    }
+    void pictureScalesWithTheWindow() {
+        QFETCH(qreal, scale);
+        // Red above; below, columns one pixel wide of red and blue, which smooth scaling blends.
+        QImage picture(156, 136, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (int y = 68; y < 136; ++y) {
+            for (int x = 1; x < 156; x += 2)
+                picture.setPixelColor(x, y, Qt::blue);
+        }
+        QFile::remove(dir.filePath(QStringLiteral("zorv.bmp")));
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("zorv.bmp"))));
+        setInterfaceScale(scale);
+        const auto restore = qScopeGuard([] { setInterfaceScale(1.0); });
+        Form4 &s = form<Form4>();
+        QCOMPARE(s.Picture1->width(), qRound(2415 * scale / 15));
+
+        // Where the picture's colours are drawn (not the box's background or frame).
+        const QImage drawn = s.Picture1->grab().toImage();
+        QRect extent;
+        int blends = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (c.green() > 60 || std::max(c.red(), c.blue()) < 100)
+                    continue;
+                extent |= QRect(x, y, 1, 1);
+                blends += c.red() > 40 && c.red() < 215 && c.blue() > 40 && c.blue() < 215;
+            }
+        }
+        const QRect room = s.Picture1->contentsRect();
+        QCOMPARE(extent.topLeft(), room.topLeft());
+        QCOMPARE(extent.width(), std::min(qRound(156 * scale), room.width()));
+        QCOMPARE(extent.height(), std::min(qRound(136 * scale), room.height()));
+        if (scale != 1.0) // smooth: the columns blend into shades between red and blue
+            QVERIFY2(blends > 100, qPrintable(QString::number(blends)));
+        QCOMPARE(s.Picture1->picture().size(), QSize(156, 136)); // the picture itself is kept
     }
 
     void loadTakesThePictureFromTheFile() {

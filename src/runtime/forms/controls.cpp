@@ -3,6 +3,7 @@
 #include "bitmapcheck.h"
 #include "error.h"
 #include "filenames.h"
+#include "twips.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QStylePainter>
 
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,7 +119,32 @@ PictureBox::PictureBox(QWidget *parent) : QLabel(parent) {
 }
 
 void PictureBox::setPicture(const QPixmap &picture) {
-    setPixmap(picture);
+    m_picture = picture;
+    showPicture();
+}
+
+void PictureBox::resizeEvent(QResizeEvent *event) {
+    QLabel::resizeEvent(event);
+    showPicture();
+}
+
+void PictureBox::showPicture() {
+    const qreal scale = interfaceScale();
+    if (m_picture.isNull() || scale == 1.0) {
+        setPixmap(m_picture);
+        return;
+    }
+    // Only the part the box shows is scaled: a picture far larger than the box (up to the
+    // bitmap check's limit) would take long to scale whole, only to be clipped.
+    QPixmap part = m_picture;
+    const QSize room = contentsRect().size();
+    if (!room.isEmpty()) {
+        part = m_picture.copy(
+            0, 0, std::min(m_picture.width(), int(std::ceil(room.width() / scale)) + 1),
+            std::min(m_picture.height(), int(std::ceil(room.height() / scale)) + 1));
+    }
+    setPixmap(part.scaled(QSize(qRound(part.width() * scale), qRound(part.height() * scale)),
+                          Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 namespace {

@@ -56,13 +56,21 @@ class TextField : public QLineEdit {
 
 using Label = QLabel;
 
-// Shows a picture at its natural size from the top left corner, clipped to the box.
+// Shows a picture from the top left corner, clipped to the box: at its natural size, or larger by
+// the interface scale when the windows are (twips.h), smoothly and with its aspect kept.
 class PictureBox : public QLabel {
     Q_OBJECT
   public:
     explicit PictureBox(QWidget *parent);
     void setPicture(const QPixmap &picture);
-    QPixmap picture() const { return pixmap(); }
+    QPixmap picture() const { return m_picture; } // as given, before any scaling
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    void showPicture();
+    QPixmap m_picture;
 };
 
 // Loads a Windows bitmap file, checked first (bitmapcheck.h); raises RuntimeError naming the file
