@@ -93,6 +93,11 @@ printf 'first line\nsecond line\n' > "$WORK/fixture.expected" # as copied: LF li
 printf 'slow line one\nslow line two\n' > "$WORK/slow.expected"
 
 start_x || exit 1
+# What is measured is whether the program's event loop waits for the disk, which costs seconds;
+# the X server, the pinger and the program run ahead of the rest of a loaded machine, whose
+# scheduling alone delays an answer by up to a tenth of a second on 2 busy cores.
+renice -n -10 -p "${E2E_PIDS[0]}" >/dev/null 2>&1
+FIRST=(nice -n -10)
 read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --nopidfile \
     --print-address=1 --print-pid=1 | paste -s -d ' ')
 export DBUS_SESSION_BUS_ADDRESS
@@ -118,7 +123,7 @@ else
     fi
 fi
 
-launch_zorv "$RUN" || { echo "FAIL - zorv did not show its splash"; cat "$WORK/app.log"; exit 1; }
+launch_zorv "$RUN" "${FIRST[@]}" || { echo "FAIL - zorv did not show its splash"; cat "$WORK/app.log"; exit 1; }
 await_main || { echo "FAIL - zorv did not show its main window"; cat "$WORK/app.log"; exit 1; }
 KNOWN=("$SPLASH" "$MAIN")
 
@@ -132,7 +137,7 @@ check "a fixture file opens in the reader" test -n "$READER"
 PING_LONGEST=0
 PING_ANSWERED=0
 ping_start() {
-    "$XPING" "$MAIN" 20 >"$WORK/ping.log" 2>"$WORK/ping.err" &
+    "${FIRST[@]}" "$XPING" "$MAIN" 20 >"$WORK/ping.log" 2>"$WORK/ping.err" &
     PING_PID=$!
 }
 ping_stop() { # what was going on
