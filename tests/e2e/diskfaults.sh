@@ -103,6 +103,12 @@ read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --nopi
 export DBUS_SESSION_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
 E2E_PIDS+=($!)
+# The program asks for the accessibility bus as it starts: it is there first.
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_until 5 a11y_bus_up || echo "#    the accessibility bus did not come up: $(cat "$WORK/atspi.log")"
 
 # --- the slow volume -------------------------------------------------------------------------
 fuse_problem=""
