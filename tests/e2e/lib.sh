@@ -16,9 +16,11 @@ stop_all() {
 
 # Starts Xvfb on a free display with openbox, and the window watcher logging to $WORK/xwatch.log.
 # ZORV_TEST_DISPLAY=n takes display :n instead, on a machine where displays are shared out.
+# The screen is 1280 × 1024 unless SCREEN_SIZE says otherwise.
 start_x() {
     : > "$WORK/display"
-    Xvfb ${ZORV_TEST_DISPLAY:+":$ZORV_TEST_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    Xvfb ${ZORV_TEST_DISPLAY:+":$ZORV_TEST_DISPLAY"} -displayfd 3 -screen 0 "${SCREEN_SIZE:-1280x1024}x24" \
+        -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     E2E_PIDS+=($!)
     local i
     for i in $(seq 100); do
