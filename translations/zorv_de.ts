@@ -52,6 +52,13 @@ angenommen.
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Cannot take %1: only files on this computer can be dropped here.</source>
+        <translation>%1 kann nicht übernommen werden: Nur Dateien auf diesem Computer können hier abgelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot open the directory %1: %2.</source>

@@ -52,6 +52,13 @@ acceptées.
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Cannot take %1: only files on this computer can be dropped here.</source>
+        <translation>Impossible de prendre %1&#xa0;: seuls des fichiers de cet ordinateur peuvent être déposés ici.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot open the directory %1: %2.</source>

@@ -51,6 +51,13 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Cannot take %1: only files on this computer can be dropped here.</source>
+        <translation>%1 नहीं लिया जा सका: यहाँ केवल इसी कंप्यूटर की फ़ाइलें छोड़ी जा सकती हैं।</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot open the directory %1: %2.</source>

@@ -52,6 +52,13 @@ aanvaard.
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Cannot take %1: only files on this computer can be dropped here.</source>
+        <translation>Kan %1 niet aannemen: hier kunnen alleen bestanden op deze computer worden neergezet.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot open the directory %1: %2.</source>

@@ -51,6 +51,13 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Cannot take %1: only files on this computer can be dropped here.</source>
+        <translation>Nie można przyjąć %1: tutaj można upuszczać tylko pliki z tego komputera.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot open the directory %1: %2.</source>

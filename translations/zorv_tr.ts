@@ -52,6 +52,13 @@ edilir.
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Cannot take %1: only files on this computer can be dropped here.</source>
+        <translation>%1 alınamıyor: buraya yalnızca bu bilgisayardaki dosyalar bırakılabilir.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot open the directory %1: %2.</source>

@@ -51,6 +51,13 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
 </context>
 <context>
+    <name>FileDrop</name>
+    <message>
+        <source>Cannot take %1: only files on this computer can be dropped here.</source>
+        <translation>Не вдалося прийняти %1: сюди можна перетягувати лише файли з цього комп’ютера.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot open the directory %1: %2.</source>

@@ -13,7 +13,8 @@ Qt&apos;s standard options (-display, -platform, -style and others) are accepted
 </source>
         <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
         <translation>用法：zorv [--help | --version]
-Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，启动程序或阅读文本文件。
+Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
+启动程序或阅读文本文件。
   --help     显示此帮助并退出
   --version  显示版本并退出
 接受 Qt 的标准选项（-display、-platform、-style 等）。
@@ -47,6 +48,13 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <message>
         <source>level %1, in the open directory</source>
         <translation>第 %1 级，在打开的目录中</translation>
+    </message>
+</context>
+<context>
+    <name>FileDrop</name>
+    <message>
+        <source>Cannot take %1: only files on this computer can be dropped here.</source>
+        <translation>无法接收 %1：只能将本计算机上的文件拖放到此处。</translation>
     </message>
 </context>
 <context>
