@@ -1,6 +1,7 @@
 #include "datafiles.h"
 #include "form1.h"
 #include "form3.h"
+#include "startsupport.h"
 #include "testsupport.h"
 
 #include <QFontInfo>
@@ -12,7 +13,7 @@ class TestAbout : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<CurrentDirectory> cwd;
 
-    void about() { QTest::mouseClick(form<Form1>().Command4, Qt::LeftButton); }
+    void about() { QTest::mouseClick(mainWindow().Command4, Qt::LeftButton); }
     QString aboutFile() const { return dir.filePath(QStringLiteral("ZORV.ABT")); }
 
   private slots:
@@ -22,7 +23,7 @@ class TestAbout : public QObject {
     }
     void init() {
         writeFixture(aboutFile(), "x\ny\n");
-        startApplication<Form1>();
+        startAndSettle<Form1>();
     }
     void cleanup() { unloadAllForms(); }
     void cleanupTestCase() { cwd.reset(); }
@@ -83,7 +84,7 @@ class TestAbout : public QObject {
         QCOMPARE(first->Text1->text(), QStringLiteral("x\r\ny\r\n"));
         QTest::mouseClick(first->Command1, Qt::LeftButton);
         QVERIFY(!first->isVisible());
-        QVERIFY(form<Form1>().isVisible());
+        QVERIFY(mainWindow().isVisible());
         about();
         QVERIFY(first->isVisible());
         QCOMPARE(first->Text1->text(), QStringLiteral("x\r\ny\r\n"));

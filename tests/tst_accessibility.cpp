@@ -8,6 +8,7 @@
 #include "form3.h"
 #include "form4.h"
 #include "readsupport.h"
+#include "startsupport.h"
 #include "testsupport.h"
 #include "textaccessible.h"
 #include "twips.h"
@@ -79,8 +80,8 @@ class TestAccessibility : public QObject {
 
     void rolesAndNames() {
         ReportCapture capture; // no splash picture here
-        startApplication<Form1>();
-        Form1 &f = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
         f.Text1->setText(dir.filePath(QStringLiteral("ab.txt")));
         QTest::mouseClick(f.Command2, Qt::LeftButton);
         waitForReads();
@@ -124,8 +125,8 @@ class TestAccessibility : public QObject {
     // its items as Qt's combo boxes do, through its popup list.
     void listItems() {
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("open/inner")));
-        startApplication<Form1>();
-        Form1 &f = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
         const QString open = QDir(dir.path()).canonicalPath() + QStringLiteral("/open");
         f.Dir1->setPath(open);
         QTRY_COMPARE(f.File1->path(), open);
@@ -393,8 +394,8 @@ class TestAccessibility : public QObject {
         QCOMPARE(scaleForDesktopFont(desktop), scale);
         setInterfaceScale(scale);
         ReportCapture capture;
-        startApplication<Form1>();
-        Form1 &f = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
         QCOMPARE(f.size(), QSize(qRound(4710 / 15 * scale), qRound(4905 / 15 * scale)));
         QCOMPARE(f.Command2->geometry(), QRect(qRound(1320 / 15 * scale), qRound(3120 / 15 * scale),
                                                qRound(855 / 15 * scale), qRound(615 / 15 * scale)));

@@ -40,11 +40,12 @@ class TestFileSystem : public QObject {
                           "34 29 0:50 / /media/u/STICK rw - vfat /dev/sdb1 rw\n")
             << QStringList{"/", "/home", "/media/u/STICK", "/srv/projects"};
         QTest::newRow("Fedora, btrfs and /run/media")
-            << QByteArray("60 1 0:32 /root / rw - btrfs /dev/vda3 rw,subvolid=256,subvol=/root\n"
-                          "61 60 0:32 /home /home rw - btrfs /dev/vda3 rw,subvolid=258,subvol=/home\n"
-                          "62 60 0:33 / /run rw - tmpfs tmpfs rw\n"
-                          "63 62 8:17 / /run/media/u/STICK rw - exfat /dev/sdb1 rw\n"
-                          "64 62 0:45 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw\n")
+            << QByteArray(
+                   "60 1 0:32 /root / rw - btrfs /dev/vda3 rw,subvolid=256,subvol=/root\n"
+                   "61 60 0:32 /home /home rw - btrfs /dev/vda3 rw,subvolid=258,subvol=/home\n"
+                   "62 60 0:33 / /run rw - tmpfs tmpfs rw\n"
+                   "63 62 8:17 / /run/media/u/STICK rw - exfat /dev/sdb1 rw\n"
+                   "64 62 0:45 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw\n")
             << QStringList{"/", "/home", "/run/media/u/STICK"};
         QTest::newRow("network file systems")
             << QByteArray("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
@@ -103,16 +104,20 @@ class TestFileSystem : public QObject {
         QTest::newRow("ASCII") << QByteArray("notes.txt") << "notes.txt";
         QTest::newRow("UTF-8") << QByteArray("\xc3\xbcn\xc3\xaf") << QString::fromUtf8("ünï");
         QTest::newRow("emoji") << QByteArray("\xf0\x9f\x98\x80") << QString::fromUtf8("😀");
-        QTest::newRow("0xff 0xfe") << QByteArray("\xff\xfe.txt") << QString::fromUtf16(u"\xfffd\xfffd.txt");
+        QTest::newRow("0xff 0xfe")
+            << QByteArray("\xff\xfe.txt") << QString::fromUtf16(u"\xfffd\xfffd.txt");
         QTest::newRow("Latin-1") << QByteArray("caf\xe9") << QString::fromUtf16(u"caf\xfffd");
         QTest::newRow("cut sequence") << QByteArray("a\xc3") << QString::fromUtf16(u"a\xfffd");
-        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QString::fromUtf16(u"\xfffd\xfffd\xfffd");
+        QTest::newRow("encoded surrogate")
+            << QByteArray("\xed\xa0\x80") << QString::fromUtf16(u"\xfffd\xfffd\xfffd");
         // Found by fuzz_filenames: a byte-order mark after an escaped byte was dropped.
-        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfname")
-                                         << QChar(0xFEFF) + QStringLiteral("name");
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xef\xbb\xbfname") << QChar(0xFEFF) + QStringLiteral("name");
         QTest::newRow("byte-order mark after a bad byte")
-            << QByteArray("\xa0\xef\xbb\xbf") << QString(QChar::ReplacementCharacter) + QChar(0xFEFF);
-        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf16(u"\xfffd\xfffd");
+            << QByteArray("\xa0\xef\xbb\xbf")
+            << QString(QChar::ReplacementCharacter) + QChar(0xFEFF);
+        QTest::newRow("overlong slash")
+            << QByteArray("\xc0\xaf") << QString::fromUtf16(u"\xfffd\xfffd");
         // Overlong forms and surrogates at both ends of their ranges: each byte stands for itself.
         const QString threeBad = QString::fromUtf16(u"a\xfffd\xfffd\xfffd");
         for (const char *lead : {"\xe0\x80\x80", "\xe0\x9f\xbf", "\xed\xa0\x80", "\xed\xbf\xbf",
@@ -125,8 +130,10 @@ class TestFileSystem : public QObject {
         // Their neighbours that are valid read as themselves.
         QTest::newRow("e0 a0 80") << QByteArray("\xe0\xa0\x80") << QString(QChar(0x800));
         QTest::newRow("ed 9f bf") << QByteArray("\xed\x9f\xbf") << QString(QChar(0xD7FF));
-        QTest::newRow("f0 90 80 80") << QByteArray("\xf0\x90\x80\x80") << QString::fromUtf16(u"\xd800\xdc00");
-        QTest::newRow("f4 8f bf bf") << QByteArray("\xf4\x8f\xbf\xbf") << QString::fromUtf16(u"\xdbff\xdfff");
+        QTest::newRow("f0 90 80 80")
+            << QByteArray("\xf0\x90\x80\x80") << QString::fromUtf16(u"\xd800\xdc00");
+        QTest::newRow("f4 8f bf bf")
+            << QByteArray("\xf4\x8f\xbf\xbf") << QString::fromUtf16(u"\xdbff\xdfff");
     }
     void fileNameBytes() {
         QFETCH(QByteArray, bytes);

@@ -3,6 +3,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "readsupport.h"
+#include "startsupport.h"
 #include "testsupport.h"
 #include "twips.h"
 
@@ -35,8 +36,9 @@ class TestForm1 : public QObject {
     void cleanupTestCase() { cwd.reset(); }
 
     void windowTable() {
-        startApplication<Form1>();
-        Form1 &f = form<Form1>();
+        const ReportCapture capture; // the missing splash picture's, whose box would take the focus
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(f.windowTitle(), QStringLiteral("ZORV 2.1"));
         QCOMPARE(f.frameGeometry().topLeft(), QPoint(3810 / 15, 2370 / 15));
@@ -80,7 +82,7 @@ class TestForm1 : public QObject {
     }
 
     void listsStartAtTheCurrentDirectory() {
-        Form1 &f = form<Form1>();
+        Form1 &f = mainWindow();
         QCOMPARE(f.Dir1->path(), QDir(dir.path()).canonicalPath());
         QCOMPARE(f.File1->path(), f.Dir1->path());
         QTRY_COMPARE(f.File1->model()->rowCount(), 3); // read on another thread
@@ -90,7 +92,7 @@ class TestForm1 : public QObject {
     }
 
     void driveDirectoryFileCascade() {
-        Form1 &f = form<Form1>();
+        Form1 &f = mainWindow();
         f.Text1->setText(QStringLiteral("kept"));
         // A volume of our own at the end of the list, picked with the keyboard.
         const QString volume = QDir(dir.path()).canonicalPath() + QStringLiteral("/sub dir");
@@ -113,7 +115,7 @@ class TestForm1 : public QObject {
     }
 
     void openingADirectoryMovesTheFileList() {
-        Form1 &f = form<Form1>();
+        Form1 &f = mainWindow();
         QSignalSpy dirChanged(f.Dir1, &DirList::changed);
         // The list is read off the window's thread: its rows come when the reading is in.
         QTRY_VERIFY(f.Dir1->indexOf(QStringLiteral("sub dir")).isValid());
@@ -133,8 +135,8 @@ class TestForm1 : public QObject {
     }
 
     void directoryGoneSinceListedIsReported() {
-        startApplication<Form1>();
-        Form1 &f = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("short-lived")));
         f.Dir1->setPath(dir.path());
         QTRY_VERIFY(f.Dir1->indexOf(QStringLiteral("short-lived")).isValid());
@@ -153,7 +155,7 @@ class TestForm1 : public QObject {
     }
 
     void badDirectoryIsReportedAndKept() {
-        Form1 &f = form<Form1>();
+        Form1 &f = mainWindow();
         const QString before = f.Dir1->path();
         ReportCapture capture;
         f.Dir1->setPath(dir.filePath(QStringLiteral("nope")));
@@ -165,7 +167,7 @@ class TestForm1 : public QObject {
     }
 
     void fileClickFillsThePathField() {
-        Form1 &f = form<Form1>();
+        Form1 &f = mainWindow();
         f.Dir1->setPath(dir.path());
         QTRY_COMPARE(f.File1->model()->rowCount(), 3);
         const QModelIndex b = f.File1->model()->index(1, 0);
@@ -181,7 +183,7 @@ class TestForm1 : public QObject {
     }
 
     void executeProgramStartsTheFieldsText() {
-        Form1 &f = form<Form1>();
+        Form1 &f = mainWindow();
         const QString marker = dir.filePath(QStringLiteral("marker"));
         const QString script = dir.filePath(QStringLiteral("sub dir/run me.sh"));
         writeFixture(script, "#!/bin/sh\necho started >> '" + QFile::encodeName(marker) + "'\n");
@@ -205,8 +207,8 @@ class TestForm1 : public QObject {
     void failuresAreReportedAndTheProgramGoesOn() {
         QFETCH(QString, fieldText);
         QFETCH(QString, reason);
-        startApplication<Form1>();
-        Form1 &f = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
         ReportCapture capture;
         f.Text1->setText(fieldText);
         QTest::mouseClick(f.Command1, Qt::LeftButton);
@@ -218,8 +220,8 @@ class TestForm1 : public QObject {
 
     // Without a test hook a failure is a message box; it goes with the program's windows.
     void messageBoxesCloseWithTheWindows() {
-        startApplication<Form1>();
-        Form1 &f = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
         f.Text1->setText(QString());
         QTest::mouseClick(f.Command1, Qt::LeftButton);
         const auto boxes = [] {
@@ -245,8 +247,8 @@ class TestForm1 : public QObject {
     }
 
     void doneEndsTheApplicationWithEveryWindowShown() {
-        startApplication<Form1>();
-        Form1 &f = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
         f.Text1->setText(dir.filePath(QStringLiteral("a.txt")));
         QTest::mouseClick(f.Command2, Qt::LeftButton);
         waitForReads();
@@ -279,8 +281,8 @@ class TestForm1 : public QObject {
             const CurrentDirectory inside(gone);
             QVERIFY(QDir().rmdir(gone));
             ReportCapture capture;
-            startApplication<Form1>();
-            Form1 &f = form<Form1>();
+            startAndSettle<Form1>();
+            Form1 &f = mainWindow();
             const QString start =
                 withPwd ? QDir(parent.path()).canonicalPath() : QStringLiteral("/");
             QCOMPARE(f.Dir1->path(), start);
@@ -314,9 +316,9 @@ class TestForm1 : public QObject {
         QFETCH(QString, how);
         {
             const ReportCapture quiet; // the splash's missing picture
-            startApplication<Form1>();
+            startAndSettle<Form1>();
         }
-        Form1 &f = form<Form1>();
+        Form1 &f = mainWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         const bool about = how.startsWith(u"About");
         const bool error = how == u"error box";
@@ -372,8 +374,8 @@ class TestForm1 : public QObject {
         QFETCH(QString, button);
         QFETCH(int, key);
         ReportCapture capture;
-        startApplication<Form1>();
-        Form1 &f = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
         f.Text1->setText(dir.filePath(QStringLiteral("a.txt"))); // viewable, not executable
         if (window != u"Form1") {
             QTest::mouseClick(window == u"Form2" ? f.Command2 : f.Command4, Qt::LeftButton);
@@ -415,9 +417,9 @@ class TestForm1 : public QObject {
     }
 
     void closeRequestsAreRefused() {
-        startApplication<Form1>();
-        QVERIFY(!form<Form1>().close());
-        QVERIFY(form<Form1>().isVisible());
+        startAndSettle<Form1>();
+        QVERIFY(!mainWindow().close());
+        QVERIFY(mainWindow().isVisible());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "dirsource.h"
 #include "dirwatch.h"
 #include "form1.h"
+#include "startsupport.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -209,9 +210,9 @@ class TestListFaults : public QObject {
     QString root;
     QString other;
 
-    Form1 &main() { return form<Form1>(); }
+    Form1 &main() { return mainWindow(); }
     QStringList subdirectories() const {
-        const DirList *dirs = form<Form1>().Dir1;
+        const DirList *dirs = mainWindow().Dir1;
         return rows(dirs->model()).mid(static_cast<int>(root.count(u'/')) + 1);
     }
     void open(const QString &path) {
@@ -255,7 +256,7 @@ class TestListFaults : public QObject {
         std::unique_ptr<CurrentDirectory> inside;
         if (atStart)
             inside = std::make_unique<CurrentDirectory>(root);
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         if (!atStart)
             main().Dir1->setPath(root);
         QTRY_VERIFY(injection.finished >= 1);
@@ -266,7 +267,7 @@ class TestListFaults : public QObject {
     // A reading held after its listing while the directory changes and the lists move away and
     // back: when it ends at last, its old listing does not replace the newer one.
     void lateReadingDoesNotReplaceANewerList() {
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         open(root);
         QTRY_COMPARE(rows(main().File1->model()), (QStringList{"a.txt", "b.txt"}));
         injectInto(root, [](Injection &i) { i.holdClose = true; });
@@ -286,7 +287,7 @@ class TestListFaults : public QObject {
     // A change while a reading goes on is not dropped: the reading, held after its listing,
     // cannot have seen it, so the directory is read again once that reading ends.
     void changeDuringAReadingIsReadAgain() {
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         open(root);
         QTRY_COMPARE(rows(main().File1->model()), (QStringList{"a.txt", "b.txt"}));
         injectInto(root, [](Injection &i) { i.holdClose = true; });
@@ -307,7 +308,7 @@ class TestListFaults : public QObject {
     void failingReadIsReportedOnce() {
         for (const char *name : {"c.txt", "d.txt", "e.txt"})
             touch(root + u'/' + QLatin1String(name));
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         open(root);
         const QStringList files{"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"};
         QTRY_COMPARE(rows(main().File1->model()), files);
@@ -347,7 +348,7 @@ class TestListFaults : public QObject {
     // another directory opens meanwhile, and the hung reading's answer, when it comes, is
     // dropped. The list being read keeps its entries, under the busy pointer.
     void hungReadingBlocksNothing() {
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         open(other);
         injectInto(root, [](Injection &i) { i.holdOpen = true; });
         bool firedWhileHung = false;
@@ -370,7 +371,7 @@ class TestListFaults : public QObject {
     // Setting the watch looks the path up, and hangs as a reading does: the window goes on, and
     // another directory opens meanwhile.
     void hungWatchBlocksNothing() {
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         open(other);
         injectInto(root, [](Injection &i) { i.holdWatch = true; });
         bool firedWhileHung = false;
@@ -418,7 +419,7 @@ class TestListFaults : public QObject {
                 return r.second.contains(QStringLiteral("changes may show late"));
             });
         };
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         open(root);
         QTRY_COMPARE(told(), 1);
         touch(root + QStringLiteral("/c.txt"));
@@ -445,7 +446,7 @@ class TestListFaults : public QObject {
         QVERIFY(QDir().mkpath(point));
         mountPoint = QFile::encodeName(point);
         mountArmed = true;
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         DriveList *drives = main().Drive1;
         QTRY_VERIFY(!mountArmed); // mounted
         const auto listed = [&] {

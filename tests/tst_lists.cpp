@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "readsupport.h"
+#include "startsupport.h"
 #include "testsupport.h"
 
 #include <QScrollBar>
@@ -37,7 +38,7 @@ class TestLists : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QString root; // the temporary directory, canonical
 
-    Form1 &main() { return form<Form1>(); }
+    Form1 &main() { return mainWindow(); }
 
     // Directories are read on another thread: the lists show one once it is in.
     void open(const QString &path) {
@@ -54,7 +55,7 @@ class TestLists : public QObject {
         touch(root + QStringLiteral("/a.txt"));
         touch(root + QStringLiteral("/c.txt"));
         ReportCapture capture;
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         open(root);
     }
     void cleanup() {

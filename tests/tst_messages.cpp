@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "readsupport.h"
+#include "startsupport.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ class TestMessages : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<CurrentDirectory> cwd;
 
-    Form1 &main() { return form<Form1>(); }
+    Form1 &main() { return mainWindow(); }
     void click(QWidget *button, const QString &fieldText) {
         main().Text1->setText(fieldText);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -66,7 +67,7 @@ class TestMessages : public QObject {
         cwd = std::make_unique<CurrentDirectory>(dir.path());
     }
     void init() {
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
         QVERIFY(messageBoxes().isEmpty());
     }

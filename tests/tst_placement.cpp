@@ -3,6 +3,7 @@
 #include "form3.h"
 #include "form4.h"
 #include "placement.h"
+#include "startsupport.h"
 #include "testsupport.h"
 
 #include <QScreen>
@@ -77,8 +78,8 @@ class TestPlacement : public QObject {
         QFETCH(QString, name);
         QFETCH(QPoint, tablePlace);
         ReportCapture capture; // the splash's picture is missing here: reported, not shown
-        startApplication<Form1>();
-        Form *window = name == u"Form1"   ? static_cast<Form *>(&form<Form1>())
+        startAndSettle<Form1>();
+        Form *window = name == u"Form1"   ? static_cast<Form *>(&mainWindow())
                        : name == u"Form2" ? static_cast<Form *>(&form<Form2>())
                        : name == u"Form3" ? static_cast<Form *>(&form<Form3>())
                                           : static_cast<Form *>(&form<Form4>());
@@ -105,7 +106,7 @@ class TestPlacement : public QObject {
 
         QPushButton *done = name == u"Form2"   ? form<Form2>().Command1
                             : name == u"Form3" ? form<Form3>().Command1
-                            : name == u"Form1" ? form<Form1>().Command3
+                            : name == u"Form1" ? mainWindow().Command3
                                                : nullptr;
         if (done)
             QVERIFY(screen.contains(QRect(done->mapToGlobal(QPoint()), done->size())));

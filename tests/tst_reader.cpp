@@ -2,6 +2,7 @@
 #include "form2.h"
 #include "print.h"
 #include "readsupport.h"
+#include "startsupport.h"
 #include "testsupport.h"
 
 #include <QPrinter>
@@ -16,7 +17,7 @@ class TestReader : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
-    Form1 &main() { return form<Form1>(); }
+    Form1 &main() { return mainWindow(); }
     void view(const QString &path) {
         main().Text1->setText(path);
         QTest::mouseClick(main().Command2, Qt::LeftButton);
@@ -29,7 +30,7 @@ class TestReader : public QObject {
         writeFixture(dir.filePath(QStringLiteral("ab.txt")), "a\nb\n");
         writeFixture(dir.filePath(QStringLiteral("second.txt")), "second\r\n");
         writeFixture(dir.filePath(QStringLiteral("empty.txt")), "");
-        startApplication<Form1>();
+        startAndSettle<Form1>();
     }
     void cleanupTestCase() { unloadAllForms(); }
 

@@ -8,10 +8,12 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "form4.h"
 #include "loadtextfile.h"
 #include "progressform.h"
 #include "readpiece.h"
 #include "readsupport.h"
+#include "startsupport.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -288,8 +290,8 @@ class TestReadErrors : public QObject {
         QFETCH(int, from);
         QFETCH(bool, twoParts);
         setInputTwoPartsFromForTesting(twoParts ? 1024 * 1024 : 0);
-        startApplication<Form1>();
-        Form1 &main = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &main = mainWindow();
         main.Text1->setText(dir.filePath(QStringLiteral("old.txt")));
         QTest::mouseClick(main.Command2, Qt::LeftButton);
         waitForReads();
@@ -323,8 +325,8 @@ class TestReadErrors : public QObject {
         const QString old = dir.filePath(QStringLiteral("old.txt"));
         const QString second = dir.filePath(QStringLiteral("second.txt"));
         writeFixture(second, "second\n");
-        startApplication<Form1>();
-        Form1 &main = form<Form1>();
+        startAndSettle<Form1>();
+        Form1 &main = mainWindow();
         main.Text1->setText(old);
         QTest::mouseClick(main.Command2, Qt::LeftButton);
         waitForReads();
@@ -395,11 +397,11 @@ class TestReadErrors : public QObject {
         const CurrentDirectory cwd(dir.path());
         const QString about = dir.filePath(QStringLiteral("ZORV.ABT"));
         writeFixture(about, "about\n");
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         inject(about, Injected::Hold);
         bool firedWhileHanging = false;
         QTimer::singleShot(50, [&] { firedWhileHanging = readsWaiting > 0; });
-        QTest::mouseClick(form<Form1>().Command4, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().Command4, Qt::LeftButton);
         Form3 &a = form<Form3>();
         QVERIFY(a.isVisible());
         QTRY_VERIFY(firedWhileHanging);
@@ -418,15 +420,15 @@ class TestReadErrors : public QObject {
         const QString program = dir.filePath(QStringLiteral("program.sh"));
         writeFixture(program, "#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n");
         QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        startApplication<Form1>();
+        startAndSettle<Form1>();
         {
             const std::lock_guard lock(opensMutex);
             holdOpening = QFile::encodeName(program);
         }
         bool firedWhileHanging = false;
         QTimer::singleShot(50, [&] { firedWhileHanging = openingHeld; });
-        form<Form1>().Text1->setText(program);
-        QTest::mouseClick(form<Form1>().Command1, Qt::LeftButton);
+        mainWindow().Text1->setText(program);
+        QTest::mouseClick(mainWindow().Command1, Qt::LeftButton);
         QTRY_VERIFY(firedWhileHanging);
         QVERIFY(!QFile::exists(marker));
         {
@@ -435,6 +437,32 @@ class TestReadErrors : public QObject {
         }
         openingReleased.notify_all();
         QTRY_VERIFY(QFile::exists(marker));
+    }
+
+    // The splash's picture is read off the window's thread: while its opening hangs, the splash
+    // shows its own picture and the window answers; the file's comes once the opening ends.
+    void hungPictureReadKeepsTheSplashAnswering() {
+        const CurrentDirectory cwd(dir.path());
+        const QString picture = dir.filePath(QStringLiteral("zorv.bmp"));
+        QVERIFY(QFile::copy(QStringLiteral(":/zorv/splash-builtin.bmp"), picture));
+        {
+            const std::lock_guard lock(opensMutex);
+            holdOpening = "zorv.bmp";
+        }
+        bool firedWhileHanging = false;
+        QTimer::singleShot(50, [&] { firedWhileHanging = openingHeld; });
+        Form4 &splash = form<Form4>(); // its Load reads the picture
+        splash.Show();
+        QTRY_VERIFY(firedWhileHanging);
+        QVERIFY(splash.isLoadingPicture());
+        {
+            const std::lock_guard lock(opensMutex);
+            holdOpening.clear();
+        }
+        openingReleased.notify_all();
+        QTRY_VERIFY(!splash.isLoadingPicture());
+        QCOMPARE(splash.Picture1->picture().toImage(), Form4::builtInPicture().toImage());
+        QFile::remove(picture);
     }
 
     // Files that report size 0 (/proc) are read without blocking: one with nothing to read

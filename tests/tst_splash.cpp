@@ -73,6 +73,12 @@ class TestSplash : public QObject {
     std::unique_ptr<CurrentDirectory> cwd;
     double now = 1000;
 
+    // The splash's picture once its file has been read (off the window's thread).
+    static QImage loadedPicture() {
+        [] { QTRY_VERIFY(!form<Form4>().isLoadingPicture()); }();
+        return form<Form4>().Picture1->picture().toImage();
+    }
+
   private slots:
     void initTestCase() {
         cwd = std::make_unique<CurrentDirectory>(dir.path());
@@ -199,7 +205,7 @@ class TestSplash : public QObject {
         QFile::remove(dir.filePath(QStringLiteral("zorv.bmp")));
         QVERIFY(red.save(dir.filePath(QStringLiteral("zorv.bmp"))));
         ReportCapture capture;
-        const QImage shown = form<Form4>().Picture1->picture().toImage();
+        const QImage shown = loadedPicture();
         QCOMPARE(shown.size(), QSize(156, 136));
         QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));
         QVERIFY(capture.reports.isEmpty());
@@ -235,7 +241,7 @@ class TestSplash : public QObject {
         QFile::remove(dir.filePath(QStringLiteral("zorv.bmp")));
         writeFixture(dir.filePath(QStringLiteral("zorv.bmp")), file);
         ReportCapture capture;
-        const QImage shown = form<Form4>().Picture1->picture().toImage();
+        const QImage shown = loadedPicture();
         QCOMPARE(capture.reports.size(), 1);
         const QString message = capture.reports[0].second;
         QVERIFY2(message.contains(QStringLiteral("“zorv.bmp”: it is not a picture this program "
@@ -258,10 +264,10 @@ class TestSplash : public QObject {
         QFile::remove(dir.filePath(QStringLiteral("zorv.bmp")));
         writeFixture(dir.filePath(QStringLiteral("zorv.bmp")), file);
         ReportCapture capture;
-        const QImage first = form<Form4>().Picture1->picture().toImage();
+        const QImage first = loadedPicture();
         unloadAllForms();
         scribbleOnFreedMemory();
-        const QImage second = form<Form4>().Picture1->picture().toImage();
+        const QImage second = loadedPicture();
         QVERIFY2(capture.reports.isEmpty(), qPrintable(capture.reports.value(0).second));
         QCOMPARE(first, second);
         for (int y = 0; y < first.height(); ++y) {
@@ -282,7 +288,7 @@ class TestSplash : public QObject {
         });
         startApplication<Form1>();
         QVERIFY(form<Form1>().isVisible()); // start-up went on
-        QCOMPARE(capture.reports.size(), 1);
+        QTRY_COMPARE(capture.reports.size(), 1);
         QVERIFY2(capture.reports[0].second.contains(QStringLiteral("zorv.bmp")),
                  qPrintable(capture.reports[0].second));
         QVERIFY2(capture.reports[0].second.contains(QStringLiteral("does not exist")),

@@ -204,7 +204,8 @@ class TestTextBox : public QObject {
         // Past sixteen plain characters, where the UTF-8 goes a block at a time.
         const QString mixed = QString::fromUtf8("0123456789abcdef\r\né€😀 0123456789abcde\r");
         QTest::newRow("other scripts after a block")
-            << mixed << 0 << int(mixed.size()) << QString::fromUtf8("0123456789abcdef\né€😀 0123456789abcde\n");
+            << mixed << 0 << int(mixed.size())
+            << QString::fromUtf8("0123456789abcdef\né€😀 0123456789abcde\n");
     }
     void copiedTextHasLfEnds() {
         QFETCH(QString, text);

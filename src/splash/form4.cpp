@@ -1,6 +1,9 @@
 #include "form4.h"
 
 #include "datafiles.h"
+#include "error.h"
+#include "offthread.h"
+#include "report.h"
 
 Form4::Form4()
     // The product's short name and version are the same in every language: not translated.
@@ -23,7 +26,38 @@ QPixmap Form4::builtInPicture() {
     return QPixmap(QStringLiteral(":/zorv/splash-builtin.bmp"));
 }
 
+namespace {
+struct PictureRead {
+    QImage image;
+    QString error;
+};
+} // namespace
+
+// The picture lies in the current directory, which may be on a volume that hangs: it is read off
+// the window's thread, and the splash shows its own picture meanwhile. A missing picture is
+// reported, and the splash keeps its own picture: start-up goes on.
 void Form4::Form_Load() {
-    // A missing picture is reported, and the splash keeps its own picture: start-up goes on.
-    runHandler([this] { Picture1->setPicture(LoadPicture(DataFile(QStringLiteral("zorv.bmp")))); });
+    m_loadingPicture = true;
+    runOffThread<PictureRead>(
+        this,
+        [folders = dataFolders()] {
+            try {
+                return PictureRead{ReadPicture(findDataFile(QStringLiteral("zorv.bmp"), folders)),
+                                   {}};
+            } catch (const RuntimeError &error) {
+                return PictureRead{{}, error.message()};
+            }
+        },
+        [this](const PictureRead &read) {
+            m_loadingPicture = false;
+            if (!read.error.isEmpty())
+                reportError(this, read.error);
+            else if (!m_pictureDropped)
+                Picture1->setPicture(QPixmap::fromImage(read.image));
+        });
+}
+
+void Form4::dropPicture() {
+    m_pictureDropped = true;
+    Picture1->setPicture(QPixmap());
 }

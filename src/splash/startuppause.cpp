@@ -13,5 +13,5 @@ void StartupPause() {
         WaitForEvents(t0 + startupPauseSeconds - now);
     form<Form4>().Hide();
     // Nothing shows the splash again: its picture, which may be megabytes, need not stay.
-    form<Form4>().Picture1->setPicture(QPixmap());
+    form<Form4>().dropPicture();
 }

@@ -192,7 +192,7 @@ QString readPictureFile(const QString &fileName, QByteArray *bytes) {
 }
 } // namespace
 
-QPixmap LoadPicture(const QString &fileName) {
+QImage ReadPicture(const QString &fileName) {
     const auto cannotLoad = [&](const QString &reason) {
         return RuntimeError(
             QCoreApplication::translate("Pictures", "Cannot load the picture %1: %2.")
@@ -217,5 +217,9 @@ QPixmap LoadPicture(const QString &fileName) {
         throw cannotLoad(QCoreApplication::translate(
                              "Pictures", "it is not a picture this program can read (%1)")
                              .arg(problem));
-    return QPixmap::fromImage(image);
+    return image;
+}
+
+QPixmap LoadPicture(const QString &fileName) {
+    return QPixmap::fromImage(ReadPicture(fileName));
 }

@@ -76,3 +76,5 @@ class PictureBox : public QLabel {
 // Loads a Windows bitmap file, checked first (bitmapcheck.h); raises RuntimeError naming the file
 // and the reason.
 QPixmap LoadPicture(const QString &fileName);
+// The same as an image, which may be read and decoded on any thread.
+QImage ReadPicture(const QString &fileName);
