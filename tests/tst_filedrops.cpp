@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "readsupport.h"
+#include "startsupport.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ class TestFileDrops : public QObject {
     QByteArray dirBytes; // the folder as the system names it
     QByteArray dirUrl;   // and as a file URL
 
-    Form1 &main() { return form<Form1>(); }
+    Form1 &main() { return mainWindow(); }
     QByteArray fileBytes(const QByteArray &name) const { return dirBytes + '/' + name; }
     void view(const QString &path) {
         main().Text1->setText(path);
@@ -62,7 +63,7 @@ class TestFileDrops : public QObject {
             QCOMPARE(::write(fd, text.constData(), text.size()), text.size());
             ::close(fd);
         }
-        startApplication<Form1>();
+        startAndSettle<Form1>();
     }
     void cleanupTestCase() {
         unloadAllForms();

@@ -8,6 +8,7 @@
 #include "languages.h"
 #include "loadtextfile.h"
 #include "pseudolocale.h"
+#include "startsupport.h"
 #include "testsupport.h"
 #include "twips.h"
 
@@ -84,7 +85,7 @@ const Caption captions[] = {
 };
 
 void createAllForms() {
-    form<Form1>();
+    mainWindow();
     form<Form2>();
     form<Form3>();
     form<Form4>();
@@ -303,7 +304,7 @@ class TestI18n : public QObject {
     void pseudoLocale() {
         qputenv("ZORV_PSEUDO_LOCALE", "1");
         QCOMPARE(installTranslations(QLocale::c(), qmFolder), u"pseudo");
-        const QString shown = form<Form1>().Command1->text();
+        const QString shown = mainWindow().Command1->text();
         QVERIFY2(shown.startsWith(u'[') && shown.endsWith(u']'), qPrintable(shown));
         QVERIFY2(shown.size() >= 1.35 * QStringLiteral("Execute Program").size(),
                  qPrintable(shown));

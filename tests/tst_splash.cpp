@@ -175,6 +175,7 @@ class TestSplash : public QObject {
         const auto restore = qScopeGuard([] { setInterfaceScale(1.0); });
         Form4 &s = form<Form4>();
         QCOMPARE(s.Picture1->width(), qRound(2415 * scale / 15));
+        QTRY_VERIFY(!s.isLoadingPicture());
 
         // Where the picture's colours are drawn (not the box's background or frame).
         const QImage drawn = s.Picture1->grab().toImage();
