@@ -144,7 +144,9 @@ class TestFileDrops : public QObject {
             waitForReads();
             QCOMPARE(capture.reports.size(), 1);
             QCOMPARE(capture.reports[0].first, window->windowTitle());
-            QVERIFY2(capture.reports[0].second.contains(QString::fromUtf8(url)),
+            // Quoted as every name in a message is, in the quotes of the message's language.
+            QVERIFY2(capture.reports[0].second.contains(
+                         QStringLiteral("“%1”").arg(QString::fromUtf8(url))),
                      qPrintable(capture.reports[0].second));
             QCOMPARE(main().Text1->text(), QStringLiteral("kept"));
             QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("first\r\n"));

@@ -1,5 +1,6 @@
 #include "filedrop.h"
 
+#include "error.h"
 #include "fileurl.h"
 #include "form.h"
 #include "report.h"
@@ -59,7 +60,7 @@ class FileDropFilter : public QObject {
                         QCoreApplication::translate(
                             "FileDrop", "Cannot take %1: only files on this computer can be "
                                         "dropped here.")
-                            .arg(QString::fromUtf8(url)));
+                            .arg(quoted(QString::fromUtf8(url))));
             return;
         }
         if (auto *form = qobject_cast<Form *>(m_target->window()))
