@@ -11,8 +11,7 @@ SOURCE=$(realpath "$3")
 
 WORK=$(mktemp -d -p /tmp)
 APP_PID=""
-BUS_PID=""
-trap 'stop_app; stop_all; [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+trap 'stop_app; stop_all; rm -rf "$WORK"' EXIT
 source "$SOURCE/tests/e2e/lib.sh"
 
 RUN="$WORK/run"
@@ -21,12 +20,7 @@ cp "$SOURCE/data/ZORV.ABT" "$SOURCE/data/zorv.bmp" "$RUN/"
 printf 'first line\nsecond line\r\nthird, with \xc3\xa9\n' > "$RUN/read me.txt"
 
 start_x || exit 1
-read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --nopidfile \
-    --print-address=1 --print-pid=1 | paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
-E2E_PIDS+=($!)
-sleep 0.5
+start_accessibility_bus
 
 if ! start_zorv "$RUN" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; then
     echo "FAIL - zorv did not start"

@@ -31,7 +31,6 @@ FUSE_PID=""
 MNT=""
 WRITER_PID=""
 PING_PID=""
-BUS_PID=""
 SKIPPED=()
 cleanup() {
     [ -n "$PING_PID" ] && kill "$PING_PID" 2>/dev/null
@@ -43,7 +42,6 @@ cleanup() {
     fi
     [ -f "$WORK/holder.pid" ] && kill "$(cat "$WORK/holder.pid")" 2>/dev/null
     stop_all
-    [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -98,17 +96,7 @@ start_x || exit 1
 # scheduling alone delays an answer by up to a tenth of a second on 2 busy cores.
 renice -n -10 -p "${E2E_PIDS[0]}" >/dev/null 2>&1
 FIRST=(nice -n -10)
-read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --nopidfile \
-    --print-address=1 --print-pid=1 | paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
-E2E_PIDS+=($!)
-# The program asks for the accessibility bus as it starts: it is there first.
-a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_until 5 a11y_bus_up || echo "#    the accessibility bus did not come up: $(cat "$WORK/atspi.log")"
+start_accessibility_bus
 
 # --- the slow volume -------------------------------------------------------------------------
 fuse_problem=""

@@ -13,8 +13,7 @@ LOCALES=$(realpath "$4")
 
 WORK=$(mktemp -d -p /tmp)
 APP_PID=""
-BUS_PID=""
-trap 'stop_app; stop_all; [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+trap 'stop_app; stop_all; rm -rf "$WORK"' EXIT
 source "$SOURCE/tests/e2e/lib.sh"
 
 RUN="$WORK/run"
@@ -23,12 +22,7 @@ cp "$SOURCE/data/ZORV.ABT" "$SOURCE/data/zorv.bmp" "$RUN/"
 printf 'eine Zeile\n' > "$RUN/notiz.txt"
 
 start_x || exit 1
-read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --nopidfile \
-    --print-address=1 --print-pid=1 | paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
-E2E_PIDS+=($!)
-sleep 0.5
+start_accessibility_bus
 
 names() { /usr/bin/python3 "$SOURCE/tests/e2e/atspi_names.py" >"$WORK/names" 2>&1; }
 # Right-clicks a spot of a window and keeps the items of the context menu that opens.

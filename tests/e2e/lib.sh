@@ -1,6 +1,6 @@
 # Helpers for driving zorv on a real X server. Source it; call start_x first.
-# Needs: Xvfb, openbox, xdotool, xprop, xwininfo, xclip, the xwatch helper in $XWATCH, the
-# program in $ZORV and a work folder in $WORK.
+# Needs: Xvfb, openbox, xdotool, xprop, xwininfo, xclip (for AT-SPI also dbus-daemon and
+# at-spi2-core), the xwatch helper in $XWATCH, the program in $ZORV and a work folder in $WORK.
 
 E2E_PIDS=()
 
@@ -43,6 +43,24 @@ start_x() {
     done
     echo "xwatch did not start"
     return 1
+}
+
+# A session bus of the test's own with the accessibility bus on it, as a desktop session has,
+# so that the program's windows can be read through AT-SPI. The program asks for the bus as it
+# starts: it is up before this returns. Ended by stop_all.
+start_accessibility_bus() {
+    local bus_pid
+    read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --nopidfile \
+        --print-address=1 --print-pid=1 | paste -s -d ' ')
+    export DBUS_SESSION_BUS_ADDRESS
+    E2E_PIDS+=("$bus_pid")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 5 a11y_bus_up || echo "#    the accessibility bus did not come up: $(cat "$WORK/atspi.log")"
+}
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
 
 # Events before this line of the watcher's log belong to earlier runs and are not counted.
