@@ -3,6 +3,7 @@
 #include "form.h"
 #include "form1.h"
 #include "form4.h"
+#include "readsupport.h"
 
 #include <QTest>
 
@@ -24,4 +25,11 @@ inline Form1 &mainWindow() {
 template <class T> void startAndSettle() {
     startApplication<T>();
     waitForSplashPicture();
+}
+
+// "View Text File" on `path`, as a user clicks it, waited for to its end.
+inline void viewTextFile(const QString &path) {
+    mainWindow().Text1->setText(path);
+    QTest::mouseClick(mainWindow().Command2, Qt::LeftButton);
+    waitForReads();
 }

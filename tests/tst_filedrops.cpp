@@ -41,11 +41,6 @@ class TestFileDrops : public QObject {
 
     Form1 &main() { return mainWindow(); }
     QByteArray fileBytes(const QByteArray &name) const { return dirBytes + '/' + name; }
-    void view(const QString &path) {
-        main().Text1->setText(path);
-        QTest::mouseClick(main().Command2, Qt::LeftButton);
-        waitForReads();
-    }
 
   private slots:
     void initTestCase() {
@@ -113,7 +108,7 @@ class TestFileDrops : public QObject {
         QFETCH(QByteArray, url);
         QFETCH(QString, text);
         ReportCapture capture;
-        view(dir.filePath(QStringLiteral("first.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("first.txt")));
         main().Text1->setText(QStringLiteral("kept"));
         Form2 &reader = form<Form2>();
         reader.Text1->setText(QStringLiteral("before"));
@@ -134,7 +129,7 @@ class TestFileDrops : public QObject {
     }
     void notLocalFiles() {
         QFETCH(QByteArray, url);
-        view(dir.filePath(QStringLiteral("first.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("first.txt")));
         main().Text1->setText(QStringLiteral("kept"));
         for (Form *window : {static_cast<Form *>(&main()), static_cast<Form *>(&form<Form2>())}) {
             ReportCapture capture;

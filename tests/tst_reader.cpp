@@ -18,11 +18,6 @@ class TestReader : public QObject {
     QTemporaryDir dir;
 
     Form1 &main() { return mainWindow(); }
-    void view(const QString &path) {
-        main().Text1->setText(path);
-        QTest::mouseClick(main().Command2, Qt::LeftButton);
-        waitForReads();
-    }
 
   private slots:
     void initTestCase() {
@@ -35,7 +30,7 @@ class TestReader : public QObject {
     void cleanupTestCase() { unloadAllForms(); }
 
     void windowTable() {
-        view(dir.filePath(QStringLiteral("ab.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("ab.txt")));
         Form2 &r = form<Form2>();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         QCOMPARE(r.windowTitle(), QStringLiteral("ZORV 2.1 Textfile Reader"));
@@ -65,36 +60,36 @@ class TestReader : public QObject {
     }
 
     void viewShowsTheFileAndReplaces() {
-        view(dir.filePath(QStringLiteral("ab.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("ab.txt")));
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("a\r\nb\r\n"));
         QVERIFY(form<Form2>().isVisible());
-        view(dir.filePath(QStringLiteral("second.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("second.txt")));
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
-        view(dir.filePath(QStringLiteral("empty.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("empty.txt")));
         QCOMPARE(form<Form2>().Text1->text(), QString());
         QVERIFY(form<Form2>().isVisible());
     }
 
     void doneHidesAndKeepsTheText() {
-        view(dir.filePath(QStringLiteral("ab.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("ab.txt")));
         Form2 *reader = &form<Form2>();
         QTest::mouseClick(reader->Command1, Qt::LeftButton);
         QVERIFY(!reader->isVisible());
         QCOMPARE(reader->Text1->text(), QStringLiteral("a\r\nb\r\n"));
         QCOMPARE(main().Text1->text(), dir.filePath(QStringLiteral("ab.txt")));
         QVERIFY(main().isVisible());
-        view(dir.filePath(QStringLiteral("second.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("second.txt")));
         QCOMPARE(&form<Form2>(), reader); // the same window again
         QVERIFY(reader->isVisible());
     }
 
     void closingDestroysTheReader() {
-        view(dir.filePath(QStringLiteral("ab.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("ab.txt")));
         QPointer<Form2> reader = &form<Form2>();
         reader->Text1->setText(QStringLiteral("typed by the user"));
         QVERIFY(reader->close());
         QTRY_VERIFY(reader.isNull());
-        view(dir.filePath(QStringLiteral("second.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("second.txt")));
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
     }
 
@@ -119,17 +114,17 @@ class TestReader : public QObject {
             path = dir.filePath(QStringLiteral("pipe"));
             ::mkfifo(QFile::encodeName(path).constData(), 0600);
         }
-        view(dir.filePath(QStringLiteral("ab.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("ab.txt")));
         QTest::mouseClick(form<Form2>().Command1, Qt::LeftButton);
         ReportCapture capture;
-        view(path);
+        viewTextFile(path);
         QCOMPARE(capture.reports.size(), 1);
         QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1"));
         QVERIFY2(capture.reports[0].second.contains(reason), qPrintable(capture.reports[0].second));
         QVERIFY(!form<Form2>().isVisible());
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("a\r\nb\r\n"));
         // Channel 1 is free again: the next view works.
-        view(dir.filePath(QStringLiteral("second.txt")));
+        viewTextFile(dir.filePath(QStringLiteral("second.txt")));
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
     }
 
