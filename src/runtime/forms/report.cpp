@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "error.h"
+#include "placement.h"
 #include "x11.h"
 
 #include <QApplication>
@@ -79,11 +80,7 @@ class ReportBox : public QMessageBox {
                                                       : m_concerned->geometry();
         QRect box(QPoint(), frameGeometry().size());
         box.moveCenter(over.center());
-        box.moveLeft(
-            std::max(screen.left(), std::min(box.left(), screen.right() - box.width() + 1)));
-        box.moveTop(
-            std::max(screen.top(), std::min(box.top(), screen.bottom() - box.height() + 1)));
-        move(box.topLeft());
+        move(placedOnScreen(box, screen));
     }
 
     QPointer<const QWidget> m_concerned;
