@@ -5,6 +5,7 @@
 // Goal: the box within 1 s (it took 24 s when the message held the whole line).
 
 #include "form1.h"
+#include "form4.h"
 #include "launch.h"
 #include "report.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setReportHook([](const QString &, const QString &) {}); // no box for the splash's picture
     startApplication<Form1>();
+    QTest::qWaitFor([] { return !form<Form4>().isLoadingPicture(); }, 5000);
     setReportHook({});
     Form1 &main = form<Form1>();
 
@@ -62,7 +64,10 @@ int main(int argc, char *argv[]) {
             QElapsedTimer timer;
             timer.start();
             QTest::mouseClick(main.Command1, Qt::LeftButton);
-            QMessageBox *box = shownBox();
+            // The program is looked up on another thread; the box comes when that ends.
+            QMessageBox *box = nullptr;
+            while (!(box = shownBox()) && timer.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (!box || !QTest::qWaitForWindowExposed(box))
                 return 1;
             shown.push_back(timer.nsecsElapsed() / 1e6);
