@@ -47,7 +47,9 @@ start_x() {
 
 # A session bus of the test's own with the accessibility bus on it, as a desktop session has,
 # so that the program's windows can be read through AT-SPI. The program asks for the bus as it
-# starts: it is up before this returns. Ended by stop_all.
+# starts, and Qt then waits on its window's thread for the registry of accessible programs to
+# answer (for up to 25 s): both are up and answering before this returns, as in a desktop
+# session, where the registry runs long before a program starts. Ended by stop_all.
 start_accessibility_bus() {
     local bus_pid
     read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --nopidfile \
@@ -57,10 +59,20 @@ start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_until 5 a11y_bus_up || echo "#    the accessibility bus did not come up: $(cat "$WORK/atspi.log")"
+    wait_until 10 a11y_registry_up || echo "#    the accessibility registry does not answer"
 }
 a11y_bus_up() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+# Asking starts the registry if it is not running yet (the bus starts it on demand).
+a11y_registry_up() {
+    local address
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || return 1
+    [ -n "$address" ] && dbus-send --bus="$address" --print-reply --reply-timeout=2000 \
+        --dest=org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+        org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1
 }
 
 # Events before this line of the watcher's log belong to earlier runs and are not counted.
@@ -211,7 +223,7 @@ launch_zorv() { # folder [prefix command...]
 # Waits for the main window after the splash; sets MAIN, PAUSE and PAUSE_CPU (the processor
 # time the program used meanwhile).
 await_main() {
-    wait_until 20 has_event map "ZORV 2.1" 2 || return 1
+    wait_until 20 has_event map "ZORV 2.1" 2 || { tell_where_stuck; return 1; }
     local cpu
     cpu=$(cpu_ticks "$APP_PID")
     MAIN=$(event_window map "ZORV 2.1" 2)
@@ -223,3 +235,16 @@ await_main() {
 }
 
 start_zorv() { launch_zorv "$@" && await_main; }
+
+# What the program's window thread waits for, when a window is overdue: its state, the kernel
+# call it sleeps in, and whether the accessibility registry, which Qt waits for, answers.
+tell_where_stuck() {
+    [ -n "$APP_PID" ] || return 0
+    echo "#    the program's window thread: $(awk '{ print "state", $3 }' "/proc/$APP_PID/stat" \
+        2>/dev/null), waiting in $(cat "/proc/$APP_PID/wchan" 2>/dev/null)"
+    grep -h . "/proc/$APP_PID/stack" 2>/dev/null | head -n 8 | sed 's/^/#      /'
+    if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        a11y_registry_up && echo "#    the accessibility registry answers" ||
+            echo "#    the accessibility registry does not answer"
+    fi
+}
