@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <string>
 
 namespace {
@@ -35,6 +36,16 @@ void watch(xcb_connection_t *c, xcb_window_t w) {
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
 }
+
+// Whether the window is mapped now (shown, or in a frame not yet shown), asked after watch():
+// the server answers in order, so a map after the watch comes as an event as well.
+bool isMapped(xcb_connection_t *c, xcb_window_t w) {
+    xcb_get_window_attributes_reply_t *reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool mapped = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    free(reply);
+    return mapped;
+}
 } // namespace
 
 int main() {
@@ -52,6 +63,7 @@ int main() {
 
     // Windows are created as children of the root; watching each one itself keeps its map and
     // unmap events coming after a window manager has reparented it into a frame.
+    std::set<xcb_window_t> mapped; // told as mapped, and not unmapped since
     while (xcb_generic_event_t *event = xcb_wait_for_event(c)) {
         const double t = now();
         switch (event->response_type & 0x7f) {
@@ -59,20 +71,25 @@ int main() {
             auto *e = reinterpret_cast<xcb_create_notify_event_t *>(event);
             if (e->parent == root) {
                 watch(c, e->window);
-                xcb_flush(c);
+                // Mapped before the watch took hold (this watcher ran behind the program and
+                // the window manager): its map event went by unseen, so it is told from here.
+                if (isMapped(c, e->window) && mapped.insert(e->window).second)
+                    std::printf("%.6f map %u %s\n", t, e->window, nameOf(c, e->window).c_str());
             }
             break;
         }
         case XCB_MAP_NOTIFY: {
             auto *e = reinterpret_cast<xcb_map_notify_event_t *>(event);
-            if (e->event == e->window)
+            if (e->event == e->window && mapped.insert(e->window).second)
                 std::printf("%.6f map %u %s\n", t, e->window, nameOf(c, e->window).c_str());
             break;
         }
         case XCB_UNMAP_NOTIFY: {
             auto *e = reinterpret_cast<xcb_unmap_notify_event_t *>(event);
-            if (e->event == e->window)
+            if (e->event == e->window) {
+                mapped.erase(e->window);
                 std::printf("%.6f unmap %u %s\n", t, e->window, nameOf(c, e->window).c_str());
+            }
             break;
         }
         default:
