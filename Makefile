@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run program test build checked threads deps test-deps install package bench screenshots fuzz clean
+.PHONY: run program test build checked threads deps test-deps install uninstall package bench screenshots fuzz clean
 
 deps:
 	@scripts/deps.sh build
@@ -57,11 +57,24 @@ test: test-deps build checked threads
 fuzz: checked
 	scripts/fuzz.sh $(CHECKED) $(FUZZ_SECONDS)
 
-install: build
+# Installing and packaging need the program and its data files only, not the tests. The list of
+# what was installed is kept apart from cmake's own manifest, which `make package` rewrites.
+install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+
+# Removes the files that the last `make install` wrote, then the program's own folders when they
+# are left empty; shared folders (applications, icons, man pages) stay.
+uninstall:
+	@test -f $(BUILD)/installed-files.txt || { echo "zorv: nothing installed from $(BUILD)"; exit 1; }
+	@while IFS= read -r f || [ -n "$$f" ]; do rm -fv -- "$$f"; done < $(BUILD)/installed-files.txt
+	@sed -n 's|^\(.*/share/zorv\)/.*|\1/translations\n\1|p; s|^\(.*/share/doc/zorvelle\)/.*|\1|p' \
+	    $(BUILD)/installed-files.txt | sort -ur | while IFS= read -r d; do \
+	    [ ! -d "$$d" ] || rmdir --ignore-fail-on-non-empty -- "$$d"; done
+	@rm -f $(BUILD)/installed-files.txt
 
 # zorvelle_<version>-1_<arch>.deb in $(BUILD)/
-package: build
+package: program
 	cd $(BUILD) && cpack -G DEB
 
 bench: build

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots, one per window, on a private X server (Xvfb with openbox).
+# Makes the screenshots of the README and docs/behaviour.md, one per window, on a private X
+# server (Xvfb with openbox).
 # Usage: scripts/screenshots.sh <zorv binary> <xwatch binary> <output folder>
 set -euo pipefail
 
@@ -10,7 +11,7 @@ SOURCE=$(cd "$(dirname "$0")/.." && pwd)
 "$SOURCE/scripts/deps.sh" test >/dev/null
 mkdir -p "$OUT"
 
-# The README's screenshots are English whatever the caller's locale; the languages' own are
+# The screenshots are English whatever the caller's locale; the languages' own are
 # made below with the locale set for each.
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES

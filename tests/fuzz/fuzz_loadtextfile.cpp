@@ -1,4 +1,4 @@
-// LoadTextFile and the input channel against a small model of what the README promises: a
+// LoadTextFile and the input channel against a small model of what docs/behaviour.md promises: a
 // UTF-16 byte-order mark means UTF-16 (an odd last byte shows as U+FFFD), otherwise valid UTF-8
 // (a leading byte-order mark dropped), otherwise Latin-1; lines end at CR LF, LF or a lone CR;
 // the text holds every line followed by CR LF.
