@@ -1,6 +1,7 @@
 // The command line splitter against the rules of "Starting programs" in docs/behaviour.md, as a
 // round trip: any list of words, each written in double quotes with every quote in it tripled,
-// splits back into the same words. Arbitrary text must split without a crash, and a blank line gives no word.
+// splits back into the same words. Arbitrary text must split without a crash, and a blank line
+// gives no word.
 
 #include "launch.h"
 
