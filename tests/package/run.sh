@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: builds it from the build tree with CPack, checks it with Debian's tools
 # (dpkg-deb, lintian, appstreamcli, desktop-file-validate), then unpacks it and starts the
-# unpacked program on its own X server from an unrelated folder.
+# unpacked program on its own X server from an unrelated folder; what it installs looks for no
+# library in the current folder.
 # Usage: run.sh <build folder> <xwatch binary> <source folder>
 set -uo pipefail
 
@@ -72,6 +73,10 @@ for size in 16 256; do
     check "the ${size} px icon is ${size}x$size" test "$(identify -format '%wx%h' \
         "$UNPACKED/usr/share/icons/hicolor/${size}x$size/apps/$ID.png")" = "${size}x$size"
 done
+
+# --- no library from the current directory -------------------------------------------------
+check "what the package installs searches no empty or relative folder for libraries, and its program loads no library planted in its current folder" \
+    bash "$SOURCE/tests/libpaths/run.sh" "$UNPACKED/usr/bin/zorv" "$UNPACKED"
 
 # --- the unpacked program finds its data files and translations -----------------------------
 # It runs in German, so the About window's caption shows that it found its translations.
