@@ -1,0 +1,73 @@
+#pragma once
+
+#include "searchpattern.h"
+#include "textruns.h"
+
+#include <atomic>
+#include <vector>
+
+// Finding a pattern in a text's bytes. Matches are byte ranges [from, to) of the text as stored.
+//
+// What counts as a match, whatever the pattern:
+// - It holds no line end: a match the pattern would carry over one is cut back to its line (the
+//   pattern is tried again within the line alone). Lookarounds may still look past a line end.
+// - It is never empty: a pattern that matches the empty string ("x*", "^") finds the non-empty
+//   matches it has, or nothing.
+// - It starts and ends between characters as the user sees them: "e" does not find the e of an
+//   e written with a combining accent. With whole words, it starts and ends where the text box's
+//   words do (textunits), so "don" is no whole word in "don't" nor "3" in "3.14".
+// - Matches follow one another: after one, the next is looked for from its end.
+//
+// A search may be read from any thread; each call uses memory of its own. A search that another
+// thread may want to stop is given a flag to watch; set, the search ends soon with what it has
+// (reported as cancelled).
+class TextSearch {
+  public:
+    struct Match {
+        qint64 from = -1;
+        qint64 to = -1;
+        bool isValid() const { return from >= 0; }
+        friend bool operator==(const Match &, const Match &) = default;
+    };
+
+    TextSearch(SearchPattern pattern, const TextRuns &runs,
+               const std::atomic<bool> *cancel = nullptr);
+
+    // The first match that starts at or after byte `from`, or none.
+    Match next(qint64 from) const;
+    // The last match that ends at or before byte `before`, or none.
+    Match previous(qint64 before) const;
+    // The same, going round the text's end (or start) when there is none before it: `wrapped`
+    // says so.
+    struct Found {
+        Match match;
+        bool wrapped = false;
+    };
+    Found nextWrapping(qint64 from) const;
+    Found previousWrapping(qint64 before) const;
+
+    // Every match, counted in `parts` parts of the text at once, each on a thread of its own:
+    // how many there are, how many of them start before byte `before`, and, when there are no
+    // more than `keepStarts`, where each starts (in order).
+    struct Count {
+        qint64 total = 0;
+        qint64 before = 0;
+        std::vector<qint64> starts; // empty when more than keepStarts
+        bool cancelled = false;
+    };
+    Count count(qint64 before = 0, int parts = 1, size_t keepStarts = 0) const;
+
+    // Every match that starts in [from, to), in order, to `found` until it returns false.
+    // `from` should be a line's start or a match's end for the matches to be those of the
+    // whole text.
+    void forEach(qint64 from, qint64 to, const std::function<bool(Match)> &found) const;
+
+    // The first line start at or after `byte` (the text's size when there is none).
+    qint64 lineStartFrom(qint64 byte) const;
+    bool cancelled() const { return m_cancel && m_cancel->load(std::memory_order_relaxed); }
+
+  private:
+    SearchPattern m_pattern;
+    const TextRuns &m_runs;
+    const std::atomic<bool> *m_cancel;
+};

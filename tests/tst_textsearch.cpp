@@ -1,0 +1,340 @@
+// Finding text in UTF-8 bytes: what matches (case in every script, whole words, expressions, line
+// ends, empty matches), going forwards and backwards round the text, counting in parts, and the
+// faults of expressions. Every table runs with runs of many sizes, so that the edges of the runs a
+// text is given in fall everywhere, also inside a match's surroundings.
+
+#include "bytesruns.h"
+#include "textsearch.h"
+
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+constexpr qint64 noLimit = std::numeric_limits<qint64>::max();
+// Runs of one line each, of a few lines, and of everything.
+const qint64 runSizes[] = {1, 7, 1 << 20};
+
+SearchOptions optionsOf(const QString &flags) {
+    return {flags.contains(u'c'), flags.contains(u'w'), flags.contains(u'x')};
+}
+
+// Every match as "column:text", the column in UTF-16 units of the text.
+QStringList matchesIn(const QByteArray &bytes, const QString &needle, const QString &flags,
+                      qint64 runBytes) {
+    const BytesRuns runs(bytes, 0, runBytes);
+    const TextSearch search(SearchPattern(needle, optionsOf(flags)), runs);
+    QStringList out;
+    search.forEach(0, noLimit, [&](TextSearch::Match m) {
+        out << QStringLiteral("%1:%2")
+                   .arg(QString::fromUtf8(bytes.first(m.from)).size())
+                   .arg(QString::fromUtf8(bytes.mid(m.from, m.to - m.from)));
+        return true;
+    });
+    return out;
+}
+
+// A text of numbered lines "line 1" to "line n", each followed by CR LF.
+QByteArray numberedLines(int n) {
+    QByteArray text;
+    for (int i = 1; i <= n; ++i)
+        text += "line " + QByteArray::number(i) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+class TestTextSearch : public QObject {
+    Q_OBJECT
+  private slots:
+    void matches_data();
+    void matches();
+    void bytesThatAreNotUtf8();
+    void faults_data();
+    void faults();
+    void nextAndPrevious();
+    void previousOverLongStretches();
+    void countsInParts();
+    void cancelled();
+};
+
+void TestTextSearch::matches_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QString>("flags"); // c: match case, w: whole words, x: expression
+    QTest::addColumn<QStringList>("expected");
+
+    // Case in every script.
+    QTest::newRow("ascii, any case") << "Hello hello HELLO"
+                                     << "hello"
+                                     << "" << QStringList{"0:Hello", "6:hello", "12:HELLO"};
+    QTest::newRow("match case") << "Hello hello HELLO"
+                                << "hello"
+                                << "c" << QStringList{"6:hello"};
+    QTest::newRow("ß finds ss and SS")
+        << u"Straße STRASSE strasse Strasse"_qs << u"straße"_qs << ""
+        << QStringList{u"0:Straße"_qs, "7:STRASSE", "15:strasse", "23:Strasse"};
+    QTest::newRow("SS finds ß and ẞ") << u"groß GROẞ gross"_qs << "GROSS"
+                                      << "" << QStringList{u"0:groß"_qs, u"5:GROẞ"_qs, "10:gross"};
+    QTest::newRow("ß with match case")
+        << u"groß gross"_qs << u"groß"_qs << "c" << QStringList{u"0:groß"_qs};
+    QTest::newRow("s is no half of ß") << u"ß"_qs << "s"
+                                       << "" << QStringList{};
+    QTest::newRow("Turkish dotted İ")
+        << u"İstanbul ISTANBUL istanbul"_qs << "istanbul"
+        << "" << QStringList{u"0:İstanbul"_qs, "9:ISTANBUL", "18:istanbul"};
+    QTest::newRow("Turkish dotless ı")
+        << u"ılık ILIK"_qs << u"ılık"_qs << "" << QStringList{u"0:ılık"_qs, "5:ILIK"};
+    QTest::newRow("Turkish with match case")
+        << u"İstanbul istanbul"_qs << u"İstanbul"_qs << "c" << QStringList{u"0:İstanbul"_qs};
+    QTest::newRow("Greek final sigma") << u"ΣΟΦΟΣ σοφοσ σοφος"_qs << u"σοφος"_qs << ""
+                                       << QStringList{u"0:ΣΟΦΟΣ"_qs, u"6:σοφοσ"_qs, u"12:σοφος"_qs};
+    QTest::newRow("Cyrillic") << u"Ёлка ёлка ЁЛКА елка"_qs << u"ёлка"_qs << ""
+                              << QStringList{u"0:Ёлка"_qs, u"5:ёлка"_qs, u"10:ЁЛКА"_qs};
+    QTest::newRow("accent composed finds decomposed")
+        << u"café cafe\u0301 cafe"_qs << u"CAFÉ"_qs << ""
+        << QStringList{u"0:café"_qs, u"5:cafe\u0301"_qs};
+    QTest::newRow("accent decomposed finds composed")
+        << u"café cafe"_qs << u"cafe\u0301"_qs << "" << QStringList{u"0:café"_qs};
+    QTest::newRow("no half of an accented letter") << u"cafe\u0301 cafe"_qs << "cafe"
+                                                   << "" << QStringList{"6:cafe"};
+    QTest::newRow("expression folds simply")
+        << u"groß GROẞ gross"_qs << u"gro(ß)"_qs << "x" << QStringList{u"0:groß"_qs, u"5:GROẞ"_qs};
+
+    // Whole words at the edges of the word rule.
+    QTest::newRow("word among others") << "cat concat cats cat"
+                                       << "cat"
+                                       << "w" << QStringList{"0:cat", "16:cat"};
+    QTest::newRow("apostrophe inside a word") << "don't don"
+                                              << "don"
+                                              << "w" << QStringList{"6:don"};
+    QTest::newRow("number with a point") << "3.14 3"
+                                         << "3"
+                                         << "w" << QStringList{"5:3"};
+    QTest::newRow("underscore joins") << "x_y x"
+                                      << "x"
+                                      << "w" << QStringList{"4:x"};
+    QTest::newRow("punctuation is no word") << "a-b"
+                                            << "-"
+                                            << "w" << QStringList{"1:-"};
+    QTest::newRow("at line ends") << "word\r\nword\rword\nword"
+                                  << "word"
+                                  << "w" << QStringList{"0:word", "6:word", "11:word", "16:word"};
+    QTest::newRow("combining accent ends no word") << u"e\u0301 e"_qs << "e"
+                                                   << "w" << QStringList{"3:e"};
+    QTest::newRow("ideographs are words each")
+        << u"中文 中"_qs << u"中"_qs << "w" << QStringList{u"0:中"_qs, u"3:中"_qs};
+    QTest::newRow("whole words in an expression")
+        << "cat cats scat"
+        << "\\w*cat\\w*"
+        << "wx" << QStringList{"0:cat", "4:cats", "9:scat"};
+
+    // Expressions over characters of several bytes.
+    QTest::newRow("Cyrillic class")
+        << u"abc где"_qs << u"[а-я]+"_qs << "x" << QStringList{u"4:где"_qs};
+    QTest::newRow("dot takes a whole character") << u"😀x"_qs << "^.x"
+                                                 << "x" << QStringList{u"0:😀x"_qs};
+    QTest::newRow("word characters by Unicode") << u"naïve 東京"_qs << "\\w+"
+                                                << "x" << QStringList{u"0:naïve"_qs, u"6:東京"_qs};
+    QTest::newRow("case folds in an expression")
+        << u"ΑΒΓ αβγ"_qs << u"αβγ"_qs << "x" << QStringList{u"0:ΑΒΓ"_qs, u"4:αβγ"_qs};
+
+    // Empty matches, and never over a line end.
+    QTest::newRow("empty matches skipped") << "axxbx"
+                                           << "x*"
+                                           << "x" << QStringList{"1:xx", "4:x"};
+    QTest::newRow("only empty matches") << "ab\r\ncd"
+                                        << "^"
+                                        << "x" << QStringList{};
+    QTest::newRow("spaces stop at the line end") << "a  \r\nb"
+                                                 << "\\s+"
+                                                 << "x" << QStringList{"1:  "};
+    QTest::newRow("no match over CR LF") << "a\r\nb"
+                                         << "a\\s+b"
+                                         << "x" << QStringList{};
+    QTest::newRow("negated class stops at LF") << "xa\nbx"
+                                               << "a[^x]+"
+                                               << "x" << QStringList{};
+    QTest::newRow("everything, line by line") << "ab\r\ncd\rx\ny"
+                                              << "[\\s\\S]+"
+                                              << "x" << QStringList{"0:ab", "4:cd", "7:x", "9:y"};
+    QTest::newRow("dollar before each line end") << "ab\r\nab\nab"
+                                                 << "b$"
+                                                 << "x" << QStringList{"1:b", "5:b", "8:b"};
+    QTest::newRow("literal line end finds nothing") << "a\r\nb"
+                                                    << "a\r\nb"
+                                                    << "" << QStringList{};
+
+    // At the very start and end.
+    QTest::newRow("at the start") << "abc def"
+                                  << "abc"
+                                  << "" << QStringList{"0:abc"};
+    QTest::newRow("at the end, no line end") << "abc def"
+                                             << "def"
+                                             << "" << QStringList{"4:def"};
+    QTest::newRow("at the end, before CR LF") << "abc def\r\n"
+                                              << "def$"
+                                              << "x" << QStringList{"4:def"};
+    QTest::newRow("the whole text") << "x"
+                                    << "x"
+                                    << "w" << QStringList{"0:x"};
+    QTest::newRow("lookbehind sees back") << "ab"
+                                          << "(?<=a)b"
+                                          << "x" << QStringList{"1:b"};
+    QTest::newRow("empty text") << ""
+                                << "a"
+                                << "" << QStringList{};
+    QTest::newRow("empty needle") << "abc"
+                                  << ""
+                                  << "" << QStringList{};
+}
+
+void TestTextSearch::matches() {
+    QFETCH(QString, text);
+    QFETCH(QString, needle);
+    QFETCH(QString, flags);
+    QFETCH(QStringList, expected);
+    for (const qint64 runBytes : runSizes)
+        QCOMPARE(matchesIn(text.toUtf8(), needle, flags, runBytes), expected);
+}
+
+void TestTextSearch::bytesThatAreNotUtf8() {
+    // Kept as they are in a document; they match nothing, and the text around them is found.
+    const QByteArray bytes("a\xff"
+                           "b\xc3"
+                           "\r\nb\xe2\x82",
+                           9);
+    for (const qint64 runBytes : runSizes) {
+        QCOMPARE(matchesIn(bytes, "b", "", runBytes), QStringList({"2:b", "6:b"}));
+        QCOMPARE(matchesIn(bytes, "\\w+", "x", runBytes), QStringList({"0:a", "2:b", "6:b"}));
+    }
+}
+
+void TestTextSearch::faults_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<SearchPattern::Fault>("fault");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("unclosed (") << "(ab" << SearchPattern::Fault::MissingParenthesis << 3;
+    QTest::newRow("unmatched )") << "ab)" << SearchPattern::Fault::UnmatchedParenthesis << 2;
+    QTest::newRow("unclosed [") << u"[αβ"_qs << SearchPattern::Fault::MissingBracket << 3;
+    QTest::newRow("nothing to repeat") << u"ж*+?"_qs << SearchPattern::Fault::NothingToRepeat << 3;
+    QTest::newRow("backslash at the end") << "ab\\" << SearchPattern::Fault::TrailingBackslash << 3;
+    QTest::newRow("range out of order") << "[z-a]" << SearchPattern::Fault::RangeOutOfOrder << 3;
+    QTest::newRow("unknown escape") << "a\\i" << SearchPattern::Fault::UnknownEscape << 2;
+}
+
+void TestTextSearch::faults() {
+    QFETCH(QString, expression);
+    QFETCH(SearchPattern::Fault, fault);
+    QFETCH(int, column);
+    const SearchPattern pattern(expression, {false, false, true});
+    QVERIFY(!pattern.isUsable());
+    QCOMPARE(pattern.error().fault, fault);
+    QCOMPARE(pattern.error().column, column);
+    // The same text as plain text is simply looked for.
+    const SearchPattern plain(expression, {});
+    QVERIFY(plain.isUsable());
+    QCOMPARE(plain.error().fault, SearchPattern::Fault::None);
+    const QByteArray text = "x " + expression.toUtf8() + " y";
+    QCOMPARE(matchesIn(text, expression, "", 1 << 20),
+             QStringList{QStringLiteral("2:") + expression});
+}
+
+void TestTextSearch::nextAndPrevious() {
+    const QByteArray text = numberedLines(30); // "line 3" is found in lines 3 and 30
+    const qint64 line3 = text.indexOf("line 3\r");
+    const qint64 line30 = text.indexOf("line 30");
+    for (const qint64 runBytes : runSizes) {
+        const BytesRuns runs(text, 0, runBytes);
+        const TextSearch search(SearchPattern("LINE 3", {}), runs);
+        using Match = TextSearch::Match;
+        QCOMPARE(search.next(0), (Match{line3, line3 + 6}));
+        QCOMPARE(search.next(line3 + 1), (Match{line30, line30 + 6}));
+        QVERIFY(!search.next(line30 + 1).isValid());
+        const TextSearch::Found round = search.nextWrapping(line30 + 1);
+        QCOMPARE(round.match, (Match{line3, line3 + 6}));
+        QVERIFY(round.wrapped);
+        QVERIFY(!search.nextWrapping(line3).wrapped);
+
+        // Backwards: a match that ends after the place is not before it.
+        QCOMPARE(search.previous(text.size()), (Match{line30, line30 + 6}));
+        QCOMPARE(search.previous(line30 + 5), (Match{line3, line3 + 6}));
+        QCOMPARE(search.previous(line30 + 6), (Match{line30, line30 + 6}));
+        QVERIFY(!search.previous(line3 + 5).isValid());
+        const TextSearch::Found back = search.previousWrapping(line3);
+        QCOMPARE(back.match, (Match{line30, line30 + 6}));
+        QVERIFY(back.wrapped);
+
+        // Nothing at all.
+        const TextSearch none(SearchPattern("line 31", {}), runs);
+        QVERIFY(!none.nextWrapping(5).match.isValid());
+        QVERIFY(!none.previousWrapping(5).match.isValid());
+    }
+}
+
+void TestTextSearch::previousOverLongStretches() {
+    // Backwards from the end of some megabytes to a match near the start, over many lines and
+    // over one line longer than a step back looks.
+    QByteArray text = "x needle\r\n";
+    text += numberedLines(100000);
+    text += QByteArray(3 << 20, 'a') + "\r\n";
+    text += "needle y";
+    const qint64 first = 2;
+    const qint64 last = text.size() - 8;
+    const BytesRuns runs(text);
+    const TextSearch search(SearchPattern("needle", {}), runs);
+    QCOMPARE(search.previous(text.size() - 3), (TextSearch::Match{first, first + 6}));
+    QCOMPARE(search.previous(text.size()), (TextSearch::Match{last, last + 6}));
+    QCOMPARE(search.next(first + 1), (TextSearch::Match{last, last + 6}));
+}
+
+void TestTextSearch::countsInParts() {
+    // Some megabytes with a match in every 7th line; the parts must add up to the whole, their
+    // edges falling anywhere, and the starts come in order.
+    QByteArray text;
+    std::vector<qint64> starts;
+    for (int i = 0; i < 120000; ++i) {
+        QByteArray line = "entry " + QByteArray::number(i) + " of the log";
+        if (i % 7 == 3) {
+            starts.push_back(text.size() + line.size() + 1);
+            line += " Ошибка";
+        }
+        text += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    }
+    const qint64 middle = starts[starts.size() / 2];
+    for (const qint64 runBytes : {qint64(100), qint64(1) << 20}) {
+        const BytesRuns runs(text, 0, runBytes);
+        const TextSearch search(SearchPattern(u"ошибка"_qs, {}), runs);
+        for (const int parts : {1, 2, 3}) {
+            const TextSearch::Count count = search.count(middle, parts, 1000000);
+            QCOMPARE(count.total, qint64(starts.size()));
+            QCOMPARE(count.before, qint64(starts.size() / 2));
+            QCOMPARE(count.starts, starts);
+            QVERIFY(!count.cancelled);
+            // Past the starts kept, only the numbers.
+            const TextSearch::Count few = search.count(middle, parts, 10);
+            QCOMPARE(few.total, qint64(starts.size()));
+            QVERIFY(few.starts.empty());
+            // Parts start at lines: each line is one match of this, and a part cut inside a
+            // line would make two of it.
+            const TextSearch lines(SearchPattern("[^\\r\\n]+", {false, false, true}), runs);
+            QCOMPARE(lines.count(0, parts).total, qint64(120000));
+        }
+    }
+}
+
+void TestTextSearch::cancelled() {
+    const QByteArray text = numberedLines(1000);
+    const BytesRuns runs(text, 0, 64);
+    std::atomic<bool> stop = true;
+    const TextSearch search(SearchPattern("line", {}), runs, &stop);
+    const TextSearch::Count count = search.count(0, 2);
+    QVERIFY(count.cancelled);
+    QCOMPARE(count.total, 0);
+    QVERIFY(!search.nextWrapping(0).match.isValid());
+}
+
+QTEST_GUILESS_MAIN(TestTextSearch)
+#include "tst_textsearch.moc"
