@@ -84,6 +84,7 @@ bench: build
 	$(BUILD)/bench/bench_filewatch
 	$(BUILD)/bench/bench_textedit
 	$(BUILD)/bench/bench_messages
+	$(BUILD)/bench/bench_find
 
 screenshots: test-deps build
 	scripts/screenshots.sh $(BUILD)/src/zorv $(BUILD)/tests/xwatch docs

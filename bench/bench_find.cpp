@@ -1,0 +1,146 @@
+// Find against grep on the same generated file, in the same sitting: a word that occurs once
+// near the end, found from the start; an expression with 10,000 matches, counted in parts on
+// every core. The text is in memory as its UTF-8 bytes, as a text box keeps it; grep reads the
+// file from the page cache (warmed first). Medians of five; the goals are ratios to grep's time.
+//
+//   bench_find [megabytes]     (200 by default)
+
+#include "benchsupport.h"
+#include "bytesruns.h"
+#include "textsearch.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int expressionMatches = 10000;
+
+// Lines of words as a log has them, LF-ended; "zorvquux" once at 97 %, and "ERR-" with five
+// digits in 10,000 lines spread evenly.
+QByteArray generate(qint64 bytes) {
+    static const char *const words[] = {
+        "alpha",   "bravo",  "charlie", "delta",   "echo",    "request", "response",
+        "server",  "client", "the",     "of",      "and",     "to",      "in",
+        "is",      "log",    "error",   "warning", "info",    "debug",   "connection",
+        "timeout", "user",   "session", "started", "stopped", "value",   "retry"};
+    QRandomGenerator random(42);
+    QByteArray text;
+    text.reserve(bytes + 256);
+    const qint64 every = bytes / expressionMatches;
+    qint64 nextMark = every / 2;
+    bool wordPlaced = false;
+    while (text.size() < bytes) {
+        const int count = random.bounded(3, 15);
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                text += ' ';
+            text += words[random.bounded(int(std::size(words)))];
+        }
+        if (text.size() >= nextMark) {
+            text += " ERR-" + QByteArray::number(random.bounded(10000, 100000));
+            nextMark += every;
+        }
+        if (!wordPlaced && text.size() >= bytes / 100 * 97) {
+            text += " zorvquux";
+            wordPlaced = true;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+double medianSeconds(const std::function<void()> &work, int runs = 5) {
+    std::vector<double> seconds;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        seconds.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+// grep's median time, its count checked against what it must find.
+double grepSeconds(const QStringList &arguments, qint64 expected) {
+    std::vector<double> seconds;
+    for (int i = 0; i < 5; ++i) {
+        QProcess grep;
+        QElapsedTimer timer;
+        timer.start();
+        grep.start(QStringLiteral("grep"), arguments);
+        grep.waitForFinished(-1);
+        seconds.push_back(timer.nsecsElapsed() / 1e9);
+        if (grep.readAllStandardOutput().trimmed().toLongLong() != expected) {
+            std::fprintf(stderr, "grep %s did not count %lld\n", qPrintable(arguments.join(u' ')),
+                         static_cast<long long>(expected));
+            std::exit(1);
+        }
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+void row(const char *what, double ours, double grep, double goal) {
+    std::printf("%-52s %9.1f ms %9.1f ms %6.2fx  (goal <= %.1fx)%s\n", what, ours * 1e3, grep * 1e3,
+                ours / grep, goal, ours / grep <= goal ? "" : "  MISSED");
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 200;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("find.log"));
+    const QByteArray text = generate(megabytes * 1000 * 1000);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return 1;
+    }
+    const BytesRuns runs(text);
+    const int parts = QThread::idealThreadCount();
+    std::printf("find in %lld MB of generated log lines, %d cores; ours and grep's medians of 5\n",
+                static_cast<long long>(megabytes), parts);
+    grepSeconds({QStringLiteral("-c"), QStringLiteral("zorvquux"), path}, 1); // page cache
+    const double grepWord =
+        grepSeconds({QStringLiteral("-c"), QStringLiteral("zorvquux"), path}, 1);
+    const auto findWord = [&](SearchOptions options) {
+        return medianSeconds([&] {
+            const TextSearch search(SearchPattern(QStringLiteral("zorvquux"), options), runs);
+            if (!search.nextWrapping(0).match.isValid())
+                std::exit(1);
+        });
+    };
+    row("a word once near the end, found (any case)", findWord({}), grepWord, 1.2);
+    row("a word once near the end, found (match case)", findWord({true, false, false}), grepWord,
+        1.2);
+    row("the same, whole words", findWord({false, true, false}), grepWord, 1.2);
+
+    const QString expression = QStringLiteral("ERR-[0-9]{5}");
+    const double grepCount = grepSeconds(
+        {QStringLiteral("-c"), QStringLiteral("-E"), expression, path}, expressionMatches);
+    const auto countAll = [&](SearchOptions options, int inParts) {
+        return medianSeconds([&] {
+            const TextSearch search(SearchPattern(expression, options), runs);
+            if (search.count(0, inParts).total != expressionMatches)
+                std::exit(1);
+        });
+    };
+    char what[96];
+    std::snprintf(what, sizeof what, "10,000 matches of an expression, counted (%d parts)", parts);
+    row(what, countAll({false, false, true}, parts), grepCount, 1.5);
+    row("the same, match case", countAll({true, false, true}, parts), grepCount, 1.5);
+    row("the same, in one part", countAll({false, false, true}, 1), grepCount, 1.5);
+    return 0;
+}
