@@ -68,7 +68,7 @@ install: program
 uninstall:
 	@test -f $(BUILD)/installed-files.txt || { echo "zorv: nothing installed from $(BUILD)"; exit 1; }
 	@while IFS= read -r f || [ -n "$$f" ]; do rm -fv -- "$$f"; done < $(BUILD)/installed-files.txt
-	@sed -n 's|^\(.*/share/zorv\)/.*|\1/translations\n\1|p; s|^\(.*/share/doc/zorvelle\)/.*|\1|p' \
+	@sed -n 's|^\(.*/share/zorv\)/.*|\1/translations\n\1/about\n\1|p; s|^\(.*/share/doc/zorvelle\)/.*|\1|p' \
 	    $(BUILD)/installed-files.txt | sort -ur | while IFS= read -r d; do \
 	    [ ! -d "$$d" ] || rmdir --ignore-fail-on-non-empty -- "$$d"; done
 	@rm -f $(BUILD)/installed-files.txt

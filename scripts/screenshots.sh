@@ -119,6 +119,15 @@ click "$MAIN" 124 65
 shoot "$MAIN" main-ar.png
 stop_app || true # ended by a signal: not a failure of the script
 
+# The main window in Japanese and in Russian: a caption breaks only between words (Japanese at
+# the places its translation marks), and the buttons of the row share one size.
+for language in ja_JP:ja ru_RU:ru; do
+    start_in LANG="${language%%:*}.UTF-8"
+    click "$MAIN" 190 65
+    shoot "$MAIN" "main-${language##*:}.png"
+    stop_app || true # ended by a signal: not a failure of the script
+done
+
 # Every window in the pseudo-locale: texts lengthened, accented and bracketed, so a text left
 # untranslated shows plain and a caption too long for its control would show clipped.
 LOG_FROM=$(wc -l < "$WORK/xwatch.log")

@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "datafiles.h"
 #include "error.h"
 #include "fonts.h"
 #include "form1.h"
@@ -13,11 +14,15 @@
 #include "twips.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <clocale>
@@ -63,7 +68,7 @@ const Caption captions[] = {
     {"Form1", "", {"ZORV 2.1", "ZORV 2.1", "ZORV 2.1"}},
     {"Form1", "Command1", {"Execute Program", "Programm starten", "تشغيل البرنامج"}},
     {"Form1", "Command2", {"View Text File", "Textdatei anzeigen", "عرض ملف نصي"}},
-    {"Form1", "Command3", {"Done", "Fertig", "تم"}},
+    {"Form1", "Command3", {"Done", "Beenden", "خروج"}},
     {"Form1", "Command4", {"About", "Info", "حول"}},
     {"Form1", "Drive1", {"Drives", "Laufwerke", "الأقراص"}},
     {"Form1", "Dir1", {"Directories", "Verzeichnisse", "المجلدات"}},
@@ -72,13 +77,13 @@ const Caption captions[] = {
     {"Form2",
      "",
      {"ZORV 2.1 Textfile Reader", "ZORV 2.1 Textdatei-Betrachter", "ZORV 2.1 قارئ الملفات النصية"}},
-    {"Form2", "Command1", {"Done", "Fertig", "تم"}},
+    {"Form2", "Command1", {"Done", "Schließen", "إغلاق"}},
     {"Form2", "Command2", {"Print", "Drucken", "طباعة"}},
     {"Form3", "", {"ZORV 2.1 About", "ZORV 2.1 Info", "ZORV 2.1 حول"}},
     {"Form3",
      "Frame1",
      {"Zorvelle  Version 2.0", "Zorvelle  Version 2.0", "Zorvelle  الإصدار 2.0"}},
-    {"Form3", "Command1", {"Done", "Fertig", "تم"}},
+    {"Form3", "Command1", {"Done", "Schließen", "إغلاق"}},
     {"Form4", "", {"ZORV 2.1", "ZORV 2.1", "ZORV 2.1"}},
     {"Form4", "Label1", {"Zorvelle", "Zorvelle", "Zorvelle"}},
     {"Form4", "Label2", {"Version 2.1", "Version 2.1", "الإصدار 2.1"}},
@@ -125,6 +130,61 @@ QString messageOf(const std::function<void()> &step) {
     return {};
 }
 
+// The items of a menu as they read: text with mnemonic and shortcut, separators and submenus left
+// out.
+QStringList itemsOf(const QMenu &menu) {
+    QStringList items;
+    for (const QAction *action : menu.actions()) {
+        if (!action->isSeparator() && !action->menu())
+            items.append(action->text());
+    }
+    return items;
+}
+
+// The items of the context menu that a right click on `w` opens.
+QStringList contextMenuItems(QWidget *w) {
+    QStringList items;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            items = itemsOf(*menu);
+            menu->close();
+        }
+    });
+    poll.start(10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w, &event);
+    return items;
+}
+
+// Whether `lines` is `caption` broken only where it has a space or a zero-width space, with no
+// line that is a lone letter.
+bool breaksBetweenWords(const QString &caption, const QString &lines) {
+    qsizetype i = 0;
+    for (QChar c : lines) {
+        if (c == u'\n') {
+            if (i >= caption.size() || (caption[i] != u' ' && caption[i] != QChar(0x200B)))
+                return false;
+            while (i < caption.size() && (caption[i] == u' ' || caption[i] == QChar(0x200B)))
+                ++i;
+            continue;
+        }
+        if (i >= caption.size() || caption[i] != c)
+            return false;
+        ++i;
+    }
+    if (i != caption.size())
+        return false;
+    if (!lines.contains(u'\n'))
+        return true;
+    for (QString line : lines.split(u'\n')) {
+        line.remove(u'&');
+        if (line.trimmed().size() == 1 && line.trimmed().front().isLetter())
+            return false;
+    }
+    return true;
+}
+
 QString cancelText() {
     QDialogButtonBox box(QDialogButtonBox::Cancel);
     return box.button(QDialogButtonBox::Cancel)->text().remove(u'&');
@@ -164,6 +224,12 @@ class TestI18n : public QObject {
             QVERIFY2(!installTranslations(QLocale(language), qmFolder).isEmpty(),
                      qPrintable(language));
             QVERIFY2(QCoreApplication::translate("Form1", "Done") != u"Done", qPrintable(language));
+            // "Done" ends the program in the main window and closes the reader and About.
+            for (const char *closes : {"Form2", "Form3"}) {
+                QVERIFY2(QCoreApplication::translate("Form1", "Done") !=
+                             QCoreApplication::translate(closes, "Done"),
+                         qPrintable(language + u' ' + QLatin1String(closes)));
+            }
         }
     }
 
@@ -217,7 +283,9 @@ class TestI18n : public QObject {
         }
     }
     // Every button, frame and label caption lies inside its control, in every language, at the
-    // default font and at a desktop font of 14 points.
+    // default font and at a desktop font of 14 points. A button's caption breaks only between
+    // words and never leaves a word of one letter alone on a line, and the buttons of a row
+    // share one size.
     void captionsFit() {
         QFETCH(QString, language);
         QFETCH(qreal, points);
@@ -231,15 +299,21 @@ class TestI18n : public QObject {
         const qreal smallest = defaultControlFont().pointSizeF() * 0.6;
         for (const char *name : {"Form1", "Form2", "Form3", "Form4"}) {
             QWidget *w = window(name);
+            QMap<int, qreal> rowSize; // the caption size of the buttons at each top
             for (CommandButton *button : w->findChildren<CommandButton *>()) {
                 const QFont font = button->captionFont();
                 const QRect area = button->captionArea();
-                const QRect drawn = QFontMetrics(font).boundingRect(
-                    area, CommandButton::captionFlags, button->text());
-                QVERIFY2(area.contains(drawn) && font.pointSizeF() >= smallest,
-                         qPrintable(QStringLiteral("%1.%2 \"%3\": %4 pt")
-                                        .arg(name, button->objectName(), button->text())
-                                        .arg(font.pointSizeF())));
+                const QString lines = button->captionText();
+                const QRect drawn =
+                    QFontMetrics(font).boundingRect(area, CommandButton::captionFlags, lines);
+                const QString what = QStringLiteral("%1.%2 \"%3\" as \"%4\": %5 pt")
+                                         .arg(name, button->objectName(), button->text(), lines)
+                                         .arg(font.pointSizeF());
+                QVERIFY2(area.contains(drawn) && font.pointSizeF() >= smallest, qPrintable(what));
+                QVERIFY2(breaksBetweenWords(button->text(), lines), qPrintable(what));
+                QVERIFY2(rowSize.value(button->y(), font.pointSizeF()) == font.pointSizeF(),
+                         qPrintable(what));
+                rowSize[button->y()] = font.pointSizeF();
             }
             for (Frame *frame : w->findChildren<Frame *>()) {
                 QVERIFY2(frame->rect().contains(frame->captionRect()), qPrintable(frame->title()));
@@ -250,6 +324,76 @@ class TestI18n : public QObject {
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(label->text()));
             }
+        }
+    }
+
+    void textBoxMenu_data() {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"C", "de", "fr", "es", "ja", "ru", "ar", "zh_CN"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    // The text box's context menu reads as Qt's own menu in the path field does: the same
+    // words, mnemonics and shortcuts, in the order of Qt's menu.
+    void textBoxMenu() {
+        QFETCH(QString, language);
+        installTranslations(QLocale(language), qmFolder);
+        QLineEdit field;
+        const std::unique_ptr<QMenu> qtMenu(field.createStandardContextMenu());
+        const QStringList expected = itemsOf(*qtMenu);
+        QCOMPARE(expected.size(), 7);
+        Form2 &reader = form<Form2>();
+        reader.Text1->setText(QStringLiteral("some text\r\n"));
+        QCOMPARE(contextMenuItems(reader.Text1->viewport()), expected);
+    }
+
+    // The About window shows the program's own about text in the interface language, else the
+    // English one; a ZORV.ABT in the current directory still wins.
+    void aboutTextInTheInterfaceLanguage() {
+        QTemporaryDir data;
+        writeFixture(data.filePath(QStringLiteral("ZORV.ABT")), "English\n");
+        QVERIFY(QDir(data.path()).mkdir(QStringLiteral("about")));
+        writeFixture(data.filePath(QStringLiteral("about/ZORV_de.ABT")), "Deutsch\n");
+        useDataFolders({data.path()});
+        const QString own = dir.filePath(QStringLiteral("ZORV.ABT"));
+        QVERIFY(QFile::remove(own));
+        const auto aboutIn = [&](const char *locale) {
+            installTranslations(QLocale(QLatin1String(locale)), qmFolder);
+            Form3 &about = form<Form3>();
+            const bool read = QTest::qWaitFor([&] { return !about.Text1->text().isEmpty(); });
+            const QString text = read ? about.Text1->text() : QStringLiteral("(nothing read)");
+            unloadAllForms();
+            return text;
+        };
+        QCOMPARE(aboutIn("de_DE"), QStringLiteral("Deutsch\r\n"));
+        QCOMPARE(aboutIn("de_AT"), QStringLiteral("Deutsch\r\n"));
+        QCOMPARE(aboutIn("fr_FR"), QStringLiteral("English\r\n")); // no French copy here
+        QCOMPARE(aboutIn("C"), QStringLiteral("English\r\n"));
+        writeFixture(own, "mine\n");
+        QCOMPARE(aboutIn("de_DE"), QStringLiteral("mine\r\n"));
+        useDataFolders({});
+    }
+
+    // Every language of the program has its own about text beside the program.
+    void everyLanguageHasItsAboutText() {
+        const QString data = QStringLiteral(ZORV_DATA_DIR);
+        QFile englishFile(data + QStringLiteral("/ZORV.ABT"));
+        QVERIFY(englishFile.open(QIODevice::ReadOnly));
+        const QByteArray english = englishFile.readAll();
+        const QStringList languages = availableLanguages(qmFolder);
+        QVERIFY(!languages.isEmpty());
+        for (const QString &language : languages) {
+            QVERIFY(!installTranslations(QLocale(language), qmFolder).isEmpty());
+            const QStringList local =
+                localNames(QStringLiteral("about/ZORV"), QStringLiteral(".ABT"));
+            const QString found = findDataFile(QStringLiteral("zorv-no-such-file"), {data}, local);
+            QVERIFY2(
+                found.endsWith(QStringLiteral("/about/ZORV_") + language + QStringLiteral(".ABT")),
+                qPrintable(language + u' ' + found));
+            QFile file(found);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            QVERIFY2(text != english && text.contains("Zorvelle") && text.contains("ZORV.ABT"),
+                     qPrintable(found));
         }
     }
 

@@ -35,7 +35,7 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>لن يتابع النظام تغييرات مجلدات أخرى (بلغ حدّه الأقصى للمراقبة)، بدءًا من %1. بدلًا من ذلك تعيد القوائم قراءته كل بضع ثوانٍ، لذا قد تظهر التغييرات متأخرة.</translation>
+        <translation>لم يعد النظام قادرًا على مراقبة التغييرات في مجلدات أخرى (بلغ الحد الأقصى لعدد المراقبات)، بدءًا من %1. لذلك تعيد القوائم قراءة هذه المجلدات كل بضع ثوانٍ، وقد تظهر التغييرات متأخرة.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -54,7 +54,7 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <name>FileDrop</name>
     <message>
         <source>Cannot take %1: only files on this computer can be dropped here.</source>
-        <translation>تعذّر قبول %1: لا يُفلَت هنا إلا ملفات موجودة على هذا الجهاز.</translation>
+        <translation>تعذّر قبول %1: لا يمكن أن يُفلَت هنا إلا ملفات من هذا الحاسوب.</translation>
     </message>
 </context>
 <context>
@@ -65,11 +65,11 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>تعذّر فتح المجلد الحالي: %1. تبدأ القوائم في %2.</translation>
+        <translation>تعذّر فتح المجلد الحالي: %1. تعرض القوائم %2 بدلًا منه.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>تعذّر فتح المجلد الحالي %1: %2. تبدأ القوائم في %3.</translation>
+        <translation>تعذّر فتح المجلد الحالي %1: %2. تعرض القوائم %3 بدلًا منه.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>تشغيل البرنامج</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>عرض ملف نصي</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>تم</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>حول</translation>
     </message>
     <message>
@@ -124,7 +128,8 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
     <message>
         <source>Done</source>
-        <translation>تم</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
     <message>
         <source>Done</source>
-        <translation>تم</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -221,7 +227,7 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
     <message>
         <source>it is not a picture this program can read (%1)</source>
-        <translation>ليس صورة يستطيع هذا البرنامج قراءتها (%1)</translation>
+        <translation>ليس صورة يمكن لهذا البرنامج قراءتها (%1)</translation>
     </message>
     <message>
         <source>Cannot load the picture %1: %2.</source>
@@ -249,15 +255,15 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
     <message>
         <source>its header is cut short</source>
-        <translation>ترويسته مبتورة</translation>
+        <translation>ترويسة الملف ناقصة</translation>
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>ترويسته من نوع لا يعرفه هذا البرنامج</translation>
+        <translation>ترويسة الملف من نوع لا يدعمه هذا البرنامج</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>أبعاده ليست أبعاد صورة</translation>
+        <translation>أبعاد الصورة غير صالحة</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
@@ -265,31 +271,31 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>نوع بكسلاته ليس نوعًا يعرفه هذا البرنامج</translation>
+        <translation>تنسيق البكسلات غير مدعوم في هذا البرنامج</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>جدول ألوانه أكبر مما يسمح به نوع بكسلاته</translation>
+        <translation>جدول الألوان أكبر مما يسمح به تنسيق البكسلات</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
-        <translation>جدول ألوانه يتجاوز نهاية الملف</translation>
+        <translation>جدول الألوان يتجاوز نهاية الملف</translation>
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>بكسلاته لا تقع داخل الملف</translation>
+        <translation>بيانات البكسلات تقع خارج الملف</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
-        <translation>صفوف بكسلاته تتجاوز نهاية الملف</translation>
+        <translation>صفوف البكسلات تتجاوز نهاية الملف</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (not a file)</source>
-        <translation>ليس صورة يستطيع هذا البرنامج قراءتها (ليس ملفًا)</translation>
+        <translation>ليس صورة يمكن لهذا البرنامج قراءتها (ليس ملفًا)</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (it is too large)</source>
-        <translation>ليس صورة يستطيع هذا البرنامج قراءتها (حجمه كبير جدًا)</translation>
+        <translation>ليس صورة يمكن لهذا البرنامج قراءتها (حجمه كبير جدًا)</translation>
     </message>
     <message>
         <source>the file changed while it was being read</source>
@@ -311,7 +317,7 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <name>ProgressForm</name>
     <message>
         <source>ZORV 2.1 Reading</source>
-        <translation>ZORV 2.1 القراءة</translation>
+        <translation>ZORV 2.1 قراءة</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -339,12 +345,12 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>لم يصل شيء للقراءة خلال %n ثانية</numerusform>
-            <numerusform>لم يصل شيء للقراءة خلال ثانية واحدة</numerusform>
-            <numerusform>لم يصل شيء للقراءة خلال ثانيتين</numerusform>
-            <numerusform>لم يصل شيء للقراءة خلال %n ثوانٍ</numerusform>
-            <numerusform>لم يصل شيء للقراءة خلال %n ثانية</numerusform>
-            <numerusform>لم يصل شيء للقراءة خلال %n ثانية</numerusform>
+            <numerusform>لم تصل أي بيانات خلال %n ثانية</numerusform>
+            <numerusform>لم تصل أي بيانات خلال ثانية واحدة</numerusform>
+            <numerusform>لم تصل أي بيانات خلال ثانيتين</numerusform>
+            <numerusform>لم تصل أي بيانات خلال %n ثوانٍ</numerusform>
+            <numerusform>لم تصل أي بيانات خلال %n ثانية</numerusform>
+            <numerusform>لم تصل أي بيانات خلال %n ثانية</numerusform>
         </translation>
     </message>
 </context>
@@ -359,7 +365,7 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <name>Reading</name>
     <message>
         <source>Cannot read past the end of %1.</source>
-        <translation>تتعذّر القراءة بعد نهاية %1.</translation>
+        <translation>تتعذّر القراءة بعد نهاية الملف %1.</translation>
     </message>
     <message>
         <source>Bad file channel number %1.</source>
@@ -402,7 +408,7 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
     <message>
         <source>No file name was given: the path is empty.</source>
-        <translation>لم يُعطَ اسم ملف: المسار فارغ.</translation>
+        <translation>لم يُحدَّد اسم ملف: المسار فارغ.</translation>
     </message>
     <message>
         <source>it was replaced by another file while it was being opened</source>
@@ -411,34 +417,6 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
 </context>
 <context>
     <name>TextBox</name>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>ترا&amp;جع</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>إ&amp;عادة</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;قص</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;لصق</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>تحديد ال&amp;كل</translation>
-    </message>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>النص أطول من أن يُعرض: عدد أحرفه %L1، ومربع النص يتسع لعدد أقصاه %L2 من الأحرف.</translation>

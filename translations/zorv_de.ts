@@ -17,8 +17,8 @@ Zorvelle, ein kleiner Starter für den Desktop: Laufwerke, Verzeichnisse und
 Dateien durchsuchen, ein Programm starten oder eine Textdatei lesen.
   --help     diese Hilfe anzeigen und beenden
   --version  die Version anzeigen und beenden
-Die Standardoptionen von Qt (-display, -platform, -style und andere) werden
-angenommen.
+Die Standardoptionen von Qt (-display, -platform, -style und andere) sind
+ebenfalls möglich.
 </translation>
     </message>
     <message>
@@ -29,33 +29,33 @@ angenommen.
     <message>
         <source>zorv: no display to show windows on (DISPLAY is not set)</source>
         <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
-        <translation>zorv: keine Anzeige, auf der Fenster erscheinen könnten (DISPLAY ist nicht gesetzt)</translation>
+        <translation>zorv: keine Anzeige für die Fenster vorhanden (DISPLAY ist nicht gesetzt)</translation>
     </message>
 </context>
 <context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>Das System verfolgt keine weiteren Verzeichnisse auf Änderungen (seine Grenze für Überwachungen ist erreicht), beginnend mit %1. Die Listen lesen es stattdessen alle paar Sekunden neu, daher können Änderungen verspätet erscheinen.</translation>
+        <translation>Das System kann keine weiteren Verzeichnisse auf Änderungen überwachen (die Höchstzahl an Überwachungen ist erreicht), angefangen bei %1. Die Listen lesen diese Verzeichnisse stattdessen alle paar Sekunden neu ein; Änderungen können daher verzögert erscheinen.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
-        <translation>Ebene %1, über dem offenen Verzeichnis</translation>
+        <translation>Ebene %1, über dem geöffneten Verzeichnis</translation>
     </message>
     <message>
         <source>level %1, the open directory</source>
-        <translation>Ebene %1, das offene Verzeichnis</translation>
+        <translation>Ebene %1, das geöffnete Verzeichnis</translation>
     </message>
     <message>
         <source>level %1, in the open directory</source>
-        <translation>Ebene %1, im offenen Verzeichnis</translation>
+        <translation>Ebene %1, im geöffneten Verzeichnis</translation>
     </message>
 </context>
 <context>
     <name>FileDrop</name>
     <message>
         <source>Cannot take %1: only files on this computer can be dropped here.</source>
-        <translation>%1 kann nicht übernommen werden: Nur Dateien auf diesem Computer können hier abgelegt werden.</translation>
+        <translation>%1 kann nicht übernommen werden: Hier können nur Dateien dieses Computers abgelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -66,11 +66,11 @@ angenommen.
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>Das aktuelle Verzeichnis kann nicht geöffnet werden: %1. Die Listen beginnen in %2.</translation>
+        <translation>Das aktuelle Verzeichnis kann nicht geöffnet werden: %1. Die Listen zeigen stattdessen %2.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>Das aktuelle Verzeichnis %1 kann nicht geöffnet werden: %2. Die Listen beginnen in %3.</translation>
+        <translation>Das aktuelle Verzeichnis %1 kann nicht geöffnet werden: %2. Die Listen zeigen stattdessen %3.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -81,18 +81,22 @@ angenommen.
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Programm starten</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Textdatei anzeigen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Fertig</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Info</translation>
     </message>
     <message>
@@ -125,7 +129,8 @@ angenommen.
     </message>
     <message>
         <source>Done</source>
-        <translation>Fertig</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -150,7 +155,8 @@ angenommen.
     </message>
     <message>
         <source>Done</source>
-        <translation>Fertig</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -176,7 +182,7 @@ angenommen.
     </message>
     <message>
         <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
-        <translation> Ein doppeltes Anführungszeichen ist nicht geschlossen, daher reicht der Teil in Anführungszeichen bis zum Zeilenende.</translation>
+        <translation> Ein doppeltes Anführungszeichen wurde nicht geschlossen, daher reicht der Teil in Anführungszeichen bis zum Zeilenende.</translation>
     </message>
     <message>
         <source>the command line is empty</source>
@@ -184,7 +190,7 @@ angenommen.
     </message>
     <message>
         <source>the program&apos;s name is empty</source>
-        <translation>der Name des Programms ist leer</translation>
+        <translation>der Programmname ist leer</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
@@ -200,7 +206,7 @@ angenommen.
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>kein Programm %1 im Suchpfad (PATH)</translation>
+        <translation>Programm %1 wurde im Suchpfad (PATH) nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -230,7 +236,7 @@ angenommen.
     </message>
     <message>
         <source>the compressed pixels end before the picture does</source>
-        <translation>die komprimierten Pixel enden vor dem Bild</translation>
+        <translation>die komprimierten Pixeldaten enden vor dem Ende des Bildes</translation>
     </message>
     <message>
         <source>a run of compressed pixels goes past the end of its row</source>
@@ -238,7 +244,7 @@ angenommen.
     </message>
     <message>
         <source>a row of compressed pixels ends before it is full</source>
-        <translation>eine Zeile komprimierter Pixel endet, bevor sie voll ist</translation>
+        <translation>eine Zeile komprimierter Pixel endet, bevor sie vollständig ist</translation>
     </message>
     <message>
         <source>the compressed pixels skip part of the picture</source>
@@ -250,39 +256,39 @@ angenommen.
     </message>
     <message>
         <source>its header is cut short</source>
-        <translation>sein Dateikopf ist abgeschnitten</translation>
+        <translation>der Dateikopf ist unvollständig</translation>
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>sein Dateikopf ist von einer Art, die dieses Programm nicht kennt</translation>
+        <translation>der Dateikopf hat ein Format, das dieses Programm nicht kennt</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>seine Größe ist nicht die eines Bildes</translation>
+        <translation>die angegebene Größe ist keine gültige Bildgröße</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>es ist größer als die 4 Millionen Pixel, die dieses Programm anzeigt</translation>
+        <translation>es hat mehr als die 4 Millionen Pixel, die dieses Programm höchstens anzeigt</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>seine Art von Pixeln kennt dieses Programm nicht</translation>
+        <translation>dieses Pixelformat kennt das Programm nicht</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>seine Farbtabelle ist größer, als seine Art von Pixeln erlaubt</translation>
+        <translation>die Farbtabelle ist größer, als das Pixelformat erlaubt</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
-        <translation>seine Farbtabelle reicht über das Ende der Datei hinaus</translation>
+        <translation>die Farbtabelle reicht über das Dateiende hinaus</translation>
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>seine Pixel liegen nicht innerhalb der Datei</translation>
+        <translation>die Pixeldaten liegen nicht innerhalb der Datei</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
-        <translation>seine Pixelzeilen reichen über das Ende der Datei hinaus</translation>
+        <translation>die Pixelzeilen reichen über das Dateiende hinaus</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (not a file)</source>
@@ -340,8 +346,8 @@ angenommen.
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>%n Sekunde lang kam nichts zu lesen</numerusform>
-            <numerusform>%n Sekunden lang kam nichts zu lesen</numerusform>
+            <numerusform>%n Sekunde lang kamen keine Daten</numerusform>
+            <numerusform>%n Sekunden lang kamen keine Daten</numerusform>
         </translation>
     </message>
 </context>
@@ -403,49 +409,21 @@ angenommen.
     </message>
     <message>
         <source>it was replaced by another file while it was being opened</source>
-        <translation>es wurde beim Öffnen durch eine andere Datei ersetzt</translation>
+        <translation>sie wurde beim Öffnen durch eine andere Datei ersetzt</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Ausschneiden</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Alles aus&amp;wählen</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>Der Text ist zu lang für die Anzeige: Er hat %L1 Zeichen, ein Textfeld fasst höchstens %L2.</translation>
+        <translation>Der Text ist zu lang, um ihn anzuzeigen: Er hat %L1 Zeichen, ein Textfeld fasst höchstens %L2.</translation>
     </message>
 </context>
 <context>
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>%1 kann nicht geöffnet werden: Die Datei ist größer als %2 MiB, mehr liest dieses Programm nicht.</translation>
+        <translation>%1 kann nicht geöffnet werden: Die Datei ist größer als %2 MiB, die Höchstgröße, die dieses Programm liest.</translation>
     </message>
 </context>
 </TS>

@@ -28,14 +28,14 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>zorv: no display to show windows on (DISPLAY is not set)</source>
         <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
-        <translation>zorv: no hay ninguna pantalla en la que mostrar ventanas (DISPLAY no está definida)</translation>
+        <translation>zorv: no hay ninguna pantalla donde mostrar las ventanas (DISPLAY no está definida)</translation>
     </message>
 </context>
 <context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>El sistema no seguirá los cambios de más directorios (se alcanzó su límite de vigilancias), empezando por %1. En su lugar, las listas lo vuelven a leer cada pocos segundos, así que los cambios pueden aparecer con retraso.</translation>
+        <translation>El sistema no puede vigilar los cambios de más directorios (se alcanzó su límite de vigilancias), a partir de %1. En su lugar, las listas vuelven a leerlos cada pocos segundos, por lo que los cambios pueden aparecer con retraso.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -54,7 +54,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <name>FileDrop</name>
     <message>
         <source>Cannot take %1: only files on this computer can be dropped here.</source>
-        <translation>No se puede tomar %1: aquí solo se pueden soltar archivos de este equipo.</translation>
+        <translation>No se puede aceptar %1: aquí solo se pueden soltar archivos de este equipo.</translation>
     </message>
 </context>
 <context>
@@ -65,11 +65,11 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>No se puede abrir el directorio actual: %1. Las listas empiezan en %2.</translation>
+        <translation>No se puede abrir el directorio actual: %1. Las listas se abren en %2.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>No se puede abrir el directorio actual %1: %2. Las listas empiezan en %3.</translation>
+        <translation>No se puede abrir el directorio actual %1: %2. Las listas se abren en %3.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Ejecutar programa</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Ver archivo de texto</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Listo</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Acerca de</translation>
     </message>
     <message>
@@ -112,7 +116,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>The file to view, or the command line to start as a program</source>
-        <translation>El archivo que se va a ver, o la línea de órdenes que se va a iniciar como programa</translation>
+        <translation>El archivo que se mostrará o la línea de órdenes que se ejecutará como programa</translation>
     </message>
 </context>
 <context>
@@ -124,7 +128,8 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>Done</source>
-        <translation>Listo</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>Done</source>
-        <translation>Listo</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -175,7 +181,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source> A double quote is not closed, so the quoted part runs to the end of the line.</source>
-        <translation> Hay unas comillas dobles sin cerrar, así que la parte entre comillas llega hasta el final de la línea.</translation>
+        <translation> Faltan unas comillas dobles de cierre, así que el texto entre comillas llega hasta el final de la línea.</translation>
     </message>
     <message>
         <source>the command line is empty</source>
@@ -221,7 +227,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>it is not a picture this program can read (%1)</source>
-        <translation>no es una imagen que este programa sepa leer (%1)</translation>
+        <translation>no es una imagen que este programa pueda leer (%1)</translation>
     </message>
     <message>
         <source>Cannot load the picture %1: %2.</source>
@@ -241,7 +247,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>the compressed pixels skip part of the picture</source>
-        <translation>los píxeles comprimidos se saltan parte de la imagen</translation>
+        <translation>los píxeles comprimidos omiten parte de la imagen</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
@@ -249,7 +255,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>its header is cut short</source>
-        <translation>su cabecera está cortada</translation>
+        <translation>su cabecera está incompleta</translation>
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
@@ -257,19 +263,19 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>su tamaño no es el de una imagen</translation>
+        <translation>su tamaño no es válido para una imagen</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>supera los 4 millones de píxeles que muestra este programa</translation>
+        <translation>supera los 4 millones de píxeles que este programa puede mostrar</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>su tipo de píxeles no es uno que este programa conozca</translation>
+        <translation>este programa no conoce su formato de píxeles</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>su tabla de colores es mayor de lo que permite su tipo de píxeles</translation>
+        <translation>su tabla de colores es mayor de lo que permite su formato de píxeles</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -277,7 +283,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>sus píxeles no están dentro del archivo</translation>
+        <translation>sus píxeles quedan fuera del archivo</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
@@ -285,11 +291,11 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>it is not a picture this program can read (not a file)</source>
-        <translation>no es una imagen que este programa sepa leer (no es un archivo)</translation>
+        <translation>no es una imagen que este programa pueda leer (no es un archivo)</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (it is too large)</source>
-        <translation>no es una imagen que este programa sepa leer (es demasiado grande)</translation>
+        <translation>no es una imagen que este programa pueda leer (es demasiado grande)</translation>
     </message>
     <message>
         <source>the file changed while it was being read</source>
@@ -339,8 +345,8 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>no llegó nada que leer en %n segundo</numerusform>
-            <numerusform>no llegó nada que leer en %n segundos</numerusform>
+            <numerusform>no llegaron datos durante %n segundo</numerusform>
+            <numerusform>no llegaron datos durante %n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -408,34 +414,6 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Cor&amp;tar</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>El texto es demasiado largo para mostrarlo: tiene %L1 caracteres, y un cuadro de texto admite como máximo %L2.</translation>
     </message>
@@ -444,7 +422,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>No se puede abrir %1: ocupa más de %2 MiB, lo máximo que lee este programa.</translation>
+        <translation>No se puede abrir %1: ocupa más de %2 MiB, el máximo que puede leer este programa.</translation>
     </message>
 </context>
 </TS>

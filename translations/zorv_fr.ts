@@ -13,8 +13,8 @@ Qt&apos;s standard options (-display, -platform, -style and others) are accepted
 </source>
         <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
         <translation>Utilisation&#xa0;: zorv [--help | --version]
-Zorvelle, un petit lanceur de bureau&#xa0;: parcourir les lecteurs, dossiers et
-fichiers, lancer un programme ou lire un fichier texte.
+Zorvelle, un petit lanceur pour le bureau&#xa0;: parcourir les lecteurs, dossiers
+et fichiers, lancer un programme ou lire un fichier texte.
   --help     afficher cette aide et quitter
   --version  afficher la version et quitter
 Les options standard de Qt (-display, -platform, -style et autres) sont
@@ -29,14 +29,14 @@ acceptées.
     <message>
         <source>zorv: no display to show windows on (DISPLAY is not set)</source>
         <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
-        <translation>zorv&#xa0;: aucun affichage où montrer les fenêtres (DISPLAY n’est pas défini)</translation>
+        <translation>zorv&#xa0;: aucun écran sur lequel afficher les fenêtres (DISPLAY n’est pas défini)</translation>
     </message>
 </context>
 <context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>Le système ne suit plus d’autres dossiers pour leurs changements (sa limite de surveillances est atteinte), à commencer par %1. Les listes le relisent à la place toutes les quelques secondes, les changements peuvent donc apparaître en retard.</translation>
+        <translation>Le système ne peut plus surveiller les modifications d’autres dossiers (sa limite de surveillances est atteinte), à commencer par %1. Les listes relisent donc ces dossiers toutes les quelques secondes, et les modifications peuvent apparaître avec du retard.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -55,7 +55,7 @@ acceptées.
     <name>FileDrop</name>
     <message>
         <source>Cannot take %1: only files on this computer can be dropped here.</source>
-        <translation>Impossible de prendre %1&#xa0;: seuls des fichiers de cet ordinateur peuvent être déposés ici.</translation>
+        <translation>Impossible d’accepter %1&#xa0;: seuls les fichiers de cet ordinateur peuvent être déposés ici.</translation>
     </message>
 </context>
 <context>
@@ -66,11 +66,11 @@ acceptées.
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>Impossible d’ouvrir le dossier courant&#xa0;: %1. Les listes commencent dans %2.</translation>
+        <translation>Impossible d’ouvrir le dossier courant&#xa0;: %1. Les listes s’ouvrent sur %2.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>Impossible d’ouvrir le dossier courant %1&#xa0;: %2. Les listes commencent dans %3.</translation>
+        <translation>Impossible d’ouvrir le dossier courant %1&#xa0;: %2. Les listes s’ouvrent sur %3.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -81,18 +81,22 @@ acceptées.
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Exécuter le programme</translation>
     </message>
     <message>
         <source>View Text File</source>
-        <translation>Voir le fichier texte</translation>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
+        <translation>Afficher le fichier texte</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>À propos</translation>
     </message>
     <message>
@@ -113,7 +117,7 @@ acceptées.
     </message>
     <message>
         <source>The file to view, or the command line to start as a program</source>
-        <translation>Le fichier à afficher, ou la ligne de commande à lancer comme programme</translation>
+        <translation>Le fichier à afficher ou la ligne de commande à exécuter comme programme</translation>
     </message>
 </context>
 <context>
@@ -125,7 +129,8 @@ acceptées.
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Print</source>
@@ -150,7 +155,8 @@ acceptées.
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -222,7 +228,7 @@ acceptées.
     </message>
     <message>
         <source>it is not a picture this program can read (%1)</source>
-        <translation>ce n’est pas une image que ce programme sait lire (%1)</translation>
+        <translation>ce programme ne sait pas lire cette image (%1)</translation>
     </message>
     <message>
         <source>Cannot load the picture %1: %2.</source>
@@ -242,7 +248,7 @@ acceptées.
     </message>
     <message>
         <source>the compressed pixels skip part of the picture</source>
-        <translation>les pixels compressés sautent une partie de l’image</translation>
+        <translation>les pixels compressés omettent une partie de l’image</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
@@ -258,19 +264,19 @@ acceptées.
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>sa taille n’est pas celle d’une image</translation>
+        <translation>ses dimensions ne sont pas valables pour une image</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>il dépasse les 4 millions de pixels que ce programme affiche</translation>
+        <translation>l’image dépasse les 4 millions de pixels que ce programme peut afficher</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>son type de pixels n’est pas de ceux que ce programme connaît</translation>
+        <translation>ce programme ne connaît pas son format de pixels</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>sa table des couleurs est plus grande que son type de pixels ne le permet</translation>
+        <translation>sa table des couleurs est plus grande que ne le permet son format de pixels</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -278,7 +284,7 @@ acceptées.
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>ses pixels ne se trouvent pas dans le fichier</translation>
+        <translation>ses pixels se trouvent en dehors du fichier</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
@@ -286,11 +292,11 @@ acceptées.
     </message>
     <message>
         <source>it is not a picture this program can read (not a file)</source>
-        <translation>ce n’est pas une image que ce programme sait lire (ce n’est pas un fichier)</translation>
+        <translation>ce programme ne sait pas lire cette image (ce n’est pas un fichier)</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (it is too large)</source>
-        <translation>ce n’est pas une image que ce programme sait lire (il est trop volumineux)</translation>
+        <translation>ce programme ne sait pas lire cette image (le fichier est trop volumineux)</translation>
     </message>
     <message>
         <source>the file changed while it was being read</source>
@@ -340,8 +346,8 @@ acceptées.
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>rien à lire n’est arrivé en %n seconde</numerusform>
-            <numerusform>rien à lire n’est arrivé en %n secondes</numerusform>
+            <numerusform>aucune donnée n’est arrivée pendant %n seconde</numerusform>
+            <numerusform>aucune donnée n’est arrivée pendant %n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -399,7 +405,7 @@ acceptées.
     </message>
     <message>
         <source>No file name was given: the path is empty.</source>
-        <translation>Aucun nom de fichier n’a été donné&#xa0;: le chemin est vide.</translation>
+        <translation>Aucun nom de fichier n’a été indiqué&#xa0;: le chemin est vide.</translation>
     </message>
     <message>
         <source>it was replaced by another file while it was being opened</source>
@@ -409,34 +415,6 @@ acceptées.
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Co&amp;uper</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Tout sélectionner</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>Le texte est trop long pour être affiché&#xa0;: il compte %L1 caractères, et une zone de texte en contient au plus %L2.</translation>
     </message>
@@ -445,7 +423,7 @@ acceptées.
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: il dépasse %2 Mio, le maximum que ce programme lit.</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: le fichier dépasse %2 Mio, la taille maximale que ce programme peut lire.</translation>
     </message>
 </context>
 </TS>

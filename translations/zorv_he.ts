@@ -35,7 +35,7 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>המערכת לא תעקוב אחר שינויים בתיקיות נוספות (הגיעה למגבלת המעקבים שלה), החל מ־%1. במקום זאת הרשימות קוראות אותה מחדש כל כמה שניות, ולכן שינויים עשויים להופיע באיחור.</translation>
+        <translation>המערכת אינה יכולה לעקוב עוד אחר שינויים בתיקיות נוספות (הגיעה למגבלת המעקבים), החל מ־%1. במקום זאת הרשימות קוראות תיקיות אלה מחדש כל כמה שניות, ולכן שינויים עשויים להופיע באיחור.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -65,11 +65,11 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>לא ניתן לפתוח את התיקייה הנוכחית: %1. הרשימות מתחילות ב־%2.</translation>
+        <translation>לא ניתן לפתוח את התיקייה הנוכחית: %1. במקומה הרשימות מציגות את %2.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>לא ניתן לפתוח את התיקייה הנוכחית %1: %2. הרשימות מתחילות ב־%3.</translation>
+        <translation>לא ניתן לפתוח את התיקייה הנוכחית %1: %2. במקומה הרשימות מציגות את %3.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>הפעלת תוכנית</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>הצגת קובץ טקסט</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>סיום</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>יציאה</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>על אודות</translation>
     </message>
     <message>
@@ -124,7 +128,8 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
     <message>
         <source>Done</source>
-        <translation>סיום</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>סגירה</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
     <message>
         <source>Done</source>
-        <translation>סיום</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>סגירה</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -195,11 +201,11 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
     <message>
         <source>%1 is not executable (permission denied)</source>
-        <translation>%1 אינו בר־הפעלה (ההרשאה נדחתה)</translation>
+        <translation>%1 אינו בר־הפעלה (הגישה נדחתה)</translation>
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>אין תוכנית %1 בנתיב החיפוש (PATH)</translation>
+        <translation>התוכנית %1 לא נמצאה בנתיב החיפוש (PATH)</translation>
     </message>
 </context>
 <context>
@@ -229,7 +235,7 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
     <message>
         <source>the compressed pixels end before the picture does</source>
-        <translation>הפיקסלים הדחוסים נגמרים לפני שהתמונה נגמרת</translation>
+        <translation>נתוני הפיקסלים הדחוסים נגמרים לפני סוף התמונה</translation>
     </message>
     <message>
         <source>a run of compressed pixels goes past the end of its row</source>
@@ -257,19 +263,19 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>הגודל אינו גודל של תמונה</translation>
+        <translation>מידות התמונה אינן תקינות</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>היא גדולה מ־4 מיליון הפיקסלים שתוכנית זו מציגה</translation>
+        <translation>יש בה יותר מ־4 מיליון הפיקסלים שתוכנית זו יכולה להציג</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>סוג הפיקסלים אינו סוג שתוכנית זו מכירה</translation>
+        <translation>תוכנית זו אינה מכירה את תבנית הפיקסלים</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>טבלת הצבעים גדולה ממה שסוג הפיקסלים מתיר</translation>
+        <translation>טבלת הצבעים גדולה ממה שתבנית הפיקסלים מתירה</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -319,7 +325,7 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
     <message>
         <source>Reading %1</source>
-        <translation>קורא את %1</translation>
+        <translation>קריאת %1</translation>
     </message>
     <message>
         <source>%1 bytes read</source>
@@ -339,8 +345,8 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>לא הגיע דבר לקריאה במשך שנייה אחת</numerusform>
-            <numerusform>לא הגיע דבר לקריאה במשך %n שניות</numerusform>
+            <numerusform>לא התקבלו נתונים במשך שנייה אחת</numerusform>
+            <numerusform>לא התקבלו נתונים במשך %n שניות</numerusform>
         </translation>
     </message>
 </context>
@@ -398,7 +404,7 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
     <message>
         <source>No file name was given: the path is empty.</source>
-        <translation>לא ניתן שם קובץ: הנתיב ריק.</translation>
+        <translation>לא צוין שם קובץ: הנתיב ריק.</translation>
     </message>
     <message>
         <source>it was replaced by another file while it was being opened</source>
@@ -408,34 +414,6 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;ביטול פעולה</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>בי&amp;צוע חוזר</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;גזירה</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>הע&amp;תקה</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>ה&amp;דבקה</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>מחיקה</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>בחירת ה&amp;כול</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>הטקסט ארוך מכדי להציג אותו: יש בו %L1 תווים, ותיבת טקסט מכילה לכל היותר %L2.</translation>
     </message>
@@ -444,7 +422,7 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>לא ניתן לפתוח את %1: הוא גדול מ־%2 MiB, המרב שתוכנית זו קוראת.</translation>
+        <translation>לא ניתן לפתוח את %1: הקובץ גדול מ־%2 MiB, הגודל המרבי שתוכנית זו קוראת.</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>सिस्टम %1 से शुरू करके और निर्देशिकाओं में बदलावों पर नज़र नहीं रखेगा (उसकी निगरानी की सीमा पूरी हो गई है)। इसके बजाय सूचियाँ उसे हर कुछ सेकंड में फिर से पढ़ती हैं, इसलिए बदलाव देर से दिख सकते हैं।</translation>
+        <translation>निगरानी की सीमा पूरी हो जाने के कारण सिस्टम %1 से आगे की निर्देशिकाओं में बदलावों पर नज़र नहीं रख सकता। इसके बजाय सूचियाँ इन निर्देशिकाओं को हर कुछ सेकंड में फिर से पढ़ती हैं, इसलिए बदलाव देर से दिख सकते हैं।</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -54,7 +54,7 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <name>FileDrop</name>
     <message>
         <source>Cannot take %1: only files on this computer can be dropped here.</source>
-        <translation>%1 नहीं लिया जा सका: यहाँ केवल इसी कंप्यूटर की फ़ाइलें छोड़ी जा सकती हैं।</translation>
+        <translation>%1 स्वीकार नहीं किया जा सका: यहाँ केवल इसी कंप्यूटर की फ़ाइलें छोड़ी जा सकती हैं।</translation>
     </message>
 </context>
 <context>
@@ -65,11 +65,11 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>वर्तमान निर्देशिका नहीं खोली जा सकी: %1। सूचियाँ %2 से शुरू होती हैं।</translation>
+        <translation>वर्तमान निर्देशिका नहीं खोली जा सकी: %1। इसके बजाय सूचियाँ %2 दिखा रही हैं।</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>वर्तमान निर्देशिका %1 नहीं खोली जा सकी: %2। सूचियाँ %3 से शुरू होती हैं।</translation>
+        <translation>वर्तमान निर्देशिका %1 नहीं खोली जा सकी: %2। इसके बजाय सूचियाँ %3 दिखा रही हैं।</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>प्रोग्राम चलाएँ</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>टेक्स्ट फ़ाइल देखें</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>हो गया</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>बाहर निकलें</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>परिचय</translation>
     </message>
     <message>
@@ -124,7 +128,8 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
     <message>
         <source>Done</source>
-        <translation>हो गया</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
     <message>
         <source>Done</source>
-        <translation>हो गया</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -195,11 +201,11 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
     <message>
         <source>%1 is not executable (permission denied)</source>
-        <translation>%1 निष्पादन योग्य नहीं है (अनुमति अस्वीकृत)</translation>
+        <translation>%1 चलाया नहीं जा सकता (अनुमति अस्वीकृत)</translation>
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>खोज पथ (PATH) में कोई प्रोग्राम %1 नहीं है</translation>
+        <translation>खोज पथ (PATH) में प्रोग्राम %1 नहीं मिला</translation>
     </message>
 </context>
 <context>
@@ -253,23 +259,23 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>इसका हेडर ऐसे प्रकार का है जिसे यह प्रोग्राम नहीं जानता</translation>
+        <translation>यह प्रोग्राम इस प्रकार के हेडर को नहीं पहचानता</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>इसका आकार किसी चित्र का आकार नहीं है</translation>
+        <translation>इसकी माप किसी चित्र के लिए मान्य नहीं है</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>यह 40 लाख पिक्सेल से बड़ा है, जितने यह प्रोग्राम अधिकतम दिखाता है</translation>
+        <translation>इसमें 40 लाख से अधिक पिक्सेल हैं, जबकि यह प्रोग्राम अधिकतम इतने ही दिखाता है</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>इसके पिक्सेल का प्रकार ऐसा नहीं है जिसे यह प्रोग्राम जानता हो</translation>
+        <translation>यह प्रोग्राम इसके पिक्सेल प्रारूप को नहीं पहचानता</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>इसकी रंग तालिका उससे बड़ी है जितनी इसके पिक्सेल का प्रकार अनुमति देता है</translation>
+        <translation>इसकी रंग तालिका पिक्सेल प्रारूप की अनुमति से बड़ी है</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -339,8 +345,8 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>%n सेकंड तक पढ़ने के लिए कुछ नहीं आया</numerusform>
-            <numerusform>%n सेकंड तक पढ़ने के लिए कुछ नहीं आया</numerusform>
+            <numerusform>%n सेकंड तक कोई डेटा नहीं आया</numerusform>
+            <numerusform>%n सेकंड तक कोई डेटा नहीं आया</numerusform>
         </translation>
     </message>
 </context>
@@ -407,34 +413,6 @@ Qt के मानक विकल्प (-display, -platform, -style और �
 </context>
 <context>
     <name>TextBox</name>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>पूर्ववत करें(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>फिर से करें(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>काटें(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>कॉपी करें(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>चिपकाएँ(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>हटाएँ</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>सब चुनें(&amp;A)</translation>
-    </message>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>टेक्स्ट दिखाने के लिए बहुत लंबा है: इसमें %L1 वर्ण हैं, और एक टेक्स्ट बॉक्स में अधिकतम %L2 वर्ण आते हैं।</translation>

@@ -35,7 +35,7 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>Il sistema non seguirà le modifiche di altre cartelle (è stato raggiunto il suo limite di osservazioni), a cominciare da %1. Gli elenchi la rileggono invece ogni pochi secondi, quindi le modifiche possono comparire in ritardo.</translation>
+        <translation>Il sistema non può più sorvegliare le modifiche di altre cartelle (è stato raggiunto il limite di sorveglianze), a partire da %1. Gli elenchi rileggono quindi queste cartelle ogni pochi secondi, perciò le modifiche potrebbero comparire in ritardo.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -65,11 +65,11 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>Impossibile aprire la cartella corrente: %1. Gli elenchi iniziano da %2.</translation>
+        <translation>Impossibile aprire la cartella corrente: %1. Gli elenchi mostrano invece %2.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>Impossibile aprire la cartella corrente %1: %2. Gli elenchi iniziano da %3.</translation>
+        <translation>Impossibile aprire la cartella corrente %1: %2. Gli elenchi mostrano invece %3.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Esegui programma</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Visualizza file di testo</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Fatto</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Informazioni</translation>
     </message>
     <message>
@@ -112,7 +116,7 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
     <message>
         <source>The file to view, or the command line to start as a program</source>
-        <translation>Il file da visualizzare, o la riga di comando da avviare come programma</translation>
+        <translation>Il file da visualizzare o la riga di comando da eseguire come programma</translation>
     </message>
 </context>
 <context>
@@ -124,7 +128,8 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
     <message>
         <source>Done</source>
-        <translation>Fatto</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
     <message>
         <source>Done</source>
-        <translation>Fatto</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -261,15 +267,15 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>supera i 4 milioni di pixel che questo programma mostra</translation>
+        <translation>supera i 4 milioni di pixel che questo programma può mostrare</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>il suo tipo di pixel non è uno di quelli che questo programma conosce</translation>
+        <translation>questo programma non conosce il suo formato dei pixel</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>la sua tabella dei colori è più grande di quanto consenta il suo tipo di pixel</translation>
+        <translation>la sua tabella dei colori è più grande di quanto consenta il formato dei pixel</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -339,8 +345,8 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>non è arrivato nulla da leggere per %n secondo</numerusform>
-            <numerusform>non è arrivato nulla da leggere per %n secondi</numerusform>
+            <numerusform>nessun dato ricevuto per %n secondo</numerusform>
+            <numerusform>nessun dato ricevuto per %n secondi</numerusform>
         </translation>
     </message>
 </context>
@@ -408,34 +414,6 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annulla</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Ripeti</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Taglia</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copia</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Incolla</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Seleziona &amp;tutto</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>Il testo è troppo lungo da mostrare: ha %L1 caratteri, e una casella di testo ne contiene al massimo %L2.</translation>
     </message>
@@ -444,7 +422,7 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Impossibile aprire %1: è più grande di %2 MiB, il massimo che questo programma legge.</translation>
+        <translation>Impossibile aprire %1: supera %2 MiB, il massimo che questo programma può leggere.</translation>
     </message>
 </context>
 </TS>

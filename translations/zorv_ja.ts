@@ -35,11 +35,11 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>システムはこれ以上のディレクトリの変更を監視しません (監視の上限に達しました)。最初は %1 です。代わりにリストが数秒ごとに読み直すため、変更の表示が遅れることがあります。</translation>
+        <translation>監視数の上限に達したため、%1 以降のディレクトリの変更は監視されません。代わりに数秒ごとにリストを読み直すので、変更の反映が遅れることがあります。</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
-        <translation>レベル %1、開いているディレクトリの上</translation>
+        <translation>レベル %1、開いているディレクトリの上位</translation>
     </message>
     <message>
         <source>level %1, the open directory</source>
@@ -54,7 +54,7 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <name>FileDrop</name>
     <message>
         <source>Cannot take %1: only files on this computer can be dropped here.</source>
-        <translation>%1 を受け取れません: ここにドロップできるのはこのコンピューター上のファイルだけです。</translation>
+        <translation>%1 は受け付けられません: ここにドロップできるのはこのコンピューター上のファイルだけです。</translation>
     </message>
 </context>
 <context>
@@ -65,11 +65,11 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>現在のディレクトリを開けません: %1。リストは %2 から始まります。</translation>
+        <translation>現在のディレクトリを開けません: %1。代わりに %2 を表示します。</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>現在のディレクトリ %1 を開けません: %2。リストは %3 から始まります。</translation>
+        <translation>現在のディレクトリ %1 を開けません: %2。代わりに %3 を表示します。</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,19 +80,23 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
-        <translation>プログラム実行</translation>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
+        <translation>プログラム​実行</translation>
     </message>
     <message>
         <source>View Text File</source>
-        <translation>テキスト表示</translation>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
+        <translation>テキスト​表示</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>完了</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>終了</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>バージョン情報</translation>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
+        <translation>バージョン​情報</translation>
     </message>
     <message>
         <source>Drives</source>
@@ -124,7 +128,8 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
     <message>
         <source>Done</source>
-        <translation>完了</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
     <message>
         <source>Done</source>
-        <translation>完了</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -195,11 +201,11 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
     <message>
         <source>%1 is not executable (permission denied)</source>
-        <translation>%1 は実行可能ではありません (アクセス拒否)</translation>
+        <translation>%1 は実行できません (アクセスが拒否されました)</translation>
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>検索パス (PATH) にプログラム %1 がありません</translation>
+        <translation>検索パス (PATH) にプログラム %1 が見つかりません</translation>
     </message>
 </context>
 <context>
@@ -221,7 +227,7 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
     <message>
         <source>it is not a picture this program can read (%1)</source>
-        <translation>このプログラムで読める画像ではありません (%1)</translation>
+        <translation>このプログラムでは読み込めない画像です (%1)</translation>
     </message>
     <message>
         <source>Cannot load the picture %1: %2.</source>
@@ -229,19 +235,19 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
     <message>
         <source>the compressed pixels end before the picture does</source>
-        <translation>圧縮されたピクセルが画像より先に終わっています</translation>
+        <translation>圧縮ピクセルデータが画像の途中で終わっています</translation>
     </message>
     <message>
         <source>a run of compressed pixels goes past the end of its row</source>
-        <translation>圧縮されたピクセルの連なりが行の終わりを越えています</translation>
+        <translation>圧縮ピクセルの連続が行末を越えています</translation>
     </message>
     <message>
         <source>a row of compressed pixels ends before it is full</source>
-        <translation>圧縮されたピクセルの行が埋まる前に終わっています</translation>
+        <translation>圧縮ピクセルの行が途中で終わっています</translation>
     </message>
     <message>
         <source>the compressed pixels skip part of the picture</source>
-        <translation>圧縮されたピクセルが画像の一部を飛ばしています</translation>
+        <translation>圧縮ピクセルデータが画像の一部を飛ばしています</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
@@ -253,47 +259,47 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>ヘッダーがこのプログラムの知らない種類です</translation>
+        <translation>このプログラムが対応していない種類のヘッダーです</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>サイズが画像のものではありません</translation>
+        <translation>画像として不正なサイズです</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>このプログラムが表示する 400 万ピクセルを超えています</translation>
+        <translation>このプログラムで表示できる 400 万ピクセルを超えています</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>ピクセルの種類がこのプログラムの知らないものです</translation>
+        <translation>このプログラムが対応していないピクセル形式です</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>カラーテーブルがピクセルの種類で許される大きさを超えています</translation>
+        <translation>カラーテーブルがピクセル形式で許される大きさを超えています</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
-        <translation>カラーテーブルがファイルの終わりを越えています</translation>
+        <translation>カラーテーブルがファイルの末尾を越えています</translation>
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>ピクセルがファイルの中にありません</translation>
+        <translation>ピクセルデータがファイルの範囲外にあります</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
-        <translation>ピクセルの行がファイルの終わりを越えています</translation>
+        <translation>ピクセルの行がファイルの末尾を越えています</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (not a file)</source>
-        <translation>このプログラムで読める画像ではありません (ファイルではありません)</translation>
+        <translation>このプログラムでは読み込めない画像です (ファイルではありません)</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (it is too large)</source>
-        <translation>このプログラムで読める画像ではありません (大きすぎます)</translation>
+        <translation>このプログラムでは読み込めない画像です (大きすぎます)</translation>
     </message>
     <message>
         <source>the file changed while it was being read</source>
-        <translation>読み込み中にファイルが変わりました</translation>
+        <translation>読み込み中にファイルが変更されました</translation>
     </message>
 </context>
 <context>
@@ -323,7 +329,7 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
     <message>
         <source>%1 bytes read</source>
-        <translation>%1 バイト読み込み済み</translation>
+        <translation>%1 バイト読み込みました</translation>
     </message>
 </context>
 <context>
@@ -354,7 +360,7 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <name>Reading</name>
     <message>
         <source>Cannot read past the end of %1.</source>
-        <translation>%1 の終わりを越えて読み込むことはできません。</translation>
+        <translation>%1 の末尾を越えて読み込むことはできません。</translation>
     </message>
     <message>
         <source>Bad file channel number %1.</source>
@@ -401,39 +407,11 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
     <message>
         <source>it was replaced by another file while it was being opened</source>
-        <translation>開いている間に別のファイルに置き換えられました</translation>
+        <translation>開く途中で別のファイルに置き換えられました</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>元に戻す(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>やり直す(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>切り取り(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>貼り付け(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>すべて選択(&amp;A)</translation>
-    </message>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>テキストが長すぎて表示できません: %L1 文字あります。テキストボックスに入るのは最大 %L2 文字です。</translation>
@@ -443,7 +421,7 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>%1 を開けません: %2 MiB を超えています。このプログラムが読み込めるのはそこまでです。</translation>
+        <translation>%1 を開けません: このプログラムが読み込める上限の %2 MiB を超えています。</translation>
     </message>
 </context>
 </TS>

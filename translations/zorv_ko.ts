@@ -35,26 +35,26 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>시스템이 %1부터 더 많은 디렉터리의 변경을 추적하지 않습니다(감시 한도에 도달했습니다). 대신 목록이 몇 초마다 다시 읽으므로 변경 사항이 늦게 나타날 수 있습니다.</translation>
+        <translation>감시 한도에 도달하여 시스템이 %1부터는 더 이상 디렉터리의 변경을 감시하지 않습니다. 대신 목록이 몇 초마다 디렉터리를 다시 읽으므로 변경 사항이 늦게 나타날 수 있습니다.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
-        <translation>수준 %1, 열린 디렉터리의 위</translation>
+        <translation>%1단계, 열린 디렉터리의 상위</translation>
     </message>
     <message>
         <source>level %1, the open directory</source>
-        <translation>수준 %1, 열린 디렉터리</translation>
+        <translation>%1단계, 열린 디렉터리</translation>
     </message>
     <message>
         <source>level %1, in the open directory</source>
-        <translation>수준 %1, 열린 디렉터리 안</translation>
+        <translation>%1단계, 열린 디렉터리 안</translation>
     </message>
 </context>
 <context>
     <name>FileDrop</name>
     <message>
         <source>Cannot take %1: only files on this computer can be dropped here.</source>
-        <translation>%1을(를) 받을 수 없습니다: 이 컴퓨터에 있는 파일만 여기에 놓을 수 있습니다.</translation>
+        <translation>%1을(를) 받아들일 수 없습니다: 이 컴퓨터에 있는 파일만 여기에 끌어다 놓을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -65,11 +65,11 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>현재 디렉터리를 열 수 없습니다: %1. 목록은 %2에서 시작합니다.</translation>
+        <translation>현재 디렉터리를 열 수 없습니다: %1. 대신 목록에 %2을(를) 표시합니다.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>현재 디렉터리 %1을(를) 열 수 없습니다: %2. 목록은 %3에서 시작합니다.</translation>
+        <translation>현재 디렉터리 %1을(를) 열 수 없습니다: %2. 대신 목록에 %3을(를) 표시합니다.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>프로그램 실행</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>텍스트 파일 보기</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>완료</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>종료</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>정보</translation>
     </message>
     <message>
@@ -124,7 +128,8 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
     <message>
         <source>Done</source>
-        <translation>완료</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
     <message>
         <source>Done</source>
-        <translation>완료</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -221,15 +227,15 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
     <message>
         <source>it is not a picture this program can read (%1)</source>
-        <translation>이 프로그램이 읽을 수 있는 그림이 아닙니다(%1)</translation>
+        <translation>이 프로그램에서 읽을 수 없는 이미지입니다(%1)</translation>
     </message>
     <message>
         <source>Cannot load the picture %1: %2.</source>
-        <translation>그림 %1을(를) 불러올 수 없습니다: %2.</translation>
+        <translation>이미지 %1을(를) 불러올 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>the compressed pixels end before the picture does</source>
-        <translation>압축된 픽셀이 그림보다 먼저 끝납니다</translation>
+        <translation>압축된 픽셀 데이터가 이미지 중간에서 끝납니다</translation>
     </message>
     <message>
         <source>a run of compressed pixels goes past the end of its row</source>
@@ -241,7 +247,7 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
     <message>
         <source>the compressed pixels skip part of the picture</source>
-        <translation>압축된 픽셀이 그림의 일부를 건너뜁니다</translation>
+        <translation>압축된 픽셀 데이터가 이미지의 일부를 건너뜁니다</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
@@ -253,23 +259,23 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>헤더가 이 프로그램이 모르는 종류입니다</translation>
+        <translation>이 프로그램이 지원하지 않는 종류의 헤더입니다</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>크기가 그림의 크기가 아닙니다</translation>
+        <translation>이미지 크기가 올바르지 않습니다</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>이 프로그램이 표시하는 400만 픽셀보다 큽니다</translation>
+        <translation>이 프로그램이 표시할 수 있는 400만 픽셀을 넘습니다</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>픽셀 종류가 이 프로그램이 아는 종류가 아닙니다</translation>
+        <translation>이 프로그램이 지원하지 않는 픽셀 형식입니다</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>색상표가 픽셀 종류가 허용하는 것보다 큽니다</translation>
+        <translation>색상표가 픽셀 형식에서 허용하는 크기보다 큽니다</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -277,7 +283,7 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>픽셀이 파일 안에 있지 않습니다</translation>
+        <translation>픽셀 데이터가 파일 범위를 벗어납니다</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
@@ -285,11 +291,11 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
     <message>
         <source>it is not a picture this program can read (not a file)</source>
-        <translation>이 프로그램이 읽을 수 있는 그림이 아닙니다(파일이 아님)</translation>
+        <translation>이 프로그램에서 읽을 수 없는 이미지입니다(파일이 아님)</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (it is too large)</source>
-        <translation>이 프로그램이 읽을 수 있는 그림이 아닙니다(너무 큼)</translation>
+        <translation>이 프로그램에서 읽을 수 없는 이미지입니다(너무 큼)</translation>
     </message>
     <message>
         <source>the file changed while it was being read</source>
@@ -339,7 +345,7 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>%n초 동안 읽을 내용이 오지 않았습니다</numerusform>
+            <numerusform>%n초 동안 데이터가 들어오지 않았습니다</numerusform>
         </translation>
     </message>
 </context>
@@ -397,7 +403,7 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
     <message>
         <source>No file name was given: the path is empty.</source>
-        <translation>파일 이름이 주어지지 않았습니다: 경로가 비어 있습니다.</translation>
+        <translation>파일 이름을 지정하지 않았습니다: 경로가 비어 있습니다.</translation>
     </message>
     <message>
         <source>it was replaced by another file while it was being opened</source>
@@ -407,34 +413,6 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>실행 취소(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>다시 실행(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>잘라내기(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>복사(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>붙여넣기(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>모두 선택(&amp;A)</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>텍스트가 너무 길어 표시할 수 없습니다: %L1자이며, 텍스트 상자에는 최대 %L2자까지 들어갑니다.</translation>
     </message>
@@ -443,7 +421,7 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>%1을(를) 열 수 없습니다: %2MiB보다 큽니다. 이 프로그램은 그 이상을 읽지 않습니다.</translation>
+        <translation>%1을(를) 열 수 없습니다: 이 프로그램이 읽을 수 있는 최대 크기인 %2MiB보다 큽니다.</translation>
     </message>
 </context>
 </TS>

@@ -17,8 +17,8 @@ Zorvelle, een kleine starter voor het bureaublad: door stations, mappen en
 bestanden bladeren, een programma starten of een tekstbestand lezen.
   --help     deze hulp tonen en afsluiten
   --version  de versie tonen en afsluiten
-De standaardopties van Qt (-display, -platform, -style en andere) worden
-aanvaard.
+De standaardopties van Qt (-display, -platform, -style en andere) zijn ook
+mogelijk.
 </translation>
     </message>
     <message>
@@ -36,7 +36,7 @@ aanvaard.
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>Het systeem volgt geen verdere mappen meer op wijzigingen (zijn limiet voor bewaking is bereikt), te beginnen met %1. De lijsten lezen deze in plaats daarvan om de paar seconden opnieuw, dus wijzigingen kunnen later verschijnen.</translation>
+        <translation>Het systeem kan wijzigingen in meer mappen niet meer volgen (de limiet voor bewaking is bereikt), te beginnen met %1. De lijsten lezen deze mappen daarom om de paar seconden opnieuw in, dus wijzigingen kunnen met vertraging verschijnen.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -55,7 +55,7 @@ aanvaard.
     <name>FileDrop</name>
     <message>
         <source>Cannot take %1: only files on this computer can be dropped here.</source>
-        <translation>Kan %1 niet aannemen: hier kunnen alleen bestanden op deze computer worden neergezet.</translation>
+        <translation>Kan %1 niet overnemen: hier kunnen alleen bestanden van deze computer worden neergezet.</translation>
     </message>
 </context>
 <context>
@@ -66,11 +66,11 @@ aanvaard.
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>Kan de huidige map niet openen: %1. De lijsten beginnen in %2.</translation>
+        <translation>Kan de huidige map niet openen: %1. De lijsten tonen in plaats daarvan %2.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>Kan de huidige map %1 niet openen: %2. De lijsten beginnen in %3.</translation>
+        <translation>Kan de huidige map %1 niet openen: %2. De lijsten tonen in plaats daarvan %3.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -81,18 +81,22 @@ aanvaard.
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Programma uitvoeren</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Tekstbestand bekijken</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Klaar</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Over</translation>
     </message>
     <message>
@@ -113,7 +117,7 @@ aanvaard.
     </message>
     <message>
         <source>The file to view, or the command line to start as a program</source>
-        <translation>Het bestand om te bekijken, of de opdrachtregel om als programma te starten</translation>
+        <translation>Het bestand dat u wilt bekijken of de opdrachtregel die u als programma wilt starten</translation>
     </message>
 </context>
 <context>
@@ -125,7 +129,8 @@ aanvaard.
     </message>
     <message>
         <source>Done</source>
-        <translation>Klaar</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Print</source>
@@ -150,7 +155,8 @@ aanvaard.
     </message>
     <message>
         <source>Done</source>
-        <translation>Klaar</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -184,7 +190,7 @@ aanvaard.
     </message>
     <message>
         <source>the program&apos;s name is empty</source>
-        <translation>de naam van het programma is leeg</translation>
+        <translation>de programmanaam is leeg</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
@@ -200,7 +206,7 @@ aanvaard.
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>geen programma %1 in het zoekpad (PATH)</translation>
+        <translation>programma %1 niet gevonden in het zoekpad (PATH)</translation>
     </message>
 </context>
 <context>
@@ -230,7 +236,7 @@ aanvaard.
     </message>
     <message>
         <source>the compressed pixels end before the picture does</source>
-        <translation>de gecomprimeerde pixels houden op voordat de afbeelding ophoudt</translation>
+        <translation>de gecomprimeerde pixelgegevens eindigen vóór het einde van de afbeelding</translation>
     </message>
     <message>
         <source>a run of compressed pixels goes past the end of its row</source>
@@ -238,7 +244,7 @@ aanvaard.
     </message>
     <message>
         <source>a row of compressed pixels ends before it is full</source>
-        <translation>een rij gecomprimeerde pixels houdt op voordat hij vol is</translation>
+        <translation>een rij gecomprimeerde pixels eindigt voordat hij vol is</translation>
     </message>
     <message>
         <source>the compressed pixels skip part of the picture</source>
@@ -250,27 +256,27 @@ aanvaard.
     </message>
     <message>
         <source>its header is cut short</source>
-        <translation>de header is afgekapt</translation>
+        <translation>de header is onvolledig</translation>
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>de header is van een soort die dit programma niet kent</translation>
+        <translation>dit programma kent dit soort header niet</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>de afmetingen zijn niet die van een afbeelding</translation>
+        <translation>de afmetingen zijn ongeldig voor een afbeelding</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>het is groter dan de 4 miljoen pixels die dit programma toont</translation>
+        <translation>het heeft meer dan de 4 miljoen pixels die dit programma kan tonen</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>de soort pixels is er geen die dit programma kent</translation>
+        <translation>dit programma kent het pixelformaat niet</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>de kleurentabel is groter dan de soort pixels toestaat</translation>
+        <translation>de kleurentabel is groter dan het pixelformaat toestaat</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -340,8 +346,8 @@ aanvaard.
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>er kwam %n seconde lang niets om te lezen</numerusform>
-            <numerusform>er kwam %n seconden lang niets om te lezen</numerusform>
+            <numerusform>er kwamen %n seconde lang geen gegevens binnen</numerusform>
+            <numerusform>er kwamen %n seconden lang geen gegevens binnen</numerusform>
         </translation>
     </message>
 </context>
@@ -409,34 +415,6 @@ aanvaard.
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Ongedaan maken</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>O&amp;pnieuw</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>K&amp;nippen</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopiëren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Plakken</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Alles selecteren</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>De tekst is te lang om te tonen: hij heeft %L1 tekens, en een tekstvak bevat er hoogstens %L2.</translation>
     </message>
@@ -445,7 +423,7 @@ aanvaard.
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Kan %1 niet openen: het is groter dan %2 MiB, het maximum dat dit programma leest.</translation>
+        <translation>Kan %1 niet openen: het bestand is groter dan %2 MiB, het maximum dat dit programma kan lezen.</translation>
     </message>
 </context>
 </TS>

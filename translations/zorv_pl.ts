@@ -35,7 +35,7 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>System nie będzie śledził zmian w kolejnych katalogach (osiągnięto jego limit obserwacji), poczynając od %1. Zamiast tego listy odczytują go ponownie co kilka sekund, więc zmiany mogą pojawiać się z opóźnieniem.</translation>
+        <translation>System nie może już śledzić zmian w kolejnych katalogach (osiągnięto limit obserwacji), począwszy od %1. Zamiast tego listy odczytują te katalogi ponownie co kilka sekund, więc zmiany mogą pojawiać się z opóźnieniem.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -65,11 +65,11 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>Nie można otworzyć bieżącego katalogu: %1. Listy zaczynają się w %2.</translation>
+        <translation>Nie można otworzyć bieżącego katalogu: %1. Listy pokazują zamiast niego %2.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>Nie można otworzyć bieżącego katalogu %1: %2. Listy zaczynają się w %3.</translation>
+        <translation>Nie można otworzyć bieżącego katalogu %1: %2. Listy pokazują zamiast niego %3.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Uruchom program</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Pokaż plik tekstowy</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Gotowe</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>O programie</translation>
     </message>
     <message>
@@ -124,7 +128,8 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
     <message>
         <source>Done</source>
-        <translation>Gotowe</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
     <message>
         <source>Done</source>
-        <translation>Gotowe</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -164,7 +170,7 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
     <message>
         <source>The Zorvelle emblem</source>
-        <translation>Godło Zorvelle</translation>
+        <translation>Logo Zorvelle</translation>
     </message>
 </context>
 <context>
@@ -195,11 +201,11 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
     <message>
         <source>%1 is not executable (permission denied)</source>
-        <translation>%1 nie jest wykonywalny (brak uprawnień)</translation>
+        <translation>%1 nie jest plikiem wykonywalnym (brak uprawnień)</translation>
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>brak programu %1 w ścieżce wyszukiwania (PATH)</translation>
+        <translation>nie znaleziono programu %1 w ścieżce wyszukiwania (PATH)</translation>
     </message>
 </context>
 <context>
@@ -253,23 +259,23 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>jego nagłówek jest rodzaju, którego ten program nie zna</translation>
+        <translation>ten program nie zna rodzaju jego nagłówka</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>jego rozmiar nie jest rozmiarem obrazu</translation>
+        <translation>jego wymiary są nieprawidłowe dla obrazu</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>jest większy niż 4 miliony pikseli, które pokazuje ten program</translation>
+        <translation>ma więcej niż 4 miliony pikseli, które najwyżej pokazuje ten program</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>ten program nie zna jego rodzaju pikseli</translation>
+        <translation>ten program nie zna jego formatu pikseli</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>jego tabela kolorów jest większa, niż pozwala jego rodzaj pikseli</translation>
+        <translation>jego tabela kolorów jest większa, niż pozwala format pikseli</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -277,7 +283,7 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>jego piksele nie leżą w obrębie pliku</translation>
+        <translation>jego piksele wychodzą poza plik</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
@@ -339,9 +345,9 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>przez %n sekundę nie nadeszło nic do odczytania</numerusform>
-            <numerusform>przez %n sekundy nie nadeszło nic do odczytania</numerusform>
-            <numerusform>przez %n sekund nie nadeszło nic do odczytania</numerusform>
+            <numerusform>przez %n sekundę nie nadeszły żadne dane</numerusform>
+            <numerusform>przez %n sekundy nie nadeszły żadne dane</numerusform>
+            <numerusform>przez %n sekund nie nadeszły żadne dane</numerusform>
         </translation>
     </message>
 </context>
@@ -356,7 +362,7 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <name>Reading</name>
     <message>
         <source>Cannot read past the end of %1.</source>
-        <translation>Nie można czytać poza końcem %1.</translation>
+        <translation>Nie można czytać za końcem pliku %1.</translation>
     </message>
     <message>
         <source>Bad file channel number %1.</source>
@@ -409,34 +415,6 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Cofnij</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Ponów</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Wy&amp;tnij</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopiuj</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Wk&amp;lej</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Zaznacz &amp;wszystko</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>Tekst jest zbyt długi, by go pokazać (liczba znaków: %L1); pole tekstowe mieści najwyżej %L2.</translation>
     </message>
@@ -445,7 +423,7 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Nie można otworzyć %1: plik jest większy niż %2 MiB, a tyle najwyżej czyta ten program.</translation>
+        <translation>Nie można otworzyć %1: plik jest większy niż %2 MiB, a to największy rozmiar, jaki czyta ten program.</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>O sistema não acompanhará mudanças em mais diretórios (seu limite de observações foi atingido), a começar por %1. Em vez disso, as listas o leem de novo a cada poucos segundos, então as mudanças podem aparecer com atraso.</translation>
+        <translation>O sistema não consegue mais monitorar mudanças em outros diretórios (o limite de monitoramentos foi atingido), a começar por %1. Em vez disso, as listas releem esses diretórios a cada poucos segundos, então as mudanças podem aparecer com atraso.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -65,11 +65,11 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>Não foi possível abrir o diretório atual: %1. As listas começam em %2.</translation>
+        <translation>Não foi possível abrir o diretório atual: %1. As listas mostram %2 no lugar dele.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>Não foi possível abrir o diretório atual %1: %2. As listas começam em %3.</translation>
+        <translation>Não foi possível abrir o diretório atual %1: %2. As listas mostram %3 no lugar dele.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Executar programa</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Ver arquivo de texto</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Concluído</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Sobre</translation>
     </message>
     <message>
@@ -112,7 +116,7 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
     <message>
         <source>The file to view, or the command line to start as a program</source>
-        <translation>O arquivo a visualizar, ou a linha de comando a iniciar como programa</translation>
+        <translation>O arquivo a ser exibido ou a linha de comando a ser executada como programa</translation>
     </message>
 </context>
 <context>
@@ -124,7 +128,8 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
     <message>
         <source>Done</source>
-        <translation>Concluído</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
     <message>
         <source>Done</source>
-        <translation>Concluído</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -199,7 +205,7 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>nenhum programa %1 no caminho de busca (PATH)</translation>
+        <translation>programa %1 não encontrado no caminho de busca (PATH)</translation>
     </message>
 </context>
 <context>
@@ -257,19 +263,19 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>seu tamanho não é o de uma imagem</translation>
+        <translation>suas dimensões não são válidas para uma imagem</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>é maior que os 4 milhões de pixels que este programa mostra</translation>
+        <translation>passa dos 4 milhões de pixels que este programa consegue mostrar</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>seu tipo de pixels não é um que este programa conheça</translation>
+        <translation>este programa não conhece seu formato de pixels</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>sua tabela de cores é maior do que seu tipo de pixels permite</translation>
+        <translation>sua tabela de cores é maior do que seu formato de pixels permite</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -339,8 +345,8 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>nada chegou para ler em %n segundo</numerusform>
-            <numerusform>nada chegou para ler em %n segundos</numerusform>
+            <numerusform>nenhum dado chegou em %n segundo</numerusform>
+            <numerusform>nenhum dado chegou em %n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -408,34 +414,6 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Desfazer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Refazer</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Recor&amp;tar</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Co&amp;lar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Selecionar &amp;tudo</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>O texto é longo demais para ser mostrado: tem %L1 caracteres, e uma caixa de texto comporta no máximo %L2.</translation>
     </message>
@@ -444,7 +422,7 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Não foi possível abrir %1: é maior que %2 MiB, o máximo que este programa lê.</translation>
+        <translation>Não foi possível abrir %1: passa de %2 MiB, o máximo que este programa consegue ler.</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ Zorvelle — небольшое средство запуска: просмот�
 запуск программы или чтение текстового файла.
   --help     показать эту справку и выйти
   --version  показать версию и выйти
-Принимаются стандартные параметры Qt (-display, -platform, -style и другие).
+Поддерживаются стандартные параметры Qt (-display, -platform, -style и другие).
 </translation>
     </message>
     <message>
@@ -28,14 +28,14 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>zorv: no display to show windows on (DISPLAY is not set)</source>
         <extracomment>&quot;zorv&quot; is the program&apos;s name and DISPLAY the variable&apos;s: keep them.</extracomment>
-        <translation>zorv: нет дисплея для показа окон (переменная DISPLAY не задана)</translation>
+        <translation>zorv: нет дисплея для вывода окон (переменная DISPLAY не задана)</translation>
     </message>
 </context>
 <context>
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>Система больше не будет отслеживать изменения в новых каталогах (достигнут её предел наблюдений), начиная с %1. Вместо этого списки перечитывают его каждые несколько секунд, поэтому изменения могут появляться с задержкой.</translation>
+        <translation>Система больше не может отслеживать изменения в других каталогах (достигнут предел числа наблюдений), начиная с %1. Вместо этого списки перечитывают такие каталоги каждые несколько секунд, поэтому изменения могут отображаться с задержкой.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -65,11 +65,11 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>Не удалось открыть текущий каталог: %1. Списки начинаются с %2.</translation>
+        <translation>Не удалось открыть текущий каталог: %1. Вместо него списки показывают %2.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>Не удалось открыть текущий каталог %1: %2. Списки начинаются с %3.</translation>
+        <translation>Не удалось открыть текущий каталог %1: %2. Вместо него списки показывают %3.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Zorvelle — небольшое средство запуска: просмот�
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Запустить программу</translation>
     </message>
     <message>
         <source>View Text File</source>
-        <translation>Просмотр текстового файла</translation>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
+        <translation>Показать текстовый файл</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Готово</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>О программе</translation>
     </message>
     <message>
@@ -124,7 +128,8 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>Done</source>
-        <translation>Готово</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>Done</source>
-        <translation>Готово</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -183,7 +189,7 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>the program&apos;s name is empty</source>
-        <translation>имя программы пусто</translation>
+        <translation>имя программы не указано</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
@@ -191,7 +197,7 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>%1 is a directory</source>
-        <translation>%1 является каталогом</translation>
+        <translation>%1 — это каталог</translation>
     </message>
     <message>
         <source>%1 is not executable (permission denied)</source>
@@ -221,7 +227,7 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>it is not a picture this program can read (%1)</source>
-        <translation>это не изображение, которое может прочитать эта программа (%1)</translation>
+        <translation>эта программа не может прочитать такое изображение (%1)</translation>
     </message>
     <message>
         <source>Cannot load the picture %1: %2.</source>
@@ -229,11 +235,11 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>the compressed pixels end before the picture does</source>
-        <translation>сжатые пиксели заканчиваются раньше изображения</translation>
+        <translation>сжатые данные пикселей заканчиваются раньше, чем изображение</translation>
     </message>
     <message>
         <source>a run of compressed pixels goes past the end of its row</source>
-        <translation>серия сжатых пикселей выходит за конец своей строки</translation>
+        <translation>серия сжатых пикселей выходит за пределы строки</translation>
     </message>
     <message>
         <source>a row of compressed pixels ends before it is full</source>
@@ -241,55 +247,55 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>the compressed pixels skip part of the picture</source>
-        <translation>сжатые пиксели пропускают часть изображения</translation>
+        <translation>в сжатых данных пропущена часть изображения</translation>
     </message>
     <message>
         <source>it is not a Windows bitmap</source>
-        <translation>это не растровое изображение Windows</translation>
+        <translation>это не точечный рисунок Windows (BMP)</translation>
     </message>
     <message>
         <source>its header is cut short</source>
-        <translation>его заголовок обрезан</translation>
+        <translation>заголовок файла обрезан</translation>
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>его заголовок неизвестного этой программе вида</translation>
+        <translation>заголовок файла имеет неизвестный этой программе формат</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>его размеры не могут быть размерами изображения</translation>
+        <translation>размеры изображения недопустимы</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>оно больше 4 миллионов пикселей, которые показывает эта программа</translation>
+        <translation>в нём больше 4 миллионов пикселей — это предел для этой программы</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>его вид пикселей незнаком этой программе</translation>
+        <translation>формат пикселей неизвестен этой программе</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>его таблица цветов больше, чем допускает его вид пикселей</translation>
+        <translation>таблица цветов больше, чем допускает формат пикселей</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
-        <translation>его таблица цветов выходит за конец файла</translation>
+        <translation>таблица цветов выходит за конец файла</translation>
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>его пиксели лежат за пределами файла</translation>
+        <translation>данные пикселей выходят за пределы файла</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
-        <translation>его строки пикселей выходят за конец файла</translation>
+        <translation>строки пикселей выходят за конец файла</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (not a file)</source>
-        <translation>это не изображение, которое может прочитать эта программа (это не файл)</translation>
+        <translation>эта программа не может прочитать такое изображение (это не файл)</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (it is too large)</source>
-        <translation>это не изображение, которое может прочитать эта программа (оно слишком большое)</translation>
+        <translation>эта программа не может прочитать такое изображение (файл слишком большой)</translation>
     </message>
     <message>
         <source>the file changed while it was being read</source>
@@ -300,11 +306,11 @@ Zorvelle — небольшое средство запуска: просмот�
     <name>Printing</name>
     <message>
         <source>Cannot print: no default printer is set up.</source>
-        <translation>Не удалось напечатать: принтер по умолчанию не настроен.</translation>
+        <translation>Печать невозможна: принтер по умолчанию не настроен.</translation>
     </message>
     <message>
         <source>Cannot print: the printer %1 is not available.</source>
-        <translation>Не удалось напечатать: принтер %1 недоступен.</translation>
+        <translation>Печать невозможна: принтер %1 недоступен.</translation>
     </message>
 </context>
 <context>
@@ -339,9 +345,9 @@ Zorvelle — небольшое средство запуска: просмот�
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>за %n секунду не поступило ничего для чтения</numerusform>
-            <numerusform>за %n секунды не поступило ничего для чтения</numerusform>
-            <numerusform>за %n секунд не поступило ничего для чтения</numerusform>
+            <numerusform>данные не поступали %n секунду</numerusform>
+            <numerusform>данные не поступали %n секунды</numerusform>
+            <numerusform>данные не поступали %n секунд</numerusform>
         </translation>
     </message>
 </context>
@@ -356,7 +362,7 @@ Zorvelle — небольшое средство запуска: просмот�
     <name>Reading</name>
     <message>
         <source>Cannot read past the end of %1.</source>
-        <translation>Невозможно читать за концом %1.</translation>
+        <translation>Невозможно читать дальше конца файла %1.</translation>
     </message>
     <message>
         <source>Bad file channel number %1.</source>
@@ -409,34 +415,6 @@ Zorvelle — небольшое средство запуска: просмот�
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Повторить</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Вырезать</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Копировать</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>В&amp;ставить</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Выделить &amp;всё</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>Текст слишком длинный для показа (число символов: %L1); текстовое поле вмещает не более %L2.</translation>
     </message>
@@ -445,7 +423,7 @@ Zorvelle — небольшое средство запуска: просмот�
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Не удалось открыть %1: файл больше %2 МиБ, а больше эта программа не читает.</translation>
+        <translation>Не удалось открыть %1: файл больше %2 МиБ — это предел для этой программы.</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@ edilir.
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>Sistem, %1 ile başlayarak daha fazla dizindeki değişiklikleri izlemeyecek (izleme sınırına ulaşıldı). Listeler bunun yerine onu birkaç saniyede bir yeniden okur; bu yüzden değişiklikler geç görünebilir.</translation>
+        <translation>İzleme sınırına ulaşıldığı için sistem, %1 ile başlayarak başka dizinlerdeki değişiklikleri izleyemiyor. Listeler bunun yerine bu dizinleri birkaç saniyede bir yeniden okur; bu yüzden değişiklikler gecikmeli görünebilir.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -66,11 +66,11 @@ edilir.
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>Geçerli dizin açılamıyor: %1. Listeler %2 konumunda başlıyor.</translation>
+        <translation>Geçerli dizin açılamıyor: %1. Listeler bunun yerine %2 konumunu gösteriyor.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>Geçerli dizin %1 açılamıyor: %2. Listeler %3 konumunda başlıyor.</translation>
+        <translation>Geçerli dizin %1 açılamıyor: %2. Listeler bunun yerine %3 konumunu gösteriyor.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -81,18 +81,22 @@ edilir.
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Programı Çalıştır</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Metin Dosyasını Göster</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Tamam</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Hakkında</translation>
     </message>
     <message>
@@ -125,7 +129,8 @@ edilir.
     </message>
     <message>
         <source>Done</source>
-        <translation>Tamam</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Print</source>
@@ -150,7 +155,8 @@ edilir.
     </message>
     <message>
         <source>Done</source>
-        <translation>Tamam</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -184,7 +190,7 @@ edilir.
     </message>
     <message>
         <source>the program&apos;s name is empty</source>
-        <translation>programın adı boş</translation>
+        <translation>program adı boş</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
@@ -200,7 +206,7 @@ edilir.
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>arama yolunda (PATH) %1 adlı program yok</translation>
+        <translation>%1 adlı program arama yolunda (PATH) bulunamadı</translation>
     </message>
 </context>
 <context>
@@ -250,27 +256,27 @@ edilir.
     </message>
     <message>
         <source>its header is cut short</source>
-        <translation>başlığı kesik</translation>
+        <translation>dosya başlığı eksik</translation>
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>başlığı bu programın tanımadığı bir türde</translation>
+        <translation>dosya başlığı bu programın tanımadığı türde</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>boyutu bir resmin boyutu olamaz</translation>
+        <translation>boyutları geçerli bir resim boyutu değil</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>bu programın gösterdiği 4 milyon pikselden büyük</translation>
+        <translation>bu programın gösterebildiği 4 milyon pikseli aşıyor</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>piksel türü bu programın tanıdığı bir tür değil</translation>
+        <translation>bu program piksel biçimini tanımıyor</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>renk tablosu, piksel türünün izin verdiğinden büyük</translation>
+        <translation>renk tablosu, piksel biçiminin izin verdiğinden büyük</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
@@ -340,7 +346,7 @@ edilir.
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>%n saniye boyunca okunacak bir şey gelmedi</numerusform>
+            <numerusform>%n saniye boyunca hiç veri gelmedi</numerusform>
         </translation>
     </message>
 </context>
@@ -407,34 +413,6 @@ edilir.
 </context>
 <context>
     <name>TextBox</name>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Geri Al</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Yinele</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Kes</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>K&amp;opyala</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Ya&amp;pıştır</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Tümünü Seç</translation>
-    </message>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>Metin gösterilemeyecek kadar uzun: %L1 karakter içeriyor, bir metin kutusu en fazla %L2 karakter alır.</translation>

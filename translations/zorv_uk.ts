@@ -17,7 +17,7 @@ Zorvelle — невеликий засіб запуску: перегляд ди
 запуск програми або читання текстового файлу.
   --help     показати цю довідку й вийти
   --version  показати версію й вийти
-Приймаються стандартні параметри Qt (-display, -platform, -style та інші).
+Підтримуються стандартні параметри Qt (-display, -platform, -style та інші).
 </translation>
     </message>
     <message>
@@ -35,7 +35,7 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>Система більше не стежитиме за змінами в нових каталогах (досягнуто її межі спостережень), починаючи з %1. Натомість списки перечитують його кожні кілька секунд, тому зміни можуть з’являтися із запізненням.</translation>
+        <translation>Система більше не може стежити за змінами в інших каталогах (досягнуто межі кількості спостережень), починаючи з %1. Натомість списки перечитують такі каталоги кожні кілька секунд, тому зміни можуть з’являтися із запізненням.</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -65,11 +65,11 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>Не вдалося відкрити поточний каталог: %1. Списки починаються з %2.</translation>
+        <translation>Не вдалося відкрити поточний каталог: %1. Замість нього списки показують %2.</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>Не вдалося відкрити поточний каталог %1: %2. Списки починаються з %3.</translation>
+        <translation>Не вдалося відкрити поточний каталог %1: %2. Замість нього списки показують %3.</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
         <translation>Запустити програму</translation>
     </message>
     <message>
         <source>View Text File</source>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Переглянути текстовий файл</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Готово</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>Про програму</translation>
     </message>
     <message>
@@ -124,7 +128,8 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
     <message>
         <source>Done</source>
-        <translation>Готово</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
     <message>
         <source>Done</source>
-        <translation>Готово</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -183,7 +189,7 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
     <message>
         <source>the program&apos;s name is empty</source>
-        <translation>назва програми порожня</translation>
+        <translation>назву програми не вказано</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
@@ -191,7 +197,7 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
     <message>
         <source>%1 is a directory</source>
-        <translation>%1 є каталогом</translation>
+        <translation>%1 — це каталог</translation>
     </message>
     <message>
         <source>%1 is not executable (permission denied)</source>
@@ -221,7 +227,7 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
     <message>
         <source>it is not a picture this program can read (%1)</source>
-        <translation>це не зображення, яке може прочитати ця програма (%1)</translation>
+        <translation>ця програма не може прочитати таке зображення (%1)</translation>
     </message>
     <message>
         <source>Cannot load the picture %1: %2.</source>
@@ -249,47 +255,47 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
     <message>
         <source>its header is cut short</source>
-        <translation>його заголовок обрізано</translation>
+        <translation>заголовок файлу обрізано</translation>
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>його заголовок невідомого цій програмі виду</translation>
+        <translation>заголовок файлу має невідомий цій програмі формат</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>його розміри не можуть бути розмірами зображення</translation>
+        <translation>розміри зображення неприпустимі</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
-        <translation>воно більше за 4 мільйони пікселів, які показує ця програма</translation>
+        <translation>у ньому понад 4 мільйони пікселів — це межа для цієї програми</translation>
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>його вид пікселів незнайомий цій програмі</translation>
+        <translation>формат пікселів невідомий цій програмі</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>його таблиця кольорів більша, ніж дозволяє його вид пікселів</translation>
+        <translation>таблиця кольорів більша, ніж дозволяє формат пікселів</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
-        <translation>його таблиця кольорів виходить за кінець файлу</translation>
+        <translation>таблиця кольорів виходить за кінець файлу</translation>
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>його пікселі лежать поза межами файлу</translation>
+        <translation>дані пікселів виходять за межі файлу</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
-        <translation>його рядки пікселів виходять за кінець файлу</translation>
+        <translation>рядки пікселів виходять за кінець файлу</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (not a file)</source>
-        <translation>це не зображення, яке може прочитати ця програма (це не файл)</translation>
+        <translation>ця програма не може прочитати таке зображення (це не файл)</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (it is too large)</source>
-        <translation>це не зображення, яке може прочитати ця програма (воно завелике)</translation>
+        <translation>ця програма не може прочитати таке зображення (файл завеликий)</translation>
     </message>
     <message>
         <source>the file changed while it was being read</source>
@@ -300,11 +306,11 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <name>Printing</name>
     <message>
         <source>Cannot print: no default printer is set up.</source>
-        <translation>Не вдалося надрукувати: типовий принтер не налаштовано.</translation>
+        <translation>Друк неможливий: типовий принтер не налаштовано.</translation>
     </message>
     <message>
         <source>Cannot print: the printer %1 is not available.</source>
-        <translation>Не вдалося надрукувати: принтер %1 недоступний.</translation>
+        <translation>Друк неможливий: принтер %1 недоступний.</translation>
     </message>
 </context>
 <context>
@@ -339,9 +345,9 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>за %n секунду не надійшло нічого для читання</numerusform>
-            <numerusform>за %n секунди не надійшло нічого для читання</numerusform>
-            <numerusform>за %n секунд не надійшло нічого для читання</numerusform>
+            <numerusform>дані не надходили %n секунду</numerusform>
+            <numerusform>дані не надходили %n секунди</numerusform>
+            <numerusform>дані не надходили %n секунд</numerusform>
         </translation>
     </message>
 </context>
@@ -356,7 +362,7 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <name>Reading</name>
     <message>
         <source>Cannot read past the end of %1.</source>
-        <translation>Неможливо читати за кінцем %1.</translation>
+        <translation>Неможливо читати далі кінця файлу %1.</translation>
     </message>
     <message>
         <source>Bad file channel number %1.</source>
@@ -409,34 +415,6 @@ Zorvelle — невеликий засіб запуску: перегляд ди
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Скасувати</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Повторити</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Вирізати</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Копіювати</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Вст&amp;авити</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Вилучити</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Виділити &amp;все</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>Текст задовгий для показу (кількість символів: %L1); текстове поле вміщує не більше %L2.</translation>
     </message>
@@ -445,7 +423,7 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Не вдалося відкрити %1: файл більший за %2 МіБ, а більше ця програма не читає.</translation>
+        <translation>Не вдалося відкрити %1: файл більший за %2 МіБ — це межа для цієї програми.</translation>
     </message>
 </context>
 </TS>

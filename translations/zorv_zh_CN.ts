@@ -35,7 +35,7 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <name>DirList</name>
     <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
-        <translation>系统不再跟踪更多目录的变化（已达到其监视上限），从 %1 开始。列表改为每隔几秒重新读取它，因此变化可能会延迟显示。</translation>
+        <translation>已达到系统的监视数量上限，从 %1 起不再监视更多目录的变化。列表将改为每隔几秒重新读取这些目录，因此变化可能会延迟显示。</translation>
     </message>
     <message>
         <source>level %1, above the open directory</source>
@@ -65,11 +65,11 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
     <message>
         <source>Cannot open the current directory: %1. The lists start in %2.</source>
-        <translation>无法打开当前目录：%1。列表从 %2 开始。</translation>
+        <translation>无法打开当前目录：%1。列表改为显示 %2。</translation>
     </message>
     <message>
         <source>Cannot open the current directory %1: %2. The lists start in %3.</source>
-        <translation>无法打开当前目录 %1：%2。列表从 %3 开始。</translation>
+        <translation>无法打开当前目录 %1：%2。列表改为显示 %3。</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
@@ -80,18 +80,22 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
-        <translation>执行程序</translation>
+        <extracomment>A button caption: it wraps between words, never inside one. In a language written without spaces, put a zero-width space (U+200B) where it may wrap.</extracomment>
+        <translation>执行​程序</translation>
     </message>
     <message>
         <source>View Text File</source>
-        <translation>查看文本文件</translation>
+        <extracomment>A button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
+        <translation>查看​文本文件</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>完成</translation>
+        <extracomment>Ends the program, closing every window (&quot;Quit&quot;, &quot;Exit&quot;).</extracomment>
+        <translation>退出</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Shows the About window; a button caption, wrapped as &quot;Execute Program&quot; is.</extracomment>
         <translation>关于</translation>
     </message>
     <message>
@@ -124,7 +128,8 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
     <message>
         <source>Done</source>
-        <translation>完成</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Print</source>
@@ -149,7 +154,8 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
     <message>
         <source>Done</source>
-        <translation>完成</translation>
+        <extracomment>Closes this window (&quot;Close&quot;); the program goes on.</extracomment>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>About Zorvelle</source>
@@ -199,7 +205,7 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>搜索路径 (PATH) 中没有程序 %1</translation>
+        <translation>在搜索路径 (PATH) 中找不到程序 %1</translation>
     </message>
 </context>
 <context>
@@ -249,15 +255,15 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
     <message>
         <source>its header is cut short</source>
-        <translation>它的文件头被截断了</translation>
+        <translation>文件头不完整</translation>
     </message>
     <message>
         <source>its header is of a kind this program does not know</source>
-        <translation>它的文件头是本程序不认识的类型</translation>
+        <translation>本程序不支持该类型的文件头</translation>
     </message>
     <message>
         <source>its size is not a picture&apos;s</source>
-        <translation>它的尺寸不是图片应有的尺寸</translation>
+        <translation>图片尺寸无效</translation>
     </message>
     <message>
         <source>it is larger than the 4 million pixels this program shows</source>
@@ -265,23 +271,23 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
     <message>
         <source>its kind of pixels is not one this program knows</source>
-        <translation>它的像素类型不是本程序认识的类型</translation>
+        <translation>本程序不支持其像素格式</translation>
     </message>
     <message>
         <source>its colour table is larger than its kind of pixels allows</source>
-        <translation>它的颜色表大于其像素类型允许的大小</translation>
+        <translation>颜色表大于像素格式所允许的大小</translation>
     </message>
     <message>
         <source>its colour table goes past the end of the file</source>
-        <translation>它的颜色表超出了文件末尾</translation>
+        <translation>颜色表超出了文件末尾</translation>
     </message>
     <message>
         <source>its pixels do not lie within the file</source>
-        <translation>它的像素不在文件范围之内</translation>
+        <translation>像素数据超出了文件范围</translation>
     </message>
     <message>
         <source>its rows of pixels go past the end of the file</source>
-        <translation>它的像素行超出了文件末尾</translation>
+        <translation>像素行超出了文件末尾</translation>
     </message>
     <message>
         <source>it is not a picture this program can read (not a file)</source>
@@ -339,7 +345,7 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>%n 秒内没有可读取的内容</numerusform>
+            <numerusform>%n 秒内没有收到任何数据</numerusform>
         </translation>
     </message>
 </context>
@@ -407,34 +413,6 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
 <context>
     <name>TextBox</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>撤销(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>重做(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>剪切(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>粘贴(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>全选(&amp;A)</translation>
-    </message>
-    <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
         <translation>文本太长，无法显示：它有 %L1 个字符，而文本框最多容纳 %L2 个。</translation>
     </message>
@@ -443,7 +421,7 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <name>WholeFileReader</name>
     <message>
         <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>无法打开 %1：它大于 %2 MiB，这是本程序能读取的上限。</translation>
+        <translation>无法打开 %1：文件大于 %2 MiB，超出了本程序能读取的上限。</translation>
     </message>
 </context>
 </TS>

@@ -18,9 +18,19 @@ Form1::Form1()
             .showInTaskbar = false,
             .clientTwips = QRect(3810, 2370, 4710, 4905)}),
       Drive1(new DriveList(this)), Dir1(new DirList(this)), File1(new FileList(this)),
-      Command1(new CommandButton(tr("Execute Program"), this)), Text1(new TextField(this)),
-      Command2(new CommandButton(tr("View Text File"), this)),
-      Command3(new CommandButton(tr("Done"), this)), Command4(new CommandButton(tr("About"), this)),
+      Command1(new CommandButton(
+          //: A button caption: it wraps between words, never inside one. In a language written
+          //: without spaces, put a zero-width space (U+200B) where it may wrap.
+          tr("Execute Program"), this)),
+      Text1(new TextField(this)), Command2(new CommandButton(
+                                      //: A button caption, wrapped as "Execute Program" is.
+                                      tr("View Text File"), this)),
+      Command3(new CommandButton(
+          //: Ends the program, closing every window ("Quit", "Exit").
+          tr("Done"), this)),
+      Command4(new CommandButton(
+          //: Shows the About window; a button caption, wrapped as "Execute Program" is.
+          tr("About"), this)),
       m_reading(new BackgroundRead(this)) {
     setObjectName(QStringLiteral("Form1"));
     define(Drive1, "Drive1", 120, 120, 1935, 315);

@@ -10,8 +10,10 @@ Form2::Form2()
             .controlBox = true,
             .showInTaskbar = true,
             .clientTwips = QRect(1620, 1860, 9090, 5595)}),
-      Command1(new CommandButton(tr("Done"), this)), Text1(new TextBox(this)),
-      Command2(new CommandButton(tr("Print"), this)) {
+      Command1(new CommandButton(
+          //: Closes this window ("Close"); the program goes on.
+          tr("Done"), this)),
+      Text1(new TextBox(this)), Command2(new CommandButton(tr("Print"), this)) {
     setObjectName(QStringLiteral("Form2"));
     // No resize handling: the controls keep their places when the window is resized.
     define(Command1, "Command1", 8280, 5040, 735, 495);

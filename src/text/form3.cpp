@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include "datafiles.h"
+#include "languages.h"
 #include "loadtextfile.h"
 
 namespace {
@@ -17,7 +18,9 @@ Form3::Form3()
       Frame1(new Frame(
           //: "Zorvelle" is the product's name: keep it as it stands.
           tr("Zorvelle  Version 2.0"), this)),
-      Text1(new TextBox(Frame1)), Command1(new CommandButton(tr("Done"), this)),
+      Text1(new TextBox(Frame1)), Command1(new CommandButton(
+                                      //: Closes this window ("Close"); the program goes on.
+                                      tr("Done"), this)),
       m_reading(new BackgroundRead(this)) {
     setObjectName(QStringLiteral("Form3"));
     define(Frame1, "Frame1", 120, 120, 9255, 5175);
@@ -38,11 +41,14 @@ Form3::Form3()
 }
 
 // The about file lies in the current directory, which may be on a volume that hangs: it is read
-// off the window's thread, and the window shows meanwhile.
+// off the window's thread, and the window shows meanwhile. A ZORV.ABT there wins; the program's
+// own copies come in the interface language (about/ZORV_de.ABT), else in English.
 void Form3::Form_Load() {
     const QStringList folders = dataFolders();
-    m_reading->start(aboutFile,
-                     [folders] { return LoadTextFile(findDataFile(aboutFile, folders)); });
+    const QStringList local = localNames(QStringLiteral("about/ZORV"), QStringLiteral(".ABT"));
+    m_reading->start(aboutFile, [folders, local] {
+        return LoadTextFile(findDataFile(aboutFile, folders, local));
+    });
 }
 
 void Form3::Reading_Finished() {

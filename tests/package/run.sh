@@ -36,6 +36,8 @@ for size in 16 32 48 64 128 256; do
 done
 for ts in "$SOURCE"/translations/zorv_*.ts; do
     expected+=("/usr/share/zorv/translations/$(basename "${ts%.ts}").qm")
+    language=$(basename "${ts%.ts}")
+    expected+=("/usr/share/zorv/about/ZORV_${language#zorv_}.ABT")
 done
 for f in "${expected[@]}"; do
     check "the package holds $f" grep -qxF "$f" "$WORK/contents"
@@ -90,7 +92,8 @@ if start_zorv "$WORK/elsewhere" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de
     check "the packaged program finds its translations (the About window is German)" \
         test -n "$ABOUT"
     copy_text "${ABOUT:-0}" 300 150 >"$WORK/about.txt"
-    check "the packaged program finds its about text" cmp -s "$WORK/about.txt" "$SOURCE/data/ZORV.ABT"
+    check "the packaged program finds its about text, in German" \
+        cmp -s "$WORK/about.txt" "$SOURCE/data/about/ZORV_de.ABT"
     done_ends_program "the packaged program"
 else
     check "the packaged program starts" false

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "bitmapcheck.h"
+#include "captionlayout.h"
 #include "error.h"
 #include "filenames.h"
 #include "twips.h"
@@ -20,23 +21,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QFont fittingFont(const QFont &font, const QRect &area, int flags, const QString &caption) {
-    const auto fits = [&](const QFont &f) {
-        return area.contains(QFontMetrics(f).boundingRect(area, flags, caption));
-    };
-    if (fits(font) || font.pointSizeF() <= 0)
-        return font;
-    const qreal smallest = font.pointSizeF() * 0.6;
-    QFont smaller = font;
-    for (qreal size = font.pointSizeF() - 0.25; size >= smallest; size -= 0.25) {
-        smaller.setPointSizeF(size);
-        if (fits(smaller))
-            return smaller;
-    }
-    smaller.setPointSizeF(smallest);
-    return smaller;
-}
-
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent) {}
 
@@ -44,20 +28,38 @@ QRect CommandButton::captionArea() const {
     return rect().adjusted(3, 2, -3, -2);
 }
 
+QFont CommandButton::ownCaptionFont() const {
+    return fittingCaptionFont(text(), font(), captionArea());
+}
+
 QFont CommandButton::captionFont() const {
-    return fittingFont(font(), captionArea(), captionFlags, text());
+    QFont font = ownCaptionFont();
+    if (!parentWidget())
+        return font;
+    for (const CommandButton *other :
+         parentWidget()->findChildren<CommandButton *>(Qt::FindDirectChildrenOnly)) {
+        if (other == this || other->y() != y() || other->height() != height())
+            continue;
+        const QFont needed = other->ownCaptionFont();
+        if (needed.pointSizeF() < font.pointSizeF())
+            font.setPointSizeF(needed.pointSizeF());
+    }
+    return font;
+}
+
+QString CommandButton::captionText() const {
+    return layOutCaption(text(), captionFont(), captionArea()).text;
 }
 
 void CommandButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setFont(captionFont());
-    style()->drawItemText(&painter, captionArea(), captionFlags, palette(), isEnabled(), caption,
-                          QPalette::ButtonText);
+    style()->drawItemText(&painter, captionArea(), captionFlags, palette(), isEnabled(),
+                          captionText(), QPalette::ButtonText);
 }
 
 Frame::Frame(const QString &caption, QWidget *parent)

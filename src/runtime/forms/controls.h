@@ -7,30 +7,31 @@
 
 #include "fonts.h"
 
-// The font in which `caption` fits inside `area` when drawn with `flags`: `font` itself, or the
-// largest smaller size that fits, down to 60 % of it (then that smallest size). A caption keeps
-// its table size in every language: a longer one is drawn smaller, never clipped or cut short.
-QFont fittingFont(const QFont &font, const QRect &area, int flags, const QString &caption);
-
-// A push button whose caption wraps onto more lines when it does not fit on one, and is drawn
-// in a smaller font when it does not fit even so. Return and keypad Enter press it when it has
-// the focus, as Space does, in every window (Qt's buttons take Enter only in dialogs).
+// A push button whose caption breaks onto more lines between words when it does not fit on one
+// (captionlayout.h), and is drawn in a smaller font when it does not fit even so. The buttons of
+// a row (side by side in one window) share the smallest size any of them needs, so that
+// neighbouring captions never differ in size. Return and keypad Enter press it when it has the
+// focus, as Space does, in every window (Qt's buttons take Enter only in dialogs).
 class CommandButton : public QPushButton {
     Q_OBJECT
   public:
     explicit CommandButton(const QString &caption, QWidget *parent);
 
-    static constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-    QRect captionArea() const; // inside the button's border
-    QFont captionFont() const; // the button's font, or the smaller one the caption needs
+    static constexpr int captionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    QRect captionArea() const;   // inside the button's border
+    QFont captionFont() const;   // the button's font, or the smaller one its row needs
+    QString captionText() const; // the caption in lines, as drawn with captionFlags
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    QFont ownCaptionFont() const; // the size this caption alone needs
 };
 
 // A frame with a caption. The caption stays on one line; when it is wider than the frame, it is
-// drawn in a smaller font (fittingFont) rather than clipped.
+// drawn in a smaller font rather than clipped, down to 60 % of its size as a button caption is.
 class Frame : public QGroupBox {
     Q_OBJECT
   public:

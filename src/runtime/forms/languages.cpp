@@ -25,6 +25,11 @@ void install(std::unique_ptr<QTranslator> translator) {
 
 const QString prefix = QStringLiteral("zorv_");
 
+QString &chosenLanguage() {
+    static QString language;
+    return language;
+}
+
 // Only windows have a direction: the command line's answers are translated without them.
 void setLayoutDirection(Qt::LayoutDirection direction) {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -59,7 +64,8 @@ QString installTranslations(const QLocale &locale, const QString &folder) {
     removeTranslations();
     if (qEnvironmentVariable("ZORV_PSEUDO_LOCALE") == u"1") {
         install(std::make_unique<PseudoTranslator>());
-        return QStringLiteral("pseudo");
+        chosenLanguage() = QStringLiteral("pseudo");
+        return chosenLanguage();
     }
     auto own = std::make_unique<QTranslator>();
     if (folder.isEmpty() || !own->load(locale, QStringLiteral("zorv"), QStringLiteral("_"), folder))
@@ -73,6 +79,7 @@ QString installTranslations(const QLocale &locale, const QString &folder) {
         install(std::move(qt));
     setMessageLanguage(language);
     setLayoutDirection(QLocale(language).textDirection());
+    chosenLanguage() = language;
     return language;
 }
 
@@ -80,6 +87,21 @@ void removeTranslations() {
     for (const auto &translator : installed())
         QCoreApplication::removeTranslator(translator.get());
     installed().clear();
+    chosenLanguage().clear();
     setMessageLanguage({});
     setLayoutDirection(Qt::LeftToRight);
+}
+
+QString interfaceLanguage() {
+    return chosenLanguage();
+}
+
+QStringList localNames(const QString &stem, const QString &suffix, const QString &language) {
+    QStringList names;
+    if (language.isEmpty())
+        return names;
+    names.append(stem + u'_' + language + suffix);
+    if (language.contains(u'_'))
+        names.append(stem + u'_' + language.section(u'_', 0, 0) + suffix);
+    return names;
 }

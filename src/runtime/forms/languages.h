@@ -18,6 +18,15 @@
 QString installTranslations(const QLocale &locale);
 QString installTranslations(const QLocale &locale, const QString &folder); // tests
 
+// The language that installTranslations chose ("de_DE", "pt_BR", "pseudo"), or an empty string
+// when the texts are English.
+QString interfaceLanguage();
+
+// The names of a data file's copies in a language, most specific first: for "about/ZORV" and
+// ".ABT" in "de_DE", "about/ZORV_de_DE.ABT" and "about/ZORV_de.ABT"; none for English.
+QStringList localNames(const QString &stem, const QString &suffix,
+                       const QString &language = interfaceLanguage());
+
 // Back to the untranslated texts, left to right; for tests that switch languages.
 void removeTranslations();
 

@@ -669,19 +669,37 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event) {
         publishSelection();
 }
 
+namespace {
+// An item of the context menu as Qt's own line edit menu words it: the same text, mnemonic and
+// shortcut, translated by Qt's catalogue, so that the path field's menu and this one read alike.
+QString lineEditItem(const char *text, QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+    QString item = QCoreApplication::translate("QLineEdit", text);
+    if (key != QKeySequence::UnknownKey &&
+        !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+        item += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+    return item;
+}
+} // namespace
+
 void TextBox::contextMenuEvent(QContextMenuEvent *event) {
     const bool selected = m_cursor != m_anchor;
     QMenu menu(this);
-    menu.addAction(tr("&Undo"), this, &TextBox::undo)->setEnabled(canUndo());
-    menu.addAction(tr("&Redo"), this, &TextBox::redo)->setEnabled(canRedo());
+    menu.addAction(lineEditItem("&Undo", QKeySequence::Undo), this, &TextBox::undo)
+        ->setEnabled(canUndo());
+    menu.addAction(lineEditItem("&Redo", QKeySequence::Redo), this, &TextBox::redo)
+        ->setEnabled(canRedo());
     menu.addSeparator();
-    menu.addAction(tr("Cu&t"), this, &TextBox::cut)->setEnabled(selected);
-    menu.addAction(tr("&Copy"), this, [this] { copy(); })->setEnabled(selected);
-    menu.addAction(tr("&Paste"), this, [this] { paste(); })
+    menu.addAction(lineEditItem("Cu&t", QKeySequence::Cut), this, &TextBox::cut)
+        ->setEnabled(selected);
+    menu.addAction(lineEditItem("&Copy", QKeySequence::Copy), this, [this] { copy(); })
+        ->setEnabled(selected);
+    menu.addAction(lineEditItem("&Paste", QKeySequence::Paste), this, [this] { paste(); })
         ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    menu.addAction(tr("Delete"), this, [this] { replaceSelection({}); })->setEnabled(selected);
+    menu.addAction(lineEditItem("Delete"), this, [this] { replaceSelection({}); })
+        ->setEnabled(selected);
     menu.addSeparator();
-    menu.addAction(tr("Select &All"), this, &TextBox::selectAll)->setEnabled(!text().isEmpty());
+    menu.addAction(lineEditItem("Select All", QKeySequence::SelectAll), this, &TextBox::selectAll)
+        ->setEnabled(!text().isEmpty());
     menu.exec(event->globalPos());
 }
 
