@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real zorv under a German locale, on Xvfb with the accessibility bus of a private session
 # bus: its windows, a message box and the context menus (the text box's and Qt's own in the path
-# field) are read through AT-SPI and must be German, the C library's reason included.
+# field) are read through AT-SPI and must be German, the C library's reason included, and the
+# text box's menu must read as the path field's.
 # Usage: languages.sh <zorv binary> <xwatch binary> <source folder> <locales folder (LOCPATH)>
 set -uo pipefail
 
@@ -41,7 +42,7 @@ if ! start_zorv "$RUN" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8
     exit 1
 fi
 names
-for caption in "Programm starten" "Textdatei anzeigen" "Info" "Fertig"; do
+for caption in "Programm starten" "Textdatei anzeigen" "Info" "Beenden"; do
     check "the main window's button reads \"$caption\"" shows "$(printf 'push button\t%s' "$caption")"
 done
 
@@ -63,10 +64,11 @@ menu_names "$MAIN" 228 17
 check "the path field's context menu opens" shows "menu item"
 check "the path field's menu is German (Qt's translation)" shows "$(printf 'menu item\tAlles auswählen')"
 check "the path field's menu has no English left" shows_no_english
+grep $'^menu item\t' "$WORK/names" >"$WORK/field-items"
 xdotool key Escape
 sleep 0.3
 
-# The reader's text box has a context menu of its own, translated by the program's catalogue.
+# The reader's text box has a context menu of its own, in the words of Qt's menu (Qt's catalogue).
 click "$MAIN" 228 17
 xdotool key ctrl+a
 xdotool type --delay 5 "$RUN/notiz.txt"
@@ -79,6 +81,8 @@ for item in "Rückgängig" "Ausschneiden" "Kopieren" "Einfügen" "Löschen" "All
     check "the text box's menu offers \"$item\"" shows "$(printf 'menu item\t%s' "$item")"
 done
 check "the text box's menu has no English left" shows_no_english
+check "the text box's menu reads item for item as the path field's" \
+    bash -c "grep $'^menu item\t' '$WORK/names' | grep -vxFf '$WORK/field-items' | { ! grep -q .; }"
 xdotool key Escape
 done_ends_program "zorv in German"
 
