@@ -197,7 +197,7 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
     <message>
         <source>%1 is a directory</source>
-        <translation>%1 مجلد</translation>
+        <translation>%1 هو مجلد</translation>
     </message>
     <message>
         <source>%1 is not executable (permission denied)</source>

@@ -340,7 +340,7 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>the reading was cancelled</source>
-        <translation>чтение было отменено</translation>
+        <translation>чтение отменено</translation>
     </message>
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
@@ -409,7 +409,7 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>it was replaced by another file while it was being opened</source>
-        <translation>его заменили другим файлом во время открытия</translation>
+        <translation>во время открытия файл был заменён другим</translation>
     </message>
 </context>
 <context>
