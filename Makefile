@@ -5,6 +5,8 @@ THREADS ?= build-threads
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# What `make install` wrote, for `make uninstall`.
+MANIFEST ?= $(BUILD)/installed-files.txt
 
 .PHONY: run program test build checked threads deps test-deps install uninstall package bench screenshots fuzz clean
 
@@ -61,17 +63,17 @@ fuzz: checked
 # what was installed is kept apart from cmake's own manifest, which `make package` rewrites.
 install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
-	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+	cp $(BUILD)/install_manifest.txt $(MANIFEST)
 
 # Removes the files that the last `make install` wrote, then the program's own folders when they
 # are left empty; shared folders (applications, icons, man pages) stay.
 uninstall:
-	@test -f $(BUILD)/installed-files.txt || { echo "zorv: nothing installed from $(BUILD)"; exit 1; }
-	@while IFS= read -r f || [ -n "$$f" ]; do rm -fv -- "$$f"; done < $(BUILD)/installed-files.txt
+	@test -f $(MANIFEST) || { echo "zorv: nothing installed from $(BUILD) ($(MANIFEST) is missing)"; exit 1; }
+	@while IFS= read -r f || [ -n "$$f" ]; do rm -fv -- "$$f"; done < $(MANIFEST)
 	@sed -n 's|^\(.*/share/zorv\)/.*|\1/translations\n\1/about\n\1|p; s|^\(.*/share/doc/zorvelle\)/.*|\1|p' \
-	    $(BUILD)/installed-files.txt | sort -ur | while IFS= read -r d; do \
+	    $(MANIFEST) | sort -ur | while IFS= read -r d; do \
 	    [ ! -d "$$d" ] || rmdir --ignore-fail-on-non-empty -- "$$d"; done
-	@rm -f $(BUILD)/installed-files.txt
+	@rm -f $(MANIFEST)
 
 # zorvelle_<version>-1_<arch>.deb in $(BUILD)/
 package: program
