@@ -205,7 +205,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>no program %1 on the search path (PATH)</source>
-        <translation>no hay ningún programa %1 en la ruta de búsqueda (PATH)</translation>
+        <translation>no se encuentra el programa %1 en la ruta de búsqueda (PATH)</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ Qt&apos;s standard options (-display, -platform, -style and others) are accepted
         <extracomment>The program&apos;s name &quot;zorv&quot; and the options (--help, --version, -display, -platform, -style) are typed as they stand: keep them. Lines under 80 characters.</extracomment>
         <translation>使い方: zorv [--help | --version]
 Zorvelle は小さなデスクトップ用ランチャーです。ドライブ、ディレクトリ、
-ファイルを巡り、プログラムを起動したりテキストファイルを読んだりします。
+ファイルをたどり、プログラムを起動したりテキストファイルを読んだりします。
   --help     このヘルプを表示して終了します
   --version  バージョンを表示して終了します
 Qt の標準オプション (-display、-platform、-style など) も使えます。
@@ -345,7 +345,7 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <message numerus="yes">
         <source>nothing came to read for %n seconds</source>
         <translation>
-            <numerusform>%n 秒間、読み込むデータが届きませんでした</numerusform>
+            <numerusform>%n 秒間データが届きませんでした</numerusform>
         </translation>
     </message>
 </context>
