@@ -120,6 +120,29 @@ class TestFileDrops : public QObject {
         QCOMPARE(capture.reports, {});
     }
 
+    // A file that cannot be read is reported over the window it was asked from: a folder
+    // dropped on the reader over the reader, the same folder in the path field over the main
+    // window.
+    void unreadableReportedWhereAsked() {
+        viewTextFile(dir.filePath(QStringLiteral("first.txt")));
+        Form2 &reader = form<Form2>();
+        for (Form *window : {static_cast<Form *>(&reader), static_cast<Form *>(&main())}) {
+            ReportCapture capture;
+            if (window == &reader) {
+                QVERIFY(dropOn(reader.Text1, dirUrl + "\r\n"));
+            } else {
+                main().Text1->setText(dir.path());
+                QTest::mouseClick(main().Command2, Qt::LeftButton);
+            }
+            waitForReads();
+            QTRY_COMPARE(capture.reports.size(), 1);
+            QCOMPARE(capture.reports[0].first, window->windowTitle());
+            QVERIFY2(capture.reports[0].second.contains(dir.path()),
+                     qPrintable(capture.reports[0].second));
+            QCOMPARE(reader.Text1->text(), QStringLiteral("first\r\n"));
+        }
+    }
+
     // Anything that is no file of this machine is reported once, under the window's caption,
     // and changes nothing.
     void notLocalFiles_data() {
@@ -141,7 +164,7 @@ class TestFileDrops : public QObject {
             QCOMPARE(capture.reports[0].first, window->windowTitle());
             // Quoted as every name in a message is, in the quotes of the message's language.
             QVERIFY2(capture.reports[0].second.contains(
-                         QStringLiteral("“%1”").arg(QString::fromUtf8(url))),
+                         QStringLiteral("“\u2068%1\u2069”").arg(QString::fromUtf8(url))),
                      qPrintable(capture.reports[0].second));
             QCOMPARE(main().Text1->text(), QStringLiteral("kept"));
             QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("first\r\n"));

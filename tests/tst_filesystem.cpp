@@ -134,6 +134,17 @@ class TestFileSystem : public QObject {
             << QByteArray("\xf0\x90\x80\x80") << QString::fromUtf16(u"\xd800\xdc00");
         QTest::newRow("f4 8f bf bf")
             << QByteArray("\xf4\x8f\xbf\xbf") << QString::fromUtf16(u"\xdbff\xdfff");
+        // Explicit bidi controls show as boxes, not obeyed: "invoice<RLO>fdp.sh" would read as
+        // "invoicehs.pdf". The marks stay, as they only place a name's own punctuation.
+        QTest::newRow("override and embeddings")
+            << QByteArray("invoice\u202e"
+                          "fdp.sh \u202a\u202b\u202c\u202d")
+            << QString::fromUtf16(u"invoice\u25af"
+                                  u"fdp.sh \u25af\u25af\u25af\u25af");
+        QTest::newRow("isolates") << QByteArray("\u2066\u2067\u2068\u2069")
+                                  << QString::fromUtf16(u"\u25af\u25af\u25af\u25af");
+        QTest::newRow("marks stay")
+            << QByteArray("a\u200e\u200f\u061c") << QString::fromUtf16(u"a\u200e\u200f\u061c");
     }
     void fileNameBytes() {
         QFETCH(QByteArray, bytes);

@@ -405,12 +405,12 @@ class TestI18n : public QObject {
         QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "the de_DE.UTF-8 locale (LOCPATH)");
         removeTranslations(); // English texts in a German process
         QCOMPARE(messageOf(load),
-                 QStringLiteral("Cannot open “%1”: No such file or directory.").arg(missing));
+                 QStringLiteral("Cannot open “\u2068%1\u2069”: No such file or directory.")
+                     .arg(missing));
         QCOMPARE(installTranslations(QLocale(QStringLiteral("de_DE")), qmFolder), u"de_DE");
-        const QString german =
-            QStringLiteral(
-                "„%1“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden.")
-                .arg(missing);
+        const QString german = QStringLiteral("„\u2068%1\u2069“ kann nicht geöffnet werden: Datei "
+                                              "oder Verzeichnis nicht gefunden.")
+                                   .arg(missing);
         QCOMPARE(messageOf(load), german);
         std::setlocale(LC_ALL, "C"); // German texts in a process of the C locale
         installTranslations(QLocale(QStringLiteral("de_DE")), qmFolder);
@@ -440,7 +440,8 @@ class TestI18n : public QObject {
         }
         QCOMPARE(installTranslations(QLocale(QStringLiteral("de_DE")), qmFolder), u"de_DE");
         QCOMPARE(messageOf([&] { LoadPicture(path); }),
-                 QStringLiteral("Das Bild „%1“ kann nicht geladen werden: %2.").arg(path, reason));
+                 QStringLiteral("Das Bild „\u2068%1\u2069“ kann nicht geladen werden: %2.")
+                     .arg(path, reason));
     }
 
     // The pseudo-locale lengthens and brackets every text of the program, keeping its

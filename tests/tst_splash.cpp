@@ -245,8 +245,9 @@ class TestSplash : public QObject {
         const QImage shown = loadedPicture();
         QCOMPARE(capture.reports.size(), 1);
         const QString message = capture.reports[0].second;
-        QVERIFY2(message.contains(QStringLiteral("“zorv.bmp”: it is not a picture this program "
-                                                 "can read")),
+        QVERIFY2(message.contains(
+                     QStringLiteral("“\u2068zorv.bmp\u2069”: it is not a picture this program "
+                                    "can read")),
                  qPrintable(message));
         QCOMPARE(shown, Form4::builtInPicture().toImage());
     }

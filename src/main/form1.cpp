@@ -91,6 +91,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
+    m_readFrom = this;
     m_reading->start(Text1->text());
 }
 
@@ -106,7 +107,14 @@ void Form1::Reading_Slow() {
     form<ProgressForm>().follow(m_reading);
 }
 
+// A file that cannot be read is reported over the window the user asked from: the reader, for a
+// file dropped on it.
 void Form1::Reading_Finished() {
+    Form *from = m_readFrom ? m_readFrom.data() : this;
+    from->runHandler([this] { showReadText(); });
+}
+
+void Form1::showReadText() {
     const QString text = m_reading->takeText();
     // The reader exists once a file has been read into it; the files dropped on it are read
     // here, as "View Text File" reads them.
@@ -117,5 +125,6 @@ void Form1::Reading_Finished() {
 }
 
 void Form1::Reader_Drop(const QString &path) {
+    m_readFrom = &form<Form2>();
     m_reading->start(path);
 }

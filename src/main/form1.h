@@ -36,6 +36,8 @@ class Form1 : public Form {
     void Reading_Slow();
     void Reading_Finished();
     void Reader_Drop(const QString &path);
+    void showReadText();
 
     BackgroundRead *m_reading; // "View Text File"'s, off this window's thread
+    QPointer<Form> m_readFrom; // the window the read was asked from: its failure is shown there
 };

@@ -27,6 +27,15 @@ if ! start_zorv "$RUN" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; then
     cat "$WORK/app.log"
     exit 1
 fi
+# Tab twice from the drive list: the file list has the focus, its first file current but not
+# picked. The first Down picks it, and the screen reader hears which.
+xdotool key Tab Tab
+sleep 0.5
+/usr/bin/python3 "$SOURCE/tests/e2e/atspi_names.py" focus xdotool key Down > "$WORK/focus.out"
+check "the first Down in the file list tells the screen reader of the file it picks" \
+    grep -qxF "$(printf 'list item\tread me.txt')" "$WORK/focus.out"
+sed 's/^/    told: /' "$WORK/focus.out"
+
 click "$MAIN" 228 17
 xdotool key ctrl+a
 xdotool type --delay 5 "$RUN/read me.txt"

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # The running zorv's accessible objects as a screen reader reaches them through AT-SPI, one
 # "role<TAB>name" line each.
-# Usage: atspi_names.py               every object of its windows and message boxes
-#        atspi_names.py menu COMMAND  runs COMMAND (a right click), then prints the items of the
-#                                     menu it opens
+# Usage: atspi_names.py                every object of its windows and message boxes
+#        atspi_names.py menu COMMAND   runs COMMAND (a right click), then prints the items of the
+#                                      menu it opens
+#        atspi_names.py focus COMMAND  runs COMMAND (keys), then prints each object the program
+#                                      says has gained the focus, as a screen reader hears of it
 # Popup menus are not among the application's children: a screen reader learns of one from the
 # event that shows it, and so does this script. Exits 1 when the program or the menu is not found.
 import subprocess
@@ -59,9 +61,30 @@ def print_menu(command):
     return bool(shown)
 
 
+def print_focus(command):
+    told = []
+
+    def on_focused(event):
+        if event.detail1 == 1 and event.source.getApplication().name == "Zorvelle":
+            told.append(event.source)
+            print(f"{event.source.getRoleName()}\t{name(event.source)}", flush=True)
+
+    def run():
+        subprocess.run(command, check=False)
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
+    GLib.timeout_add(500, run)  # once the program knows that somebody listens
+    GLib.timeout_add(3000, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    return bool(told)
+
+
 program = find_program()
 if program is None:
     sys.exit(1)
 if sys.argv[1:2] == ["menu"]:
     sys.exit(0 if print_menu(sys.argv[2:]) else 1)
+if sys.argv[1:2] == ["focus"]:
+    sys.exit(0 if print_focus(sys.argv[2:]) else 1)
 walk(program)

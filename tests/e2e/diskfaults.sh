@@ -317,7 +317,7 @@ else
     messages > "$WORK/messages"
     echo "#    the message: $(tail -n 1 "$WORK/messages")"
     check "the message names the directory and says that changes may show late" \
-        bash -c "grep -F -- '“$NS”' '$WORK/messages' | grep -qF 'changes may show late'"
+        bash -c "grep -F -- '“$FSI$NS$PDI”' '$WORK/messages' | grep -qF 'changes may show late'"
     [ ${#BOXES[@]} -ge 1 ] && dismiss "${BOXES[0]}"
     if [ -n "$MAIN" ]; then
         open_last_directory

@@ -46,7 +46,7 @@ for caption in "Programm starten" "Textdatei anzeigen" "Info" "Beenden"; do
     check "the main window's button reads \"$caption\"" shows "$(printf 'push button\t%s' "$caption")"
 done
 
-# A message box: the program's text and the C library's reason, both German.
+# A message box: the program's text and the C library's reason, both German; the path isolated.
 click "$MAIN" 228 17
 xdotool key ctrl+a
 xdotool type --delay 5 "$RUN/fehlt.txt"
@@ -55,7 +55,7 @@ wait_until 5 has_other_window "ZORV 2.1" "$SPLASH" "$MAIN"
 sleep 0.5
 names
 check "the message box says it in German, the reason too" shows "$(printf 'label\t%s' \
-    "„$RUN/fehlt.txt“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden.")"
+    "„$FSI$RUN/fehlt.txt$PDI“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden.")"
 xdotool key Return
 sleep 0.3
 

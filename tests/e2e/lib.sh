@@ -4,6 +4,10 @@
 
 E2E_PIDS=()
 
+# The marks around every name quoted in a message (FIRST STRONG ISOLATE, POP DIRECTIONAL ISOLATE).
+FSI=$'\xe2\x81\xa8'
+PDI=$'\xe2\x81\xa9'
+
 # Ends what start_x started, newest first. Safe under `set -e`: some may have ended already.
 stop_all() {
     local i

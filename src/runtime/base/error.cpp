@@ -1,5 +1,7 @@
 #include "error.h"
 
+#include "bidi.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -58,7 +60,7 @@ QString systemReason(int errnoValue) {
 }
 
 QString quoted(const QString &text) {
-    return quoteLocale.quoteString(elidedMiddle(text, quotedLengthLimit));
+    return quoteLocale.quoteString(isolated(elidedMiddle(text, quotedLengthLimit)));
 }
 
 QString elidedMiddle(const QString &text, qsizetype limit) {

@@ -22,9 +22,10 @@ class RuntimeError : public std::exception {
 QString systemReason(int errnoValue);
 
 // "path" in quotes for messages, so that an empty or blank path is still visible; the quotation
-// marks are those of the messages' language. A text longer than quotedLengthLimit (a command
-// line of megabytes, a deep path) is shown by its start and end around its length
-// (elidedMiddle), so that no message grows with its subject.
+// marks are those of the messages' language. Within them the path is isolated (bidi.h): it reads
+// as written in a right-to-left message, and its own bidi controls show rather than act. A text
+// longer than quotedLengthLimit (a command line of megabytes, a deep path) is shown by its start
+// and end around its length (elidedMiddle), so that no message grows with its subject.
 QString quoted(const QString &text);
 inline constexpr qsizetype quotedLengthLimit = 300;
 

@@ -1,5 +1,6 @@
 #include "filenames.h"
 
+#include "bidi.h"
 #include "utf8.h"
 
 #include <sys/stat.h>
@@ -66,7 +67,7 @@ QByteArray encodeFileName(QStringView name) {
 }
 
 QString displayFileName(const QString &name) {
-    QString shown = name;
+    QString shown = withVisibleBidiControls(name);
     for (QChar &c : shown) {
         if (c.unicode() >= escapeBase + 0x80 && c.unicode() <= escapeBase + 0xFF)
             c = QChar::ReplacementCharacter;

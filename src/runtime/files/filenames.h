@@ -11,7 +11,8 @@
 // read and started again. Everything that hands a path to the system goes through here.
 QString decodeFileName(QByteArrayView bytes);
 QByteArray encodeFileName(QStringView name);
-// The name as it is shown: each byte that is not UTF-8 as U+FFFD.
+// The name as it is shown: each byte that is not UTF-8 as U+FFFD, each explicit bidi control as
+// a box (bidi.h).
 QString displayFileName(const QString &name);
 
 // Kinds of a path, asked of the system with the path's own bytes (following symbolic links).

@@ -1,5 +1,6 @@
 #include "lists.h"
 
+#include "bidi.h"
 #include "error.h"
 #include "filenames.h"
 #include "filesystem.h"
@@ -161,10 +162,20 @@ void installAccessibleLists() {
     Q_UNUSED(installed);
 }
 
-// Indents each entry by its depth in the tree.
-class IndentDelegate : public QStyledItemDelegate {
+// Shows each entry's name isolated (bidi.h): a name reads as written in a list of either
+// direction. Only the drawing: the rows' texts, which screen readers read, stay the names.
+class NameDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override {
+        return isolated(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
+// Indents each entry by its depth in the tree.
+class IndentDelegate : public NameDelegate {
+  public:
+    using NameDelegate::NameDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override {
         QStyleOptionViewItem indented(option);
@@ -174,7 +185,7 @@ class IndentDelegate : public QStyledItemDelegate {
             indented.rect.setRight(option.rect.right() - by);
         else
             indented.rect.setLeft(option.rect.left() + by);
-        QStyledItemDelegate::paint(painter, indented, index);
+        NameDelegate::paint(painter, indented, index);
     }
 
   private:
@@ -477,6 +488,7 @@ void DirList::open(const QModelIndex &index) {
 
 FileList::FileList(QWidget *parent) : QListView(parent) {
     setModel(&m_model);
+    setItemDelegate(new NameDelegate(this));
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -535,7 +547,16 @@ void FileList::keyPressEvent(QKeyEvent *event) {
     // The first Down picks the first file, though focus alone made it current unselected.
     if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier &&
         !selectionModel()->hasSelection() && m_model.rowCount() > 0) {
-        setCurrentIndex(m_model.index(0));
+        const QModelIndex first = m_model.index(0);
+        const bool currentAlready = currentIndex() == first;
+        setCurrentIndex(first);
+        // Qt tells a screen reader of a new current entry only: the first one is current
+        // already, so it is told here, or the reader would hear nothing of it.
+        if (currentAlready && QAccessible::isActive()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(first.row()); // no row is hidden: the entry's row is its child
+            QAccessible::updateAccessibility(&focus);
+        }
         return;
     }
     QListView::keyPressEvent(event);
