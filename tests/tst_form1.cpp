@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -420,6 +421,57 @@ class TestForm1 : public QObject {
         startAndSettle<Form1>();
         QVERIFY(!mainWindow().close());
         QVERIFY(mainWindow().isVisible());
+    }
+
+    // A name with an override in it shows the control as a box, isolated in the list, and the
+    // path field's text stays exact: View Text File reads that very file, edits on either side
+    // of the control and undoing them keep it, and a control typed in is kept and shown as a box.
+    void bidiControlsShownNotObeyed() {
+        const QString folder = QDir(dir.path()).canonicalPath() + QStringLiteral("/bidi");
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QString::fromUtf16(u"invoice\u202Efdp.txt");
+        const QString shownName = QString::fromUtf16(u"invoice\u25AFfdp.txt");
+        writeFixture(folder + u'/' + name, "override\n");
+        const ReportCapture capture;
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
+        f.File1->setPath(folder);
+        QTRY_COMPARE(f.File1->path(), folder);
+        const QModelIndex entry = f.File1->model()->index(0, 0);
+        QCOMPARE(entry.data().toString(), shownName);
+        const auto *delegate = qobject_cast<QStyledItemDelegate *>(f.File1->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(entry.data(), QLocale()),
+                 QChar(0x2068) + shownName + QChar(0x2069));
+
+        QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {},
+                          f.File1->visualRect(entry).center());
+        const QString path = folder + u'/' + name;
+        QCOMPARE(f.Text1->text(), path);
+        QCOMPARE(f.Text1->QLineEdit::text(), folder + u'/' + shownName);
+        QTest::mouseClick(f.Command2, Qt::LeftButton);
+        waitForReads();
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("override\r\n"));
+
+        QTest::keyClick(f.Text1, Qt::Key_End);
+        QTest::keyClicks(f.Text1, QStringLiteral("x"));
+        QTest::keyClick(f.Text1, Qt::Key_Home);
+        QTest::keyClick(f.Text1, Qt::Key_Delete);
+        QCOMPARE(f.Text1->text(), path.mid(1) + u'x');
+        f.Text1->setCursorPosition(static_cast<int>(folder.size() + 8)); // after the box
+        QTest::keyClick(f.Text1, Qt::Key_Backspace);
+        QCOMPARE(f.Text1->text(), path.mid(1).remove(QChar(0x202E)) + u'x');
+        f.Text1->undo();
+        QCOMPARE(f.Text1->text(), path.mid(1) + u'x');
+        f.Text1->undo();
+        f.Text1->undo();
+        QCOMPARE(f.Text1->text(), path);
+        f.Text1->end(false);
+        f.Text1->insert(QString::fromUtf16(u"\u2067y"));
+        QCOMPARE(f.Text1->text(), path + QString::fromUtf16(u"\u2067y"));
+        QCOMPARE(f.Text1->QLineEdit::text(),
+                 folder + u'/' + shownName + QString::fromUtf16(u"\u25AFy"));
+        QCOMPARE(f.Text1->cursorPosition(), f.Text1->QLineEdit::text().size());
     }
 };
 

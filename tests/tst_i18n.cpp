@@ -418,6 +418,37 @@ class TestI18n : public QObject {
         std::setlocale(LC_ALL, "");
     }
 
+    // The C library has no reasons in Arabic, Hebrew or Hindi: ours come in their place, in a
+    // process of the C locale as in a German one. The path within the message is isolated, and
+    // the bidi control in its name shows as a box.
+    void reasonsTheLibraryHasNot_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ar_EG") << QStringLiteral("ar_EG")
+                               << QStringLiteral("لا يوجد ملف أو مجلد بهذا الاسم");
+        QTest::newRow("he_IL") << QStringLiteral("he_IL")
+                               << QStringLiteral("אין קובץ או תיקייה בשם זה");
+        QTest::newRow("hi_IN") << QStringLiteral("hi_IN")
+                               << QStringLiteral("ऐसी कोई फ़ाइल या निर्देशिका नहीं है");
+    }
+    void reasonsTheLibraryHasNot() {
+        QFETCH(QString, locale);
+        QFETCH(QString, reason);
+        const QString missing = dir.filePath(QString::fromUtf16(u"invoice\u202Efdp.txt"));
+        const QString shown = QChar(0x2068) +
+                              dir.filePath(QString::fromUtf16(u"invoice\u25AFfdp.txt")) +
+                              QChar(0x2069);
+        for (const char *process : {"C", "de_DE.UTF-8"}) {
+            QVERIFY2(std::setlocale(LC_ALL, process), process);
+            QVERIFY(!installTranslations(QLocale(locale), qmFolder).isEmpty());
+            const QString message = messageOf([&] { LoadTextFile(missing); });
+            QVERIFY2(message.contains(reason) && message.contains(shown) &&
+                         !message.contains(QChar(0x202E)),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(process), message)));
+        }
+        std::setlocale(LC_ALL, "");
+    }
+
     // The picture's messages are translated too, the bitmap checks' reasons within them.
     void pictureMessages_data() {
         QTest::addColumn<QByteArray>("content"); // none: no file

@@ -416,6 +416,149 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>الإذن مرفوض</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>العملية غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>هذا مجلد</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>اسم الملف طويل جدًا</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>مستويات كثيرة جدًا من الروابط الرمزية</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>خطأ في الإدخال/الإخراج</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>لم تتبقَّ مساحة على الجهاز</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>روابط كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>صيغة الملف التنفيذي خاطئة</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>الملف التنفيذي قيد الاستخدام</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>قائمة الوسائط طويلة جدًا</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>تعذّر تخصيص الذاكرة</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>ملفات مفتوحة كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>ملفات مفتوحة كثيرة جدًا في النظام</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>القيمة أكبر مما يتسع له نوع البيانات المعرَّف</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>لا يوجد جهاز أو عنوان بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>لا يوجد جهاز بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>المورد غير متاح مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>انقطع استدعاء النظام</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>مقبض الملف لم يعد صالحًا</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>انتهت مهلة الاتصال</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>نقطة النقل الطرفية غير متصلة</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>نظام ملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>الجهاز أو المورد مشغول</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>وسيط غير صالح</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>محاولة الوصول إلى مكتبة مشتركة تالفة</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>لم يُعثر على وسيط تخزين</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>تم تجاوز حصة القرص</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>المضيف متوقف عن العمل</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>العملية غير مدعومة</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>الدالة غير منفَّذة</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>واصف ملف غير صالح</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

@@ -412,6 +412,149 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>אין קובץ או תיקייה בשם זה</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>הגישה נדחתה</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>הפעולה אינה מורשית</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>זוהי תיקייה</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>זו אינה תיקייה</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>שם הקובץ ארוך מדי</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>יותר מדי רמות של קישורים סימבוליים</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>שגיאת קלט/פלט</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>לא נותר מקום בהתקן</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>יותר מדי קישורים</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>תבנית קובץ ההפעלה שגויה</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>קובץ ההפעלה נמצא בשימוש</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>רשימת הארגומנטים ארוכה מדי</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>לא ניתן להקצות זיכרון</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>יותר מדי קבצים פתוחים</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>יותר מדי קבצים פתוחים במערכת</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>הקובץ גדול מדי</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>הערך גדול מדי עבור סוג הנתונים המוגדר</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>אין התקן או כתובת כאלה</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>אין התקן כזה</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>המשאב אינו זמין זמנית</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>קריאת המערכת נקטעה</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>מזהה הקובץ אינו תקף עוד</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>תם הזמן הקצוב להתחברות</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>נקודת הקצה של התעבורה אינה מחוברת</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>מערכת קבצים לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>ההתקן או המשאב תפוסים</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>ארגומנט לא תקין</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>גישה לספרייה משותפת פגומה</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>לא נמצאה מדיה</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>חריגה ממכסת הדיסק</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>המארח אינו פעיל</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>הפעולה אינה נתמכת</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>הפונקציה אינה ממומשת</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>מתאר קובץ שגוי</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

@@ -412,6 +412,149 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ऐसी कोई फ़ाइल या निर्देशिका नहीं है</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>यह कार्रवाई अनुमत नहीं है</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>यह एक निर्देशिका है</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>यह निर्देशिका नहीं है</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>फ़ाइल का नाम बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>प्रतीकात्मक लिंक के बहुत अधिक स्तर</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>इनपुट/आउटपुट त्रुटि</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>डिवाइस पर कोई जगह नहीं बची है</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>बहुत अधिक लिंक</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>निष्पादन योग्य फ़ाइल का प्रारूप गलत है</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>निष्पादन योग्य फ़ाइल उपयोग में है</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>तर्कों की सूची बहुत लंबी है</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>मेमोरी आवंटित नहीं की जा सकती</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>बहुत अधिक फ़ाइलें खुली हैं</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>सिस्टम में बहुत अधिक फ़ाइलें खुली हैं</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>फ़ाइल बहुत बड़ी है</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>मान निर्धारित डेटा प्रकार के लिए बहुत बड़ा है</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>ऐसा कोई डिवाइस या पता नहीं है</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>ऐसा कोई डिवाइस नहीं है</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>संसाधन अस्थायी रूप से उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>सिस्टम कॉल बाधित हुई</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>फ़ाइल हैंडल अब मान्य नहीं है</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>कनेक्शन का समय समाप्त हो गया</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>ट्रांसपोर्ट एंडपॉइंट जुड़ा नहीं है</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>केवल पढ़ने योग्य फ़ाइल सिस्टम</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>डिवाइस या संसाधन व्यस्त है</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>अमान्य तर्क</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>एक क्षतिग्रस्त साझा लाइब्रेरी तक पहुँच</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>कोई मीडिया नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>डिस्क कोटा पार हो गया</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>होस्ट बंद है</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>यह कार्रवाई समर्थित नहीं है</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>फ़ंक्शन लागू नहीं किया गया है</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>अमान्य फ़ाइल डिस्क्रिप्टर</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

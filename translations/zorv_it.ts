@@ -412,6 +412,149 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operazione non consentita</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>È una cartella</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Non è una cartella</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Troppi collegamenti</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Formato dell’eseguibile non valido</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>File eseguibile in uso</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Elenco degli argomenti troppo lungo</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossibile allocare memoria</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Troppi file aperti nel sistema</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Valore troppo grande per il tipo di dati definito</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Dispositivo o indirizzo inesistente</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Dispositivo inesistente</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Risorsa temporaneamente non disponibile</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Chiamata di sistema interrotta</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Riferimento al file non più valido</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Tempo di connessione scaduto</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>Il punto terminale del trasporto non è connesso</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>File system in sola lettura</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o risorsa occupati</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argomento non valido</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>Accesso a una libreria condivisa danneggiata</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>Nessun supporto trovato</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota del disco superata</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>L’host non è attivo</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Operazione non supportata</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>Funzione non implementata</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Descrittore di file non valido</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

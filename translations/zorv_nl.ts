@@ -413,6 +413,149 @@ mogelijk.
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is een map</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Is geen map</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Te veel niveaus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Geen ruimte meer op het apparaat</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Te veel koppelingen</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Ongeldige indeling van uitvoerbaar bestand</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Uitvoerbaar bestand is in gebruik</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Argumentenlijst is te lang</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Kan geen geheugen toewijzen</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Te veel geopende bestanden</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Te veel geopende bestanden in het systeem</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Bestand is te groot</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Waarde is te groot voor het vastgelegde gegevenstype</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Apparaat of adres bestaat niet</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Apparaat bestaat niet</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Bron is tijdelijk niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Systeemaanroep onderbroken</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Verouderde bestandsverwijzing</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Time-out bij verbinding</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>Transporteindpunt is niet verbonden</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Apparaat of bron is bezet</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ongeldig argument</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>Toegang tot een beschadigde gedeelde bibliotheek</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>Geen medium gevonden</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Schijfquotum overschreden</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Host is niet actief</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Bewerking wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>Functie is niet geïmplementeerd</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Ongeldige bestandsdescriptor</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

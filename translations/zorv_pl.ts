@@ -413,6 +413,149 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operacja niedozwolona</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Jest katalogiem</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Nie jest katalogiem</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Za dużo poziomów dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Brak wolnego miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Za dużo dowiązań</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Błędny format pliku wykonywalnego</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Plik wykonywalny jest w użyciu</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Lista argumentów jest za długa</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nie można przydzielić pamięci</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Za dużo otwartych plików</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Za dużo otwartych plików w systemie</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Wartość za duża dla określonego typu danych</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Nie ma takiego urządzenia ani adresu</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Nie ma takiego urządzenia</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Zasób chwilowo niedostępny</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Przerwane wywołanie systemowe</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Nieaktualny uchwyt pliku</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Przekroczony czas oczekiwania na połączenie</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>Punkt końcowy transportu nie jest połączony</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>System plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Urządzenie lub zasób jest zajęty</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Nieprawidłowy argument</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>Dostęp do uszkodzonej biblioteki współdzielonej</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>Nie znaleziono nośnika</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Przekroczony przydział dyskowy</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Host nie działa</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Operacja nie jest obsługiwana</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>Funkcja nie jest zaimplementowana</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Nieprawidłowy deskryptor pliku</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

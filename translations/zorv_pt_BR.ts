@@ -412,6 +412,149 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>É um diretório</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é um diretório</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de arquivo muito longo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Níveis demais de links simbólicos</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Links demais</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Formato de executável inválido</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Arquivo executável em uso</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Lista de argumentos muito longa</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Não foi possível alocar memória</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Arquivos abertos demais no sistema</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo muito grande</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Valor grande demais para o tipo de dado definido</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Dispositivo ou endereço inexistente</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Dispositivo inexistente</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Recurso temporariamente indisponível</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Chamada de sistema interrompida</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Identificador de arquivo obsoleto</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Tempo de conexão esgotado</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>O ponto final de transporte não está conectado</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo ou recurso ocupado</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumento inválido</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>Acesso a uma biblioteca compartilhada corrompida</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>Nenhuma mídia encontrada</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>O host está fora do ar</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Operação não suportada</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>Função não implementada</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Descritor de arquivo inválido</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

@@ -413,6 +413,149 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операция не разрешена</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Это не каталог</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось свободного места</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Слишком много ссылок</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Неверный формат исполняемого файла</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Исполняемый файл занят</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Слишком длинный список аргументов</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Не удаётся выделить память</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Слишком много открытых файлов в системе</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком большой</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Значение слишком велико для заданного типа данных</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Нет такого устройства или адреса</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Нет такого устройства</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ресурс временно недоступен</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Системный вызов прерван</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Устаревший дескриптор файла</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>Конечная точка передачи не подключена</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Устройство или ресурс занято</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Недопустимый аргумент</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>Обращение к повреждённой разделяемой библиотеке</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>Носитель не найден</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Узел не работает</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Операция не поддерживается</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>Функция не реализована</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Неверный дескриптор файла</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

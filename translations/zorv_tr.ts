@@ -412,6 +412,149 @@ edilir.
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Böyle bir dosya ya da dizin yok</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>İzin verilmedi</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>İşleme izin verilmedi</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Bir dizin</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Bir dizin değil</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dosya adı çok uzun</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Çok fazla sembolik bağlantı düzeyi</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Girdi/çıktı hatası</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aygıtta yer kalmadı</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Çok fazla bağlantı</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Çalıştırılabilir dosya biçimi hatalı</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Çalıştırılabilir dosya kullanımda</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Argüman listesi çok uzun</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Bellek ayrılamıyor</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Çok fazla açık dosya</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Sistemde çok fazla açık dosya</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Dosya çok büyük</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Değer, tanımlı veri türü için çok büyük</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Böyle bir aygıt ya da adres yok</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Böyle bir aygıt yok</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Kaynak geçici olarak kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Sistem çağrısı kesildi</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Dosya tanıtıcısı artık geçerli değil</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Bağlantı zaman aşımına uğradı</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>Aktarım uç noktası bağlı değil</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Salt okunur dosya sistemi</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Aygıt ya da kaynak meşgul</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Geçersiz argüman</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>Bozuk bir paylaşılan kitaplığa erişiliyor</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>Ortam bulunamadı</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk kotası aşıldı</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Ana makine çalışmıyor</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>İşlem desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>İşlev uygulanmamış</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Hatalı dosya tanımlayıcısı</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

@@ -413,6 +413,149 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Немає такого файла або каталогу</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ заборонено</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Дію не дозволено</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Це каталог</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Це не каталог</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Задовга назва файла</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Забагато рівнів символічних посилань</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Помилка введення-виведення</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На пристрої не лишилося вільного місця</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Забагато посилань</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Неправильний формат виконуваного файла</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Виконуваний файл зайнятий</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Задовгий список аргументів</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Не вдається виділити пам’ять</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Забагато відкритих файлів</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Забагато відкритих файлів у системі</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл завеликий</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Значення завелике для визначеного типу даних</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Немає такого пристрою або адреси</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Немає такого пристрою</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ресурс тимчасово недоступний</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Системний виклик перервано</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Застарілий дескриптор файла</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Час очікування з’єднання вичерпано</translation>
+    </message>
+    <message>
+        <source>Transport endpoint is not connected</source>
+        <translation>Кінцеву точку передавання не з’єднано</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файлова система лише для читання</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Пристрій або ресурс зайнятий</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Неприпустимий аргумент</translation>
+    </message>
+    <message>
+        <source>Accessing a corrupted shared library</source>
+        <translation>Звернення до пошкодженої спільної бібліотеки</translation>
+    </message>
+    <message>
+        <source>No medium found</source>
+        <translation>Носій не знайдено</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Перевищено дискову квоту</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Вузол не працює</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Дія не підтримується</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>Функцію не реалізовано</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Неправильний дескриптор файла</translation>
+    </message>
+</context>
+<context>
     <name>TextBox</name>
     <message>
         <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>

@@ -1,6 +1,7 @@
 #include "progressform.h"
 
 #include "backgroundread.h"
+#include "bidi.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -30,8 +31,8 @@ void ProgressForm::follow(BackgroundRead *read) {
         connect(read, &BackgroundRead::stopped, this, &ProgressForm::Hide);
     }
     const QString name = QFileInfo(read->path()).fileName();
-    Label1->setText(Label1->fontMetrics().elidedText(tr("Reading %1").arg(name), Qt::ElideMiddle,
-                                                     Label1->width()));
+    Label1->setText(Label1->fontMetrics().elidedText(tr("Reading %1").arg(isolated(name)),
+                                                     Qt::ElideMiddle, Label1->width()));
     Label1->setToolTip(read->path());
     Label2->setText(tr("%1 bytes read").arg(QLocale().toString(read->bytesRead())));
     if (!isVisible())

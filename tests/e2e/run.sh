@@ -30,6 +30,11 @@ check_window() { # what window left top width height fixed|sizable taskbar|notas
     motif=$(xprop -id "$win" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
     state=$(xprop -id "$win" _NET_WM_STATE)
     check "$what: carries the program's icon" bash -c "xprop -id $win _NET_WM_ICON | grep -q 'Icon (48 x 48)'"
+    # The desktop matches the windows to the desktop entry by this class.
+    local class
+    class=$(sed -n 's/^StartupWMClass=//p' "$SOURCE/data/org.zorvelle.Zorvelle.desktop")
+    check "$what: of the class the desktop entry names (\"$class\")" \
+        bash -c "xprop -id $win WM_CLASS | grep -qF ', \"$class\"'"
     if [ "$border" = fixed ]; then
         check "$what: fixed size" test "$min" = "$width by $height" -a "$max" = "$width by $height"
         # Motif functions: bit 0 all, 8 minimize, 16 maximize, 32 close.

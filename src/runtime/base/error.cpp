@@ -1,6 +1,7 @@
 #include "error.h"
 
 #include "bidi.h"
+#include "reasons.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -13,12 +14,20 @@
 namespace {
 // The C library's messages in the program's language; null: the process's own locale.
 locale_t reasonLocale = nullptr;
+// Whether the C library gives its reasons in that language; if not, ours are used (reasons.h).
+bool libraryReasonsFit = true;
 QLocale quoteLocale(QLocale::English);
 
 // A locale for the C library's messages and their characters (LC_CTYPE too, or they would come
 // back as ASCII with question marks), or null when the system has none of that name.
 locale_t messagesLocale(const QByteArray &name) {
     return newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, name.constData(), nullptr);
+}
+
+QString libraryReason(int errnoValue) {
+    if (reasonLocale)
+        return QString::fromUtf8(strerror_l(errnoValue, reasonLocale));
+    return QString::fromLocal8Bit(std::strerror(errnoValue));
 }
 
 // The language of the process's message locale (LC_MESSAGES after setlocale), as Qt names it.
@@ -39,6 +48,7 @@ void setMessageLanguage(const QString &language) {
     if (reasonLocale)
         freelocale(reasonLocale);
     reasonLocale = nullptr;
+    libraryReasonsFit = true;
     if (language.isEmpty()) {
         // English texts, English reasons: the C locale ignores LANGUAGE and LC_MESSAGES.
         quoteLocale = QLocale(QLocale::English);
@@ -46,17 +56,23 @@ void setMessageLanguage(const QString &language) {
         return;
     }
     quoteLocale = QLocale(language);
-    if (processMessagesLanguage() == quoteLocale.language())
-        return; // the process's own locale already speaks it
-    reasonLocale = messagesLocale(quoteLocale.name().toLatin1() + ".UTF-8");
-    // FIXME: without that locale on the system the reasons follow LC_MESSAGES, which may be
-    // another language than the program's texts.
+    // The process's own locale may speak it already; otherwise a locale of that language, if
+    // the system has one.
+    const bool processSpeaksIt = processMessagesLanguage() == quoteLocale.language();
+    if (!processSpeaksIt)
+        reasonLocale = messagesLocale(quoteLocale.name().toLatin1() + ".UTF-8");
+    // Without such a locale the C library's reasons would come in the process's language, and
+    // without its catalogue for the language in English.
+    libraryReasonsFit = (processSpeaksIt || reasonLocale) &&
+                        libraryReason(ENOENT) != QLatin1String(reasonSourceText(ENOENT));
 }
 
 QString systemReason(int errnoValue) {
-    if (reasonLocale)
-        return QString::fromUtf8(strerror_l(errnoValue, reasonLocale));
-    return QString::fromLocal8Bit(std::strerror(errnoValue));
+    if (!libraryReasonsFit) {
+        if (const char *source = reasonSourceText(errnoValue))
+            return QCoreApplication::translate("SystemReason", source);
+    }
+    return libraryReason(errnoValue);
 }
 
 QString quoted(const QString &text) {

@@ -18,7 +18,8 @@ class RuntimeError : public std::exception {
 };
 
 // The system's text for an errno value, e.g. "No such file or directory", in the language of
-// the program's own messages (setMessageLanguage), so that a message reads as one language.
+// the program's own messages (setMessageLanguage), so that a message reads as one language: the
+// C library's where it speaks that language, ours where it does not (reasons.h).
 QString systemReason(int errnoValue);
 
 // "path" in quotes for messages, so that an empty or blank path is still visible; the quotation

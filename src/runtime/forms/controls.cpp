@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "bidi.h"
+
 #include "bitmapcheck.h"
 #include "captionlayout.h"
 #include "error.h"
@@ -15,6 +17,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -110,9 +113,63 @@ void CommandButton::keyPressEvent(QKeyEvent *event) {
     QPushButton::keyPressEvent(event);
 }
 
+namespace {
+bool hasBidiControl(const QString &text) {
+    return std::any_of(text.cbegin(), text.cend(), isExplicitBidiControl);
+}
+} // namespace
+
 TextField::TextField(QWidget *parent) : QLineEdit(parent) {
     // Paths and command lines may be long; the default cap of 32767 characters would cut them.
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, &TextField::takeEdit);
+}
+
+void TextField::setText(const QString &text) {
+    m_text = text;
+    remember(text);
+    QLineEdit::setText(withVisibleBidiControls(text));
+}
+
+void TextField::remember(const QString &text) {
+    if (!hasBidiControl(text))
+        return;
+    const QString shown = withVisibleBidiControls(text);
+    std::erase_if(m_withControls, [&](const auto &known) { return known.first == shown; });
+    m_withControls.emplace_back(shown, text);
+    if (m_withControls.size() > 20)
+        m_withControls.removeFirst();
+}
+
+void TextField::takeEdit() {
+    const QString shown = QLineEdit::text();
+    if (shown == withVisibleBidiControls(m_text))
+        return; // as setText() showed it
+    const auto known = std::find_if(m_withControls.cbegin(), m_withControls.cend(),
+                                    [&](const auto &pair) { return pair.first == shown; });
+    if (known != m_withControls.cend()) {
+        m_text = known->second; // undone or redone to a text with controls
+    } else {
+        // One edit: what lies before and after it is still the exact text's, place for place.
+        const QString before = withVisibleBidiControls(m_text);
+        const qsizetype most = std::min(before.size(), shown.size());
+        qsizetype head = 0;
+        while (head < most && before[head] == shown[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < most - head &&
+               before[before.size() - 1 - tail] == shown[shown.size() - 1 - tail])
+            ++tail;
+        m_text =
+            m_text.left(head) + shown.mid(head, shown.size() - head - tail) + m_text.right(tail);
+    }
+    remember(m_text);
+    if (hasBidiControl(shown)) {
+        // A control typed or pasted: kept in the text, shown as a box as any other.
+        const int cursor = cursorPosition();
+        QLineEdit::setText(withVisibleBidiControls(m_text));
+        setCursorPosition(cursor);
+    }
 }
 
 PictureBox::PictureBox(QWidget *parent) : QLabel(parent) {

@@ -48,11 +48,26 @@ class Frame : public QGroupBox {
     bool m_fitting = false;
 };
 
-// The single-line text field.
+// The single-line text field. Its text (a path, a command line) is kept exactly as set or typed,
+// but shown with each explicit bidi control as a box (bidi.h), so that a name with an override
+// in it cannot pass for another. The line edit itself holds the shown form, so that the cursor,
+// the selection and the mouse agree with what is drawn; each edit of it is taken back into the
+// exact text. Copying from the field copies the shown form.
 class TextField : public QLineEdit {
     Q_OBJECT
   public:
     explicit TextField(QWidget *parent);
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+  private:
+    void takeEdit();
+    void remember(const QString &text);
+
+    QString m_text;
+    // The last few exact texts with controls, by their shown form: undo and redo bring back a
+    // shown form, whose boxes are the controls these had.
+    QList<std::pair<QString, QString>> m_withControls;
 };
 
 using Label = QLabel;
