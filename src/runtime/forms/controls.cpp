@@ -135,7 +135,7 @@ void TextField::remember(const QString &text) {
     if (!hasBidiControl(text))
         return;
     const QString shown = withVisibleBidiControls(text);
-    std::erase_if(m_withControls, [&](const auto &known) { return known.first == shown; });
+    m_withControls.removeIf([&](const auto &known) { return known.first == shown; });
     m_withControls.emplace_back(shown, text);
     if (m_withControls.size() > 20)
         m_withControls.removeFirst();
