@@ -311,7 +311,9 @@ class TestLaunch : public QObject {
             Shell(commandLine);
             QFAIL("no error was raised");
         } catch (const RuntimeError &e) {
-            QVERIFY2(e.message().contains(u'\u201C' + commandLine + u'\u201D'),
+            // The line as typed, isolated within its quotes.
+            QVERIFY2(e.message().contains(QString::fromUtf16(u"\u201C\u2068") + commandLine +
+                                          QString::fromUtf16(u"\u2069\u201D")),
                      qPrintable(e.message()));
             QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
         }
