@@ -353,7 +353,8 @@ class TestReadErrors : public QObject {
         QVERIFY(firedWhileHanging);
         QTRY_VERIFY(progressShown());
         ProgressForm &progress = form<ProgressForm>();
-        QVERIFY2(progress.Label1->text().contains(QStringLiteral("big.txt")),
+        // The name isolated, so that it reads as written in a sentence of either direction.
+        QVERIFY2(progress.Label1->text().contains(QString::fromUtf16(u"\u2068big.txt\u2069")),
                  qPrintable(progress.Label1->text()));
         QVERIFY2(progress.Label2->text().contains(QStringLiteral("bytes read")),
                  qPrintable(progress.Label2->text()));
