@@ -557,6 +557,22 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>Bad file descriptor</source>
         <translation>واصف ملف غير صالح</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>بنية نظام الملفات تحتاج إلى إصلاح</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>رسالة غير صالحة</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>خطأ في الإدخال/الإخراج البعيد</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>محرف متعدد البايتات أو عريض غير صالح أو غير مكتمل</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

@@ -554,6 +554,22 @@ ebenfalls möglich.
         <source>Bad file descriptor</source>
         <translation>Ungültiger Dateideskriptor</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>Die Struktur des Dateisystems muss bereinigt werden</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Ungültige Nachricht</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Ein-/Ausgabefehler auf der Gegenseite</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Ungültiges oder unvollständiges Mehrbyte- oder breites Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

@@ -553,6 +553,22 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>Bad file descriptor</source>
         <translation>Descriptor de archivo incorrecto</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>La estructura del sistema de archivos necesita una reparación</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Mensaje incorrecto</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Error de entrada/salida remota</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Carácter multibyte o ancho no válido o incompleto</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

@@ -554,6 +554,22 @@ acceptées.
         <source>Bad file descriptor</source>
         <translation>Descripteur de fichier incorrect</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>La structure du système de fichiers doit être réparée</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Message incorrect</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Erreur d’entrée/sortie distante</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Caractère multioctet ou large invalide ou incomplet</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

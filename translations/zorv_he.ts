@@ -553,6 +553,22 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>Bad file descriptor</source>
         <translation>מתאר קובץ שגוי</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>מבנה מערכת הקבצים דורש תיקון</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>הודעה שגויה</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>שגיאת קלט/פלט מרוחקת</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>תו מרובה בתים או תו רחב שגוי או חלקי</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

@@ -553,6 +553,22 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>Bad file descriptor</source>
         <translation>अमान्य फ़ाइल डिस्क्रिप्टर</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>फ़ाइल सिस्टम की संरचना को सुधारने की आवश्यकता है</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>अमान्य संदेश</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>दूरस्थ इनपुट/आउटपुट त्रुटि</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>अमान्य या अधूरा मल्टीबाइट या वाइड वर्ण</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

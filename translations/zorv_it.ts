@@ -553,6 +553,22 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>Bad file descriptor</source>
         <translation>Descrittore di file non valido</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>La struttura del file system deve essere riparata</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Messaggio non valido</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Errore di input/output remoto</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Carattere multibyte o esteso non valido o incompleto</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

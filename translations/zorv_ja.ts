@@ -552,6 +552,22 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>Bad file descriptor</source>
         <translation>ファイル記述子が無効です</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>ファイルシステムの構造を修復する必要があります</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>不正なメッセージです</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>リモートの入出力エラーです</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>無効または不完全なマルチバイト文字またはワイド文字です</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

@@ -552,6 +552,22 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>Bad file descriptor</source>
         <translation>잘못된 파일 기술자입니다</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>파일 시스템 구조를 복구해야 합니다</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>잘못된 메시지입니다</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>원격 입출력 오류입니다</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>잘못되었거나 불완전한 멀티바이트 또는 와이드 문자입니다</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

@@ -554,6 +554,22 @@ mogelijk.
         <source>Bad file descriptor</source>
         <translation>Ongeldige bestandsdescriptor</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>Structuur van het bestandssysteem moet worden hersteld</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Ongeldig bericht</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Invoer-/uitvoerfout op afstand</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Ongeldig of onvolledig multibyte- of breed teken</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

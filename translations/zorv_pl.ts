@@ -554,6 +554,22 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>Bad file descriptor</source>
         <translation>Nieprawidłowy deskryptor pliku</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>Struktura systemu plików wymaga naprawy</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Nieprawidłowy komunikat</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Zdalny błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Nieprawidłowy lub niepełny znak wielobajtowy lub szeroki</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

@@ -553,6 +553,22 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>Bad file descriptor</source>
         <translation>Descritor de arquivo inválido</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>A estrutura do sistema de arquivos precisa de reparo</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Mensagem inválida</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Erro de entrada/saída remota</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Caractere multibyte ou largo inválido ou incompleto</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

@@ -554,6 +554,22 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>Bad file descriptor</source>
         <translation>Неверный дескриптор файла</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>Структура файловой системы требует исправления</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Неверное сообщение</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Ошибка удалённого ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Недопустимый или неполный многобайтовый или широкий символ</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

@@ -553,6 +553,22 @@ edilir.
         <source>Bad file descriptor</source>
         <translation>Hatalı dosya tanımlayıcısı</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>Dosya sistemi yapısının onarılması gerekiyor</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Hatalı ileti</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Uzak girdi/çıktı hatası</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Geçersiz ya da eksik çok baytlı veya geniş karakter</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

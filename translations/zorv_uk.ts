@@ -554,6 +554,22 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <source>Bad file descriptor</source>
         <translation>Неправильний дескриптор файла</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>Структура файлової системи потребує виправлення</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>Неправильне повідомлення</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>Помилка віддаленого введення-виведення</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Неприпустимий або неповний багатобайтовий чи широкий символ</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

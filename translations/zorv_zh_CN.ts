@@ -552,6 +552,22 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>Bad file descriptor</source>
         <translation>错误的文件描述符</translation>
     </message>
+    <message>
+        <source>Structure needs cleaning</source>
+        <translation>文件系统结构需要修复</translation>
+    </message>
+    <message>
+        <source>Bad message</source>
+        <translation>错误的消息</translation>
+    </message>
+    <message>
+        <source>Remote I/O error</source>
+        <translation>远程输入/输出错误</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>无效或不完整的多字节字符或宽字符</translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>

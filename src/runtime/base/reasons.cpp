@@ -47,6 +47,13 @@ constexpr Reason reasons[] = {
     {EOPNOTSUPP, QT_TRANSLATE_NOOP("SystemReason", "Operation not supported")},
     {ENOSYS, QT_TRANSLATE_NOOP("SystemReason", "Function not implemented")},
     {EBADF, QT_TRANSLATE_NOOP("SystemReason", "Bad file descriptor")},
+    // A damaged disk or file system, a network volume whose server fails, a name its file
+    // system cannot take.
+    {EUCLEAN, QT_TRANSLATE_NOOP("SystemReason", "Structure needs cleaning")},
+    {EBADMSG, QT_TRANSLATE_NOOP("SystemReason", "Bad message")},
+    {EREMOTEIO, QT_TRANSLATE_NOOP("SystemReason", "Remote I/O error")},
+    {EILSEQ,
+     QT_TRANSLATE_NOOP("SystemReason", "Invalid or incomplete multibyte or wide character")},
 };
 } // namespace
 
