@@ -5,6 +5,9 @@
 #include "offthread.h"
 #include "report.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 Form4::Form4()
     // The product's short name and version are the same in every language: not translated.
     : Form({.caption = QStringLiteral("ZORV 2.1"),
@@ -26,34 +29,28 @@ QPixmap Form4::builtInPicture() {
     return QPixmap(QStringLiteral(":/zorv/splash-builtin.bmp"));
 }
 
-namespace {
-struct PictureRead {
-    QImage image;
-    QString error;
-};
-} // namespace
-
 // The picture lies in the current directory, which may be on a volume that hangs: it is read off
 // the window's thread, and the splash shows its own picture meanwhile. A missing picture is
 // reported, and the splash keeps its own picture: start-up goes on.
 void Form4::Form_Load() {
     m_loadingPicture = true;
-    runOffThread<PictureRead>(
+    const QString name = QStringLiteral("zorv.bmp");
+    runOffThread<QImage>(
         this,
-        [folders = dataFolders()] {
-            try {
-                return PictureRead{ReadPicture(findDataFile(QStringLiteral("zorv.bmp"), folders)),
-                                   {}};
-            } catch (const RuntimeError &error) {
-                return PictureRead{{}, error.message()};
-            }
-        },
-        [this](const PictureRead &read) {
+        {.path = QDir::current().absoluteFilePath(name),
+         .kind = QStringLiteral("picture"),
+         .shared = true,
+         .description =
+             QCoreApplication::translate("OffThread", "Reading the picture %1").arg(quoted(name))},
+        [name, folders = dataFolders()] { return ReadPicture(findDataFile(name, folders)); },
+        [this](const QImage &image) {
             m_loadingPicture = false;
-            if (!read.error.isEmpty())
-                reportError(this, read.error);
-            else if (!m_pictureDropped)
-                Picture1->setPicture(QPixmap::fromImage(read.image));
+            if (!m_pictureDropped)
+                Picture1->setPicture(QPixmap::fromImage(image));
+        },
+        [this](const QString &message) {
+            m_loadingPicture = false;
+            reportError(this, message);
         });
 }
 

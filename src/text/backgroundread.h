@@ -1,38 +1,47 @@
 #pragma once
 
+#include "offthread.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-// "View Text File"'s reading: LoadTextFile on a thread of its own, so that the windows answer
-// events while a slow or hung file system keeps the read waiting. One read is current: starting
-// another supersedes it and cancelling drops it, and the result of a read that is no longer
-// current is dropped when it comes (each result carries the number of the request it answers).
-// A read the system keeps blocked cannot be taken back from the kernel: its thread ends when
-// the read returns, and its result is dropped then.
+class ReadProgress;
+
+// What a read of a text file produces.
+using ReadText = QString;
+
+// "View Text File"'s reading: LoadTextFile off the window's thread (offthread.h), so that the
+// windows answer events while a slow or hung file system keeps the read waiting. One read is
+// current: starting another supersedes it and cancelling drops it, and the answer of a read that
+// is no longer current is dropped when it comes. A read the system keeps blocked cannot be taken
+// back from the kernel: its thread ends when the read returns, and its answer is dropped then.
 class BackgroundRead : public QObject {
     Q_OBJECT
   public:
     explicit BackgroundRead(QObject *parent = nullptr);
     ~BackgroundRead() override;
 
+    // Reads the file at `path`; the same file asked again while its read hangs waits for that
+    // read's answer.
     void start(const QString &path);
-    // The same with the reading given: `read` runs on the reading thread, and what it raises is
-    // the read's error.
-    void start(const QString &path, std::function<QString()> read);
+    // The same with the reading given: `read` runs off the window's thread, and what it raises
+    // is the read's error.
+    void start(const QString &path, std::function<ReadText()> read);
     void cancel();
-    bool isReading() const { return m_current != nullptr; }
+    bool isReading() const { return m_line.isWaiting(); }
 
     // Of the current read, or of the one that `finished` announced.
     QString path() const { return m_path; }
     qint64 bytesRead() const;
     // The text of the read that `finished` announced; raises its RuntimeError when it failed.
-    QString takeText();
+    ReadText takeText();
 
-    // Threads still reading, current or dropped; tests wait for them to end.
+    // Reads still going on, current or dropped; tests wait for them to end.
     static int threadsForTesting();
 
   signals:
@@ -40,20 +49,15 @@ class BackgroundRead : public QObject {
     void slow();     // the current read has gone on for half a second; again every tick
     void stopped();  // the current read has ended, been cancelled or been superseded
 
-  private slots:
-    void takeEnded();
-
   private:
-    struct Request;
-    struct Link;
-    void arrived(const std::shared_ptr<Request> &request);
+    void begin(const QString &path, bool shared, std::function<ReadText()> read);
+    void arrived(std::optional<ReadText> text, const QString &error);
     void tick();
-    void drop();
 
-    std::shared_ptr<Link> m_link;
-    std::shared_ptr<Request> m_current;
-    std::shared_ptr<Request> m_done; // the one `finished` announced, until taken
-    int m_lastNumber = 0;
+    OffThreadLine m_line{this};
+    std::shared_ptr<ReadProgress> m_progress; // of the current read
+    std::optional<ReadText> m_text;           // of the read `finished` announced, until taken
+    std::optional<QString> m_error;
     QString m_path;
     double m_startedAt = 0;
     QTimer m_ticks;

@@ -2,14 +2,19 @@
 
 #include "error.h"
 #include "filenames.h"
-#include "offthread.h"
-
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
 // The sources alive, by path; only the window's thread touches it.
 QHash<QString, QWeakPointer<DirectorySource>> &sources() {
     static QHash<QString, QWeakPointer<DirectorySource>> all;
+    return all;
+}
+
+// The sources waiting for their watch or a reading, kept until it answers.
+QHash<const DirectorySource *, QSharedPointer<DirectorySource>> &asking() {
+    static QHash<const DirectorySource *, QSharedPointer<DirectorySource>> all;
     return all;
 }
 } // namespace
@@ -34,6 +39,7 @@ QSharedPointer<DirectorySource> DirectorySource::follow(const QString &path) {
     // Deleted later: the last holder may let go while the source is still telling its news.
     QSharedPointer<DirectorySource> source(new DirectorySource(path), &QObject::deleteLater);
     sources().insert(path, source);
+    asking().insert(source.get(), source); // until the watch is in place and the first reading in
     return source;
 }
 
@@ -47,6 +53,14 @@ DirectorySource::DirectorySource(const QString &path) : m_path(path) {
     connect(&m_watch, &DirectoryWatch::refused, this, [this](const QString &directory) {
         m_refused = directory;
         emit refused(directory);
+    });
+    // The watch could not be looked at (no thread, no memory): said as a reading that failed.
+    connect(&m_watch, &DirectoryWatch::failed, this, [this](const QString &message) {
+        if (m_reading)
+            return; // the reading under way answers
+        DirectoryRead result;
+        result.error = message;
+        finish(std::move(result));
     });
     // First the watch, then the reading: what changes after the reading began is then told.
     connect(&m_watch, &DirectoryWatch::ready, this, &DirectorySource::start);
@@ -62,20 +76,39 @@ DirectorySource::~DirectorySource() {
 void DirectorySource::start() {
     m_reading = true;
     m_readAgain = false;
-    const quint64 number = ++m_started;
-    runOffThread<DirectoryRead>(
-        this,
-        [path = m_path, number] {
-            DirectoryRead result = readDirectoryOnce(path);
-            result.number = number;
-            return result;
-        },
-        [this](DirectoryRead result) { finish(std::move(result)); });
+    keepWhileAsking(true);
+    // A newer reading voids an older one's answer, which may be older than what it will find.
+    m_line.run<DirectoryRead>(
+        {.path = m_path,
+         .kind = QStringLiteral("directory"),
+         .shared = true,
+         .description = QCoreApplication::translate("OffThread", "Reading the directory %1")
+                            .arg(quoted(m_path))},
+        [path = m_path] { return readDirectoryOnce(path); },
+        [this](const DirectoryRead &result) { finish(result); },
+        [this](const QString &message) {
+            DirectoryRead result;
+            result.error = message;
+            finish(std::move(result));
+        });
+}
+
+void DirectorySource::keepWhileAsking(bool ask) {
+    if (!ask) {
+        // Let go later: this may be the last hold, and the source is still telling its news.
+        QSharedPointer<DirectorySource> kept = asking().take(this);
+        Q_UNUSED(kept);
+        return;
+    }
+    if (asking().contains(this))
+        return;
+    if (QSharedPointer<DirectorySource> shared = sources().value(m_path).toStrongRef();
+        shared.get() == this)
+        asking().insert(this, shared);
 }
 
 void DirectorySource::finish(DirectoryRead result) {
-    if (result.number != m_started)
-        return; // a newer reading is under way; this one may be older than what it will find
+    keepWhileAsking(false);
     m_reading = false;
     m_latest = result;
     emit read(result);

@@ -2,6 +2,7 @@
 
 #include "dirwatch.h"
 #include "filesystem.h"
+#include "offthread.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -10,7 +11,6 @@
 
 // What one reading of a directory found.
 struct DirectoryRead {
-    quint64 number = 0; // which reading of its source this is, counting from 1
     DirectoryEntries entries;
     QString error;     // why it could not be read whole; empty when it was
     bool gone = false; // the path leads to no directory any more
@@ -20,7 +20,10 @@ struct DirectoryRead {
 // One directory's entries, read off the window's thread, and read again whenever the kernel says
 // that it changed. The lists that show the same directory share one: it is watched once and read
 // once per change, however many lists show it. The watch is set before the first reading, so
-// that nothing made meanwhile is missed; both happen off the window's thread.
+// that nothing made meanwhile is missed; both happen off the window's thread. A source whose
+// watch or reading has not answered yet stays while that lasts, even with nobody holding it:
+// asking for the same directory again then waits for the same answer instead of asking anew,
+// so that a volume that does not answer costs one thread however often it is opened.
 class DirectorySource : public QObject {
     Q_OBJECT
   public:
@@ -43,10 +46,11 @@ class DirectorySource : public QObject {
     explicit DirectorySource(const QString &path);
     void start();
     void finish(DirectoryRead result);
+    void keepWhileAsking(bool asking);
 
     QString m_path;
     DirectoryWatch m_watch{this};
-    quint64 m_started = 0; // the number of the latest reading started
+    OffThreadLine m_line{this};
     bool m_reading = false;
     bool m_readAgain = false; // a change came while reading: that reading may have missed it
     std::optional<DirectoryRead> m_latest;

@@ -1,8 +1,10 @@
 #include "dirwatch.h"
 
+#include "error.h"
 #include "filenames.h"
 #include "offthread.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <QSocketNotifier>
@@ -134,8 +136,7 @@ void DirectoryWatch::watch(const QString &directory, bool andParent) {
     m_wanted.clear();
     for (const QString &path : wanted)
         m_wanted.append({path});
-    ++m_generation; // a settling under way answers for the paths wanted before
-    m_ready = false;
+    m_ready = false; // a settling under way answers for the paths wanted before
     m_poll.stop();
     // A change noticed for the old directory says nothing about the new one, but it is left to
     // be told: the caller reads the new directory after this, and one more read is harmless.
@@ -154,19 +155,36 @@ void DirectoryWatch::settle() {
         QList<Watched> refused = m_wanted;
         for (Watched &w : refused)
             w.refused = true;
-        settled(m_generation, refused);
+        settled(refused);
         return;
     }
+    const QString first = m_wanted.isEmpty() ? QString() : m_wanted.first().path;
     runOffThread<QList<Watched>>(
         this,
+        {.path = first,
+         .description =
+             QCoreApplication::translate("OffThread", "Following the directory %1 for changes")
+                 .arg(quoted(first))},
         [kernel = m_kernel, wanted = m_wanted, unwanted = std::exchange(m_unwanted, {}),
          dead = std::exchange(m_dead, {})] { return lookUp(kernel->fd, wanted, unwanted, dead); },
-        [this, generation = m_generation](QList<Watched> result) { settled(generation, result); });
+        [this](const QList<Watched> &result) { settled(result); },
+        [this](const QString &message) {
+            m_settling = false;
+            emit failed(message);
+        });
 }
 
-void DirectoryWatch::settled(quint64 generation, const QList<Watched> &result) {
+void DirectoryWatch::settled(const QList<Watched> &result) {
     m_settling = false;
-    if (generation != m_generation) {
+    const auto samePaths = [&] {
+        if (result.size() != m_wanted.size())
+            return false;
+        for (qsizetype i = 0; i < result.size(); ++i)
+            if (result[i].path != m_wanted[i].path)
+                return false;
+        return true;
+    };
+    if (!samePaths()) {
         // Watched for paths no longer wanted: dropped by the next settling, which is due.
         for (const Watched &w : result)
             if (w.descriptor >= 0)

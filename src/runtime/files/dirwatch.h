@@ -51,11 +51,12 @@ class DirectoryWatch : public QObject {
     void ready();
     void changed();
     void refused(const QString &directory);
+    void failed(const QString &message); // the watches could not be looked at (no thread, say)
 
   private:
     struct Kernel;
     void settle();
-    void settled(quint64 generation, const QList<Watched> &result);
+    void settled(const QList<Watched> &result);
     void notice();
 
     std::shared_ptr<Kernel> m_kernel;
@@ -63,9 +64,8 @@ class DirectoryWatch : public QObject {
     QTimer m_gather;
     QTimer m_poll;
     QList<Watched> m_wanted;
-    QSet<int> m_unwanted;     // watches to drop at the next settling
-    QSet<int> m_dead;         // watches the kernel dropped since the last settling began
-    quint64 m_generation = 0; // counts the changes of the paths wanted
+    QSet<int> m_unwanted; // watches to drop at the next settling
+    QSet<int> m_dead;     // watches the kernel dropped since the last settling began
     bool m_settling = false;
     bool m_settleAgain = false;
     bool m_changePending = false; // changed() is due once the settling under way ends

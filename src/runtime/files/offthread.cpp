@@ -1,97 +1,540 @@
 #include "offthread.h"
 
-#include <QMetaObject>
+#include "error.h"
+#include "filesystem.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <list>
+#include <map>
+#include <mutex>
+#include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
-// Threads of our own rather than QThreadPool's: the handing over of work is then made with
-// locks the thread checker sees.
-class Pool {
+using Clock = std::chrono::steady_clock;
+using offThreadDetail::Answer;
+
+// How often the window's thread looks for work that has gone on too long.
+constexpr int lookMilliseconds = 200;
+
+std::function<void(const QString &)> &notice() {
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+} // namespace
+
+namespace offThreadDetail {
+struct Task;
+
+struct Ask {
+    QPointer<QObject> receiver;
+    bool hasReceiver = false;
+    std::function<void(const Answer &)> done;
+    std::function<void(const QString &)> failed;
+    std::shared_ptr<Task> task; // until answered or withdrawn
+};
+
+struct Task {
+    OffThreadWork what;
+    QString key; // kind and path, for shared work
+    std::function<Answer()> work;
+    quint64 order = 0;
+    // The window's thread only.
+    std::vector<std::shared_ptr<Ask>> asks;
+    bool stopAsked = false;
+    // Guarded by the scheduler's mutex.
+    enum class State { Unsorted, Queued, Running, Ended } state = State::Unsorted;
+    QString volume;     // the device, "major:minor"
+    QString mountPoint; // where it is mounted, for the user
+    Clock::time_point startedAt;
+    bool held = false;
+    bool handedOver = false; // its answer, or its failure, is on its way to the window's thread
+    Answer answer;
+    std::optional<QString> error;
+};
+} // namespace offThreadDetail
+
+namespace {
+using offThreadDetail::Ask;
+using offThreadDetail::Task;
+
+struct MountPoint {
+    QString path;
+    QString device;
+};
+
+// The mount table, read again when older than a second: a volume mounted since is then known
+// soon enough, and the table is not read for every piece of work.
+class MountTable {
   public:
-    void start(std::function<void()> work) {
+    MountPoint volumeOf(const QString &path) {
         const std::lock_guard lock(m_mutex);
-        m_queue.push_back(std::move(work));
-        // Every piece of work waiting gets a thread of its own while there are fewer than the
-        // most: one that hangs must not keep the next waiting.
-        if (static_cast<int>(m_queue.size()) > m_idle && m_threads < maxThreads) {
-            try {
-                std::thread([this] { serve(); }).detach();
-                ++m_threads;
-            } catch (const std::system_error &) {
-                // FIXME: no thread to be had; the work waits for one that is already running,
-                // and waits for good if there is none.
+        if (m_mounts.isEmpty() || Clock::now() - m_readAt > std::chrono::seconds(1)) {
+            QFile file(QStringLiteral("/proc/self/mountinfo"));
+            if (file.open(QIODevice::ReadOnly)) {
+                m_mounts.clear();
+                for (const Mount &mount : parseMountInfo(file.readAll()))
+                    m_mounts.append({mount.mountPoint, mount.device});
+            }
+            m_readAt = Clock::now();
+        }
+        MountPoint best{QStringLiteral("/"), QStringLiteral("/")};
+        qsizetype length = -1;
+        for (const MountPoint &m : std::as_const(m_mounts)) {
+            const bool holds = m.path == u'/' || path == m.path || path.startsWith(m.path + u'/');
+            // The last of equal mount points is the one on top.
+            if (holds && m.path.size() >= length) {
+                best = m;
+                length = m.path.size();
             }
         }
-        m_wake.notify_one();
+        return best;
     }
 
   private:
-    static constexpr int maxThreads = 16;
+    std::mutex m_mutex;
+    QList<MountPoint> m_mounts;
+    Clock::time_point m_readAt;
+};
+
+struct Volume {
+    std::deque<std::shared_ptr<Task>> waiting;
+    int running = 0;
+    bool told = false;
+};
+
+class Scheduler;
+
+// Lives on the window's thread for the program's run: answers are handed to it, and it looks at
+// the running work every moment.
+class PostOffice : public QObject {
+  public:
+    explicit PostOffice(Scheduler *scheduler) : m_scheduler(scheduler) {
+        m_look.setInterval(lookMilliseconds);
+        connect(&m_look, &QTimer::timeout, this, &PostOffice::look);
+    }
+    void deliver(const std::shared_ptr<Task> &task);
+    void look();
+    void startLooking() {
+        if (!m_look.isActive())
+            m_look.start();
+    }
+
+  private:
+    Scheduler *m_scheduler;
+    QTimer m_look;
+};
+
+class Scheduler {
+  public:
+    static Scheduler &instance() {
+        // Never destroyed: a thread held in the kernel may still come back to it at the end.
+        static Scheduler *const scheduler = new Scheduler;
+        return *scheduler;
+    }
+
+    std::shared_ptr<Ask> submit(QObject *receiver, OffThreadWork what, std::function<Answer()> work,
+                                std::function<void(const Answer &)> done,
+                                std::function<void(const QString &)> failed) {
+        auto ask = std::make_shared<Ask>();
+        ask->receiver = receiver;
+        ask->hasReceiver = receiver != nullptr;
+        ask->done = std::move(done);
+        ask->failed = std::move(failed);
+        const QString key = what.kind + u'\n' + what.path + u'\n' + what.detail;
+        if (what.shared) {
+            if (std::shared_ptr<Task> task = m_shared.value(key).lock(); task && !task->stopAsked) {
+                ask->task = task;
+                task->asks.push_back(ask);
+                return ask;
+            }
+        }
+        auto task = std::make_shared<Task>();
+        task->what = std::move(what);
+        task->key = key;
+        task->work = std::move(work);
+        task->order = ++m_orders;
+        task->asks.push_back(ask);
+        ask->task = task;
+        if (task->what.shared)
+            m_shared.insert(key, task);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_unsorted.push_back(task);
+            ++m_counts[task->what.kind];
+            provideThreads();
+        }
+        m_office->startLooking();
+        return ask;
+    }
+
+    void withdraw(const std::shared_ptr<Ask> &ask) {
+        const std::shared_ptr<Task> task = std::exchange(ask->task, nullptr);
+        ask->done = nullptr;
+        ask->failed = nullptr;
+        if (!task)
+            return;
+        std::erase(task->asks, ask);
+        if (!task->asks.empty() || std::exchange(task->stopAsked, true))
+            return;
+        if (m_shared.value(task->key).lock() == task)
+            m_shared.remove(task->key);
+        bool running = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (task->state == Task::State::Unsorted) {
+                std::erase(m_unsorted, task);
+                ended(*task);
+            } else if (task->state == Task::State::Queued) {
+                std::erase(m_volumes[task->volume].waiting, task);
+                ended(*task);
+            } else {
+                running = task->state == Task::State::Running;
+            }
+        }
+        if (running && task->what.stop)
+            task->what.stop();
+    }
+
+    // The window's thread: every answer to the task's askers that are still there.
+    void deliver(const std::shared_ptr<Task> &task) {
+        if (m_shared.value(task->key).lock() == task)
+            m_shared.remove(task->key);
+        Answer answer;
+        std::optional<QString> error;
+        {
+            const std::lock_guard lock(m_mutex);
+            answer = std::move(task->answer);
+            error = std::move(task->error);
+        }
+        const std::vector<std::shared_ptr<Ask>> asks = std::move(task->asks);
+        for (const std::shared_ptr<Ask> &ask : asks) {
+            ask->task.reset();
+            const auto done = std::exchange(ask->done, nullptr);
+            const auto failed = std::exchange(ask->failed, nullptr);
+            if (ask->hasReceiver && !ask->receiver)
+                continue; // its receiver is gone
+            if (error && failed)
+                failed(*error);
+            else if (!error && done)
+                done(answer);
+        }
+    }
+
+    // The window's thread: marks the work that has gone on too long as held, names the volumes
+    // that do not answer, and makes threads for the work the held ones leave waiting. Says
+    // whether there is work still to be looked at.
+    bool look() {
+        QStringList silent;
+        bool anyRunning = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            const Clock::time_point now = Clock::now();
+            for (const std::shared_ptr<Task> &task : m_running) {
+                anyRunning = true;
+                const double seconds = std::chrono::duration<double>(now - task->startedAt).count();
+                if (!task->held && seconds >= m_limits.heldAfterSeconds) {
+                    task->held = true;
+                    ++m_held;
+                }
+                Volume &volume = m_volumes[task->volume];
+                if (seconds >= m_limits.silentAfterSeconds && !std::exchange(volume.told, true))
+                    silent.append(task->mountPoint);
+            }
+            provideThreads();
+            anyRunning = anyRunning || !m_unsorted.empty();
+        }
+        for (const QString &mountPoint : std::as_const(silent)) {
+            if (notice())
+                notice()(QCoreApplication::translate(
+                             "OffThread",
+                             "The volume %1 does not answer. What the program asks of it waits "
+                             "until it does; the rest goes on.")
+                             .arg(quoted(mountPoint)));
+        }
+        return anyRunning;
+    }
+
+    void setLimits(const OffThreadLimits &limits) {
+        const std::lock_guard lock(m_mutex);
+        m_limits = limits;
+        for (auto &[device, volume] : m_volumes)
+            volume.told = false;
+        m_wake.notify_all(); // the idle threads wait as long as the new limits say
+    }
+    void setNoThreads(bool none) { m_noThreads = none; }
+    int workOfKind(const QString &kind) {
+        const std::lock_guard lock(m_mutex);
+        return m_counts.value(kind);
+    }
+    int threads() {
+        const std::lock_guard lock(m_mutex);
+        return m_threads;
+    }
+
+  private:
+    Scheduler() {
+        // Made on the window's thread: the first work is always asked there.
+        m_office = new PostOffice(this);
+        m_office->moveToThread(QCoreApplication::instance() ? QCoreApplication::instance()->thread()
+                                                            : QThread::currentThread());
+    }
+
+    // Under the mutex: the work a thread could take now.
+    qsizetype takeable() const {
+        qsizetype count = static_cast<qsizetype>(m_unsorted.size());
+        for (const auto &[device, volume] : m_volumes)
+            count += std::min<qsizetype>(static_cast<qsizetype>(volume.waiting.size()),
+                                         std::max(0, m_limits.threadsPerVolume - volume.running));
+        return count;
+    }
+
+    // Under the mutex: a thread for each piece of work that could run and has none, while the
+    // threads not held are fewer than the shared limit.
+    void provideThreads() {
+        qsizetype wanted = takeable() - m_idle - m_starting;
+        bool failedOne = false;
+        QString reason;
+        for (; wanted > 0 && m_threads - m_held < m_limits.sharedThreads; --wanted) {
+            try {
+                if (m_noThreads)
+                    throw std::system_error(EAGAIN, std::generic_category());
+                std::thread([this] { serve(); }).detach();
+                ++m_threads;
+                ++m_starting;
+            } catch (const std::system_error &e) {
+                failedOne = true;
+                reason = systemReason(e.code().value());
+                break;
+            }
+        }
+        if (m_idle > 0)
+            m_wake.notify_all();
+        if (!failedOne || m_threads > m_held)
+            return; // a thread that is not held takes it in time
+        // No thread at all to take the work that waits: it fails, with the reason.
+        std::vector<std::shared_ptr<Task>> failing(m_unsorted.begin(), m_unsorted.end());
+        m_unsorted.clear();
+        for (auto &[device, volume] : m_volumes) {
+            if (volume.running > 0)
+                continue; // the thread held there takes it when it comes back
+            failing.insert(failing.end(), volume.waiting.begin(), volume.waiting.end());
+            volume.waiting.clear();
+        }
+        for (const std::shared_ptr<Task> &task : failing) {
+            task->error = QCoreApplication::translate(
+                              "OffThread", "%1 failed: no thread could be started for it (%2).")
+                              .arg(task->what.description, reason);
+            handOver(task);
+        }
+    }
+
+    // Under the mutex: the next piece of work a volume may run, the oldest first.
+    std::shared_ptr<Task> nextRunnable() {
+        Volume *from = nullptr;
+        for (auto &[device, volume] : m_volumes) {
+            if (volume.waiting.empty() || volume.running >= m_limits.threadsPerVolume)
+                continue;
+            if (!from || volume.waiting.front()->order < from->waiting.front()->order)
+                from = &volume;
+        }
+        if (!from)
+            return nullptr;
+        std::shared_ptr<Task> task = std::move(from->waiting.front());
+        from->waiting.pop_front();
+        return task;
+    }
+
+    // Under the mutex: the task's answer or failure goes to the window's thread.
+    void handOver(const std::shared_ptr<Task> &task) {
+        task->state = Task::State::Ended;
+        task->handedOver = true;
+        QMetaObject::invokeMethod(
+            m_office, [office = m_office, task] { office->deliver(task); }, Qt::QueuedConnection);
+        ended(*task);
+    }
+
+    // Under the mutex: the task's thread has let it go.
+    void ended(Task &task) {
+        task.state = Task::State::Ended;
+        if (--m_counts[task.what.kind] == 0)
+            m_counts.remove(task.what.kind);
+    }
 
     void serve() {
         std::unique_lock lock(m_mutex);
+        --m_starting;
         for (;;) {
-            ++m_idle;
-            m_wake.wait(lock, [this] { return !m_queue.empty(); });
-            --m_idle;
-            std::function<void()> work = std::move(m_queue.front());
-            m_queue.pop_front();
-            lock.unlock();
-            work();
-            work = nullptr;
-            lock.lock();
+            std::shared_ptr<Task> task = nextRunnable();
+            if (!task && !m_unsorted.empty()) {
+                task = std::move(m_unsorted.front());
+                m_unsorted.pop_front();
+                const QString path = task->what.path;
+                lock.unlock();
+                // The mount table only: the volume itself is not asked.
+                const MountPoint volume =
+                    m_mountTable.volumeOf(path.isEmpty() || QDir::isAbsolutePath(path)
+                                              ? path
+                                              : QDir::current().absoluteFilePath(path));
+                lock.lock();
+                if (task->state != Task::State::Unsorted)
+                    continue; // withdrawn meanwhile
+                task->volume = volume.device;
+                task->mountPoint = volume.path;
+                task->state = Task::State::Queued;
+                m_volumes[task->volume].waiting.push_back(std::move(task));
+                continue;
+            }
+            if (!task) {
+                // A thread without work waits a while for more, then ends.
+                ++m_idle;
+                const Clock::time_point idleSince = Clock::now();
+                const auto idleEnd = [this, idleSince] {
+                    return idleSince + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(m_limits.idleEndSeconds));
+                };
+                bool hasWork = false;
+                for (;;) {
+                    hasWork = !m_unsorted.empty() || takeable() > 0;
+                    if (hasWork || Clock::now() >= idleEnd())
+                        break;
+                    m_wake.wait_until(lock, idleEnd());
+                }
+                --m_idle;
+                if (!hasWork) {
+                    --m_threads;
+                    return;
+                }
+                continue;
+            }
+            run(task, lock);
         }
+    }
+
+    void run(const std::shared_ptr<Task> &task, std::unique_lock<std::mutex> &lock) {
+        Volume &volume = m_volumes[task->volume];
+        ++volume.running;
+        task->state = Task::State::Running;
+        task->startedAt = Clock::now();
+        m_running.push_back(task);
+        std::function<Answer()> work = std::move(task->work);
+        lock.unlock();
+        Answer answer;
+        std::optional<QString> error;
+        bool outOfMemory = false;
+        try {
+            answer = work();
+        } catch (const RuntimeError &e) {
+            error = e.message();
+        } catch (const std::bad_alloc &) {
+            outOfMemory = true; // the message is made below, once the work's memory is free
+        } catch (const std::exception &e) {
+            error = QCoreApplication::translate("OffThread", "%1 failed: %2.")
+                        .arg(task->what.description, QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            error =
+                QCoreApplication::translate("OffThread", "%1 failed.").arg(task->what.description);
+        }
+        try {
+            work = nullptr;
+            if (outOfMemory)
+                error = QCoreApplication::translate("OffThread",
+                                                    "%1 failed: there was not enough memory.")
+                            .arg(task->what.description);
+        } catch (const std::bad_alloc &) {
+            error = task->what.description; // names the work, at least
+        }
+        lock.lock();
+        m_running.remove(task);
+        --volume.running;
+        if (task->held)
+            --m_held;
+        task->answer = std::move(answer);
+        task->error = std::move(error);
+        handOver(task);
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_queue;
+    std::deque<std::shared_ptr<Task>> m_unsorted;
+    std::map<QString, Volume> m_volumes;
+    std::list<std::shared_ptr<Task>> m_running;
+    QHash<QString, int> m_counts; // queued or running, by kind
     int m_threads = 0;
+    int m_starting = 0;
     int m_idle = 0;
+    int m_held = 0;
+    OffThreadLimits m_limits;
+    MountTable m_mountTable;
+    std::atomic<bool> m_noThreads = false;
+    // The window's thread only.
+    QHash<QString, std::weak_ptr<Task>> m_shared;
+    quint64 m_orders = 0;
+    PostOffice *m_office = nullptr;
 };
+
+void PostOffice::deliver(const std::shared_ptr<Task> &task) {
+    m_scheduler->deliver(task);
+}
+
+void PostOffice::look() {
+    if (!m_scheduler->look())
+        m_look.stop();
+}
 } // namespace
 
-void startOffThread(std::function<void()> work) {
-    static Pool *const pool = new Pool;
-    pool->start(std::move(work));
-}
-
 namespace offThreadDetail {
-Handover::Handover(QObject *receiver, Job job) : m_receiver(receiver) {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_job = std::move(job);
-    }
-    startOffThread([this] { run(); });
+std::shared_ptr<Ask> submit(QObject *receiver, OffThreadWork what, std::function<Answer()> work,
+                            std::function<void(const Answer &)> done,
+                            std::function<void(const QString &)> failed) {
+    return Scheduler::instance().submit(receiver, std::move(what), std::move(work), std::move(done),
+                                        std::move(failed));
 }
 
-void Handover::run() {
-    Job job;
-    {
-        const std::lock_guard lock(m_mutex);
-        job = std::move(m_job);
-    }
-    std::function<void()> deliver = job();
-    job = nullptr;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_deliver = std::move(deliver);
-    }
-    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+void withdraw(const std::shared_ptr<Ask> &ask) {
+    if (ask)
+        Scheduler::instance().withdraw(ask);
 }
 
-void Handover::deliver() {
-    std::function<void()> deliver;
-    {
-        const std::lock_guard lock(m_mutex);
-        deliver = std::move(m_deliver);
-    }
-    if (m_receiver && deliver)
-        deliver();
-    deleteLater();
+bool isPending(const std::shared_ptr<Ask> &ask) {
+    return ask && ask->task;
+}
+
+std::shared_ptr<void> companionOf(const std::shared_ptr<Ask> &ask) {
+    return ask && ask->task ? ask->task->what.companion : nullptr;
 }
 } // namespace offThreadDetail
+
+void setOffThreadNotice(std::function<void(const QString &)> hook) {
+    notice() = std::move(hook);
+}
+
+void setOffThreadLimitsForTesting(const OffThreadLimits &limits) {
+    Scheduler::instance().setLimits(limits);
+}
+
+void setNoThreadsForTesting(bool none) {
+    Scheduler::instance().setNoThreads(none);
+}
+
+int offThreadWorkForTesting(const QString &kind) {
+    return Scheduler::instance().workOfKind(kind);
+}
+
+int offThreadThreadsForTesting() {
+    return Scheduler::instance().threads();
+}

@@ -2,50 +2,149 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <utility>
 
-// The threads that read directories and the mount table, so that a slow or hung file system
-// never holds up the window. A pool of its own, larger than the processors: a read that hangs
-// (a network volume whose server is gone) keeps its thread, and the next read must not wait for
-// it. The pool is never destroyed, so that such a thread cannot hold up the program's end.
-void startOffThread(std::function<void()> work);
+// Work off the window's thread, in one place. Everything that may touch a volume (reading and
+// watching directories, the mount table, reading files, looking programs up, the data files)
+// runs here, so that a volume that never answers costs a thread and nothing else:
+//  - Each volume (by its device number) gets a few threads at most; the rest of its work waits in
+//    a queue of its own, so that work on a volume that answers never waits behind one that does
+//    not. The threads of all volumes together are limited too, but a thread whose work has gone
+//    on for more than a moment counts as held in the kernel, and no longer against that limit.
+//  - Work that can be shared (the same kind on the same path) is asked once: asked again while
+//    the first asking is unanswered, it waits for the same answer.
+//  - A volume whose work has not answered for a few seconds is named to the user, once.
+//  - When no thread can be had, or memory runs out inside the work, the asker gets a message
+//    that names the work; the work is never done on the window's thread instead.
+// Answers come on the window's thread, and only to askers that are still there.
+//
+// The volume of a path is found in the mount table by the path's text, without asking the
+// volume: a symbolic link to another volume is counted on the volume that holds the link.
+
+// What a piece of work asks of the system.
+struct OffThreadWork {
+    // The absolute path it looks at: its volume decides which threads may take it.
+    QString path = {};
+    // With `shared`, work of the same kind on the same path (and with the same detail, where the
+    // path alone does not say what the work is: a whole command line) is one while unanswered.
+    QString kind = {};
+    bool shared = false;
+    QString detail = {};
+    // Names the work to the user in the messages of its failure: "Reading the directory “/x”".
+    QString description = {};
+    // Asks the work to stop, on the window's thread, once nobody waits for its answer.
+    std::function<void()> stop = {};
+    // Shared by everyone who waits for the same work (how far a read is, say): the first
+    // asker's, whatever the later ones bring.
+    std::shared_ptr<void> companion = {};
+};
 
 namespace offThreadDetail {
-// Carries one piece of work to a reading thread and its result back to the window's thread.
-// Both ways go through its own mutex, never through Qt's queues alone: the thread checker does
-// not see the locking inside Qt, and a result handed over only through a posted event would
-// look to it like a race (and be one, were Qt's queue ever less strict).
-class Handover : public QObject {
-    Q_OBJECT
-  public:
-    // `job` runs on a reading thread and returns what is to run on the window's thread.
-    using Job = std::function<std::function<void()>()>;
-    Handover(QObject *receiver, Job job);
-
-  private slots:
-    void deliver();
-
-  private:
-    void run();
-
-    std::mutex m_mutex;
-    Job m_job;                       // guarded by m_mutex
-    std::function<void()> m_deliver; // guarded by m_mutex
-    QPointer<QObject> m_receiver;    // the window's thread only
-};
+using Answer = std::shared_ptr<const void>;
+struct Ask;
+std::shared_ptr<Ask> submit(QObject *receiver, OffThreadWork what, std::function<Answer()> work,
+                            std::function<void(const Answer &)> done,
+                            std::function<void(const QString &)> failed);
+void withdraw(const std::shared_ptr<Ask> &ask);
+bool isPending(const std::shared_ptr<Ask> &ask);
+std::shared_ptr<void> companionOf(const std::shared_ptr<Ask> &ask);
 } // namespace offThreadDetail
 
-// Runs `work` on that pool and hands its result to `done` on the window's thread, unless
-// `receiver` is gone by then.
+// One asking, on the window's thread.
+class OffThreadRequest {
+  public:
+    OffThreadRequest() = default;
+    explicit OffThreadRequest(std::shared_ptr<offThreadDetail::Ask> ask) : m_ask(std::move(ask)) {}
+    // The answer is dropped; the work is asked to stop if nobody else waits for it, or taken
+    // out of its queue if it has not begun.
+    void cancel() { offThreadDetail::withdraw(std::exchange(m_ask, nullptr)); }
+    // Asked, and neither answered nor cancelled.
+    bool isPending() const { return offThreadDetail::isPending(m_ask); }
+    template <typename C> std::shared_ptr<C> companion() const {
+        return std::static_pointer_cast<C>(offThreadDetail::companionOf(m_ask));
+    }
+
+  private:
+    std::shared_ptr<offThreadDetail::Ask> m_ask;
+};
+
+// Runs `work` off the window's thread. Its answer goes to `done` on the window's thread; a
+// RuntimeError it raises, or the failure to run it at all, goes to `failed` as a message. Neither
+// is called when `receiver` is gone by then (null: no receiver to wait for).
 template <typename T>
-void runOffThread(QObject *receiver, std::function<T()> work, std::function<void(T)> done) {
-    new offThreadDetail::Handover(
-        receiver,
-        [work = std::move(work), done = std::move(done)]() mutable -> std::function<void()> {
-            auto result = std::make_shared<T>(work());
-            return [result, done = std::move(done)] { done(std::move(*result)); };
-        });
+OffThreadRequest runOffThread(QObject *receiver, OffThreadWork what, std::function<T()> work,
+                              std::function<void(const T &)> done,
+                              std::function<void(const QString &)> failed) {
+    return OffThreadRequest(offThreadDetail::submit(
+        receiver, std::move(what),
+        [work = std::move(work)]() -> offThreadDetail::Answer {
+            return std::make_shared<const T>(work());
+        },
+        [done = std::move(done)](const offThreadDetail::Answer &answer) {
+            done(*static_cast<const T *>(answer.get()));
+        },
+        std::move(failed)));
 }
+
+// The requests of one asker, of which only the latest counts: a newer request voids the answer
+// to an older one (and asks its work to stop, unless someone else waits for it).
+class OffThreadLine {
+  public:
+    explicit OffThreadLine(QObject *receiver) : m_receiver(receiver) {}
+    ~OffThreadLine() { cancel(); }
+    OffThreadLine(const OffThreadLine &) = delete;
+    OffThreadLine &operator=(const OffThreadLine &) = delete;
+
+    template <typename T>
+    void run(OffThreadWork what, std::function<T()> work, std::function<void(const T &)> done,
+             std::function<void(const QString &)> failed) {
+        // Asked before the older one is let go: asking for the same shared work again then
+        // keeps it going rather than stopping it and starting it anew.
+        OffThreadRequest older =
+            std::exchange(m_current, runOffThread<T>(m_receiver, std::move(what), std::move(work),
+                                                     std::move(done), std::move(failed)));
+        older.cancel();
+    }
+    void cancel() { std::exchange(m_current, {}).cancel(); }
+    bool isWaiting() const { return m_current.isPending(); }
+    const OffThreadRequest &current() const { return m_current; }
+
+  private:
+    QObject *m_receiver;
+    OffThreadRequest m_current;
+};
+
+// The numbers of one asker's requests, where the answers come some other way (a signal): a
+// newer request voids the older ones. The window's thread only.
+class RequestNumbers {
+  public:
+    quint64 next() { return ++m_latest; }
+    bool isLatest(quint64 request) const { return request == m_latest; }
+    void voidAll() { ++m_latest; }
+
+  private:
+    quint64 m_latest = 0;
+};
+
+// Where the volume messages go (the program's one reporting path); called on the window's thread.
+void setOffThreadNotice(std::function<void(const QString &message)> notice);
+
+// For tests: the limits, and the times after which work counts as held and its volume as silent.
+struct OffThreadLimits {
+    int threadsPerVolume = 3;
+    int sharedThreads = 8;
+    double heldAfterSeconds = 1;
+    double silentAfterSeconds = 5;
+    double idleEndSeconds = 10; // a thread without work ends after this long
+};
+void setOffThreadLimitsForTesting(const OffThreadLimits &limits);
+// No thread can be made while this is set, as when the system has none left.
+void setNoThreadsForTesting(bool none);
+// Work of this kind whose thread has not yet handed its answer over (queued or running).
+int offThreadWorkForTesting(const QString &kind);
+// The threads made and not ended.
+int offThreadThreadsForTesting();

@@ -256,17 +256,17 @@ void DriveList::refresh() {
         QStringList volumes;
         QString home; // the one that holds the current directory
     };
-    const quint64 request = ++m_request;
-    runOffThread<Volumes>(
-        this,
+    m_reading.run<Volumes>(
+        {.path = QStringLiteral("/proc/self/mountinfo"),
+         .kind = QStringLiteral("volumes"),
+         .shared = true,
+         .description = QCoreApplication::translate("OffThread", "Reading the list of volumes")},
         [] {
             const QStringList volumes = mountedVolumes();
             return Volumes{volumes, volumeOf(startDirectory(), volumes)};
         },
-        [this, request](Volumes read) {
-            if (request == m_request)
-                showVolumes(read.volumes, read.home);
-        });
+        [this](const Volumes &read) { showVolumes(read.volumes, read.home); },
+        [this](const QString &message) { reportError(this, message); });
 }
 
 void DriveList::showVolumes(const QStringList &volumes, const QString &home) {
@@ -353,7 +353,7 @@ void DirectoryFollower::follow(const QString &path) {
 
 void DirectoryFollower::open(const QString &path) {
     cancelOpening();
-    const quint64 request = ++m_request;
+    const quint64 request = m_requests.next();
     m_opening = DirectorySource::follow(path);
     m_openingConnection = connect(
         m_opening.get(), &DirectorySource::read, this,
@@ -366,14 +366,14 @@ void DirectoryFollower::open(const QString &path) {
 }
 
 void DirectoryFollower::cancelOpening() {
-    ++m_request;
+    m_requests.voidAll();
     disconnect(m_openingConnection);
     m_opening.reset();
     settle();
 }
 
 void DirectoryFollower::take(quint64 request, const QString &path, const DirectoryRead &result) {
-    if (request != m_request)
+    if (!m_requests.isLatest(request))
         return; // answers a request that a newer one replaced
     disconnect(m_openingConnection);
     const QSharedPointer<DirectorySource> source = std::exchange(m_opening, {});

@@ -29,8 +29,8 @@ class DriveList : public QComboBox {
     void showVolumes(const QStringList &volumes, const QString &home);
 
     int m_lastIndex = -1;
-    int m_mountTable = -1; // /proc/self/mountinfo, which the kernel marks on every change
-    quint64 m_request = 0; // the latest reading asked for; the answers to older ones are dropped
+    int m_mountTable = -1;         // /proc/self/mountinfo, which the kernel marks on every change
+    OffThreadLine m_reading{this}; // the answers to older readings are dropped
     bool m_filled = false;
 };
 
@@ -85,7 +85,7 @@ class DirectoryFollower : public QObject {
     QSharedPointer<DirectorySource> m_opening;
     QMetaObject::Connection m_shownConnection;
     QMetaObject::Connection m_openingConnection;
-    quint64 m_request = 0;
+    RequestNumbers m_requests;
     QTimer m_busy; // the busy pointer only for a reading that takes a moment
 };
 

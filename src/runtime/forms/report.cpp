@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "error.h"
+#include "offthread.h"
 #include "placement.h"
 #include "x11.h"
 
@@ -136,3 +137,11 @@ void reportWindowDestroyed(quintptr windowId) {
             box->deleteLater();
     }
 }
+
+namespace {
+// Work off the window's thread names the volumes that do not answer through here too.
+[[maybe_unused]] const bool volumeNoticesReported =
+    (setOffThreadNotice(
+         [](const QString &message) { reportError(QApplication::activeWindow(), message); }),
+     true);
+} // namespace

@@ -303,20 +303,27 @@ qint64 Shell(const QString &commandLine, WindowStyle) {
     return pid;
 }
 
+namespace {
+// Where a command line's look-up goes first, by its text alone (nothing is looked up on the
+// window's thread): a program named by a path is found on that path's volume, one looked up on
+// PATH on the root's.
+QString lookedUpOn(const QString &commandLine) {
+    const QString first = commandLine.trimmed().section(u' ', 0, 0).remove(u'"');
+    return hasSeparator(first) ? first : QStringLiteral("/");
+}
+} // namespace
+
 void ShellOffThread(QObject *receiver, const QString &commandLine,
                     std::function<void(const QString &message)> failed) {
-    runOffThread<QString>(
+    // The same command line asked again while its look-up hangs waits for that one: clicking
+    // on while nothing seems to happen starts it once, and costs no more threads.
+    runOffThread<bool>(
         receiver,
-        [commandLine] {
-            try {
-                Shell(commandLine);
-            } catch (const RuntimeError &error) {
-                return error.message();
-            }
-            return QString();
-        },
-        [failed = std::move(failed)](const QString &message) {
-            if (!message.isEmpty())
-                failed(message);
-        });
+        {.path = lookedUpOn(commandLine),
+         .kind = QStringLiteral("program"),
+         .shared = true,
+         .detail = commandLine,
+         .description =
+             QCoreApplication::translate("OffThread", "Starting %1").arg(quoted(commandLine))},
+        [commandLine] { return Shell(commandLine) > 0; }, [](bool) {}, std::move(failed));
 }
