@@ -64,6 +64,11 @@ class TestOffThread : public QObject {
         QTRY_COMPARE(offThreadWorkForTesting(kind), 0);
         QCoreApplication::processEvents(); // the answers, posted before the count went down
     }
+    // Waits until the threads of earlier work have ended, so that a test starts with none.
+    void noThreadsLeft() {
+        setOffThreadLimitsForTesting({.idleEndSeconds = 0});
+        QTRY_COMPARE(offThreadThreadsForTesting(), 0);
+    }
 
   private slots:
     void init() {
@@ -174,6 +179,7 @@ class TestOffThread : public QObject {
     }
     void heldVolumeLeavesTheOthersRunning() {
         QFETCH(int, sharedThreads);
+        noThreadsLeft();
         setOffThreadLimitsForTesting({.threadsPerVolume = 3,
                                       .sharedThreads = sharedThreads,
                                       .heldAfterSeconds = 0.2,
@@ -206,8 +212,7 @@ class TestOffThread : public QObject {
     // is not done at all, least of all on the window's thread. Once threads can be had again,
     // work runs as before.
     void noThreadGivesAMessage() {
-        setOffThreadLimitsForTesting({.idleEndSeconds = 0});
-        QTRY_COMPARE(offThreadThreadsForTesting(), 0);
+        noThreadsLeft();
         setNoThreadsForTesting(true);
         const QString what = QStringLiteral("Reading the directory “/x”");
         bool ran = false;
@@ -235,8 +240,7 @@ class TestOffThread : public QObject {
     // "View Text File" with no thread to be had: a message naming the file, and no reading on
     // the window's thread.
     void noThreadForAReadGivesAMessage() {
-        setOffThreadLimitsForTesting({.idleEndSeconds = 0});
-        QTRY_COMPARE(offThreadThreadsForTesting(), 0);
+        noThreadsLeft();
         setNoThreadsForTesting(true);
         BackgroundRead read;
         QSignalSpy finished(&read, &BackgroundRead::finished);
