@@ -368,6 +368,26 @@ class TestListFaults : public QObject {
         QCOMPARE(main().File1->path(), sub);
     }
 
+    // A directory whose reading hangs, opened again and again as an impatient user does: it is
+    // read once, not once per opening, and another directory still opens meanwhile.
+    void hungDirectoryOpenedAgainIsReadOnce() {
+        startAndSettle<Form1>();
+        open(other);
+        injectInto(root, [](Injection &i) { i.holdOpen = true; });
+        for (int i = 0; i < 20; ++i) {
+            main().Dir1->setPath(root);
+            QCoreApplication::processEvents(); // what the last opening let go is deleted
+            QTRY_VERIFY(injection.hanging);
+        }
+        const QString third = QDir(dir->path()).canonicalPath() + QStringLiteral("/third");
+        QVERIFY(QDir().mkpath(third));
+        open(third);
+        QCOMPARE(injection.started.load(), 1);
+        release();
+        QTRY_COMPARE(injection.finished.load(), 1);
+        QCOMPARE(main().Dir1->path(), third);
+    }
+
     // Setting the watch looks the path up, and hangs as a reading does: the window goes on, and
     // another directory opens meanwhile.
     void hungWatchBlocksNothing() {
