@@ -216,6 +216,53 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>قراءة المجلد %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>متابعة تغييرات المجلد %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>وحدة التخزين %1 لا تستجيب. ما يطلبه البرنامج منها ينتظر حتى تستجيب؛ ويستمر الباقي.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>فشلت %1: تعذّر بدء خيط لها (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>فشلت %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>فشلت %1.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>فشلت %1: لم تكن الذاكرة كافية.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>قراءة قائمة وحدات التخزين</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>تشغيل %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>قراءة الصورة %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>قراءة الملف %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

@@ -217,6 +217,53 @@ ebenfalls möglich.
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>Lesen des Verzeichnisses %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>Verfolgen der Änderungen im Verzeichnis %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>Der Datenträger %1 antwortet nicht. Was das Programm von ihm anfordert, wartet, bis er antwortet; alles andere läuft weiter.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>%1 ist fehlgeschlagen: Dafür konnte kein Thread gestartet werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1 ist fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>%1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>%1 ist fehlgeschlagen: Es war nicht genug Speicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Lesen der Liste der Datenträger</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Starten von %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>Lesen des Bildes %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>Lesen der Datei %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

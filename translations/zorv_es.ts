@@ -216,6 +216,53 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>Lectura del directorio %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>Seguimiento de los cambios del directorio %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>El volumen %1 no responde. Lo que el programa le pide espera hasta que responda; lo demás continúa.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>Falló %1: no se pudo iniciar ningún hilo para ello (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>Falló %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>Falló %1.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>Falló %1: no había memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Lectura de la lista de volúmenes</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Inicio de %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>Lectura de la imagen %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>Lectura del archivo %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

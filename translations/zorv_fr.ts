@@ -217,6 +217,53 @@ acceptées.
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>Lecture du dossier %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>Suivi des changements du dossier %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>Le volume %1 ne répond pas. Ce que le programme lui demande attend sa réponse ; le reste continue.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>Échec de %1 : aucun thread n’a pu être lancé pour cela (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>Échec de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>Échec de %1.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>Échec de %1 : la mémoire était insuffisante.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Lecture de la liste des volumes</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Lancement de %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>Lecture de l’image %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>Lecture du fichier %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

@@ -216,6 +216,53 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>קריאת התיקייה %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>מעקב אחר שינויים בתיקייה %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>אמצעי האחסון %1 אינו עונה. מה שהתוכנית מבקשת ממנו ממתין עד שיענה; כל השאר ממשיך.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>%1 נכשלה: לא ניתן היה להפעיל עבורה תהליכון (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1 נכשלה: %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>%1 נכשלה.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>%1 נכשלה: לא היה די זיכרון.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>קריאת רשימת אמצעי האחסון</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>הפעלת %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>קריאת התמונה %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>קריאת הקובץ %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

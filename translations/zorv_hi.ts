@@ -216,6 +216,53 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>निर्देशिका %1 को पढ़ना</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>निर्देशिका %1 में बदलावों पर नज़र रखना</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>वॉल्यूम %1 जवाब नहीं दे रहा। प्रोग्राम उससे जो माँगता है, वह उसके जवाब देने तक रुका रहता है; बाकी सब चलता रहता है।</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>%1 विफल रहा: इसके लिए कोई थ्रेड शुरू नहीं किया जा सका (%2)।</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1 विफल रहा: %2।</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>%1 विफल रहा।</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>%1 विफल रहा: पर्याप्त मेमोरी नहीं थी।</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>वॉल्यूम की सूची पढ़ना</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>%1 शुरू करना</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>चित्र %1 को पढ़ना</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>फ़ाइल %1 को पढ़ना</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

@@ -216,6 +216,53 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>Lettura della cartella %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>Controllo delle modifiche della cartella %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>Il volume %1 non risponde. Ciò che il programma gli chiede attende finché non risponde; il resto continua.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>Non riuscito: %1. Non è stato possibile avviare un thread (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>Non riuscito: %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>Non riuscito: %1.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>Non riuscito: %1. La memoria non era sufficiente.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Lettura dell’elenco dei volumi</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Avvio di %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>Lettura dell’immagine %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>Lettura del file %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

@@ -216,6 +216,53 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>ディレクトリ %1 の読み込み</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>ディレクトリ %1 の変更の監視</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>ボリューム %1 が応答しません。プログラムがこのボリュームに求めている処理は応答があるまで待機します。それ以外は動作を続けます。</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>%1 に失敗しました: スレッドを開始できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1 に失敗しました: %2。</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>%1 に失敗しました。</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>%1 に失敗しました: メモリが足りませんでした。</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>ボリュームの一覧の読み込み</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>%1 の起動</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>画像 %1 の読み込み</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>ファイル %1 の読み込み</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

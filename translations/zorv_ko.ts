@@ -216,6 +216,53 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>디렉터리 %1 읽기</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>디렉터리 %1의 변경 감시</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>볼륨 %1이(가) 응답하지 않습니다. 프로그램이 이 볼륨에 요청한 작업은 응답할 때까지 기다리며, 나머지는 계속 동작합니다.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>%1 실패: 이를 위한 스레드를 시작할 수 없었습니다(%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1 실패: %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>%1 실패.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>%1 실패: 메모리가 부족했습니다.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>볼륨 목록 읽기</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>%1 시작</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>그림 %1 읽기</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>파일 %1 읽기</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

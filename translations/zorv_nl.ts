@@ -217,6 +217,53 @@ mogelijk.
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>Lezen van de map %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>Volgen van wijzigingen in de map %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>Het volume %1 antwoordt niet. Wat het programma ervan vraagt, wacht tot het antwoordt; de rest gaat door.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>%1 is mislukt: er kon geen thread voor worden gestart (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1 is mislukt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>%1 is mislukt.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>%1 is mislukt: er was niet genoeg geheugen.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Lezen van de lijst met volumes</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Starten van %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>Lezen van de afbeelding %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>Lezen van het bestand %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

@@ -216,6 +216,53 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>Odczyt katalogu %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>Śledzenie zmian w katalogu %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>Wolumin %1 nie odpowiada. To, o co program go prosi, czeka na odpowiedź; reszta działa dalej.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>Niepowodzenie: %1. Nie można było uruchomić wątku (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>Niepowodzenie: %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>Niepowodzenie: %1.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>Niepowodzenie: %1. Zabrakło pamięci.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Odczyt listy woluminów</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Uruchamianie %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>Odczyt obrazu %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>Odczyt pliku %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

@@ -216,6 +216,53 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>Leitura do diretório %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>Acompanhamento das mudanças do diretório %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>O volume %1 não responde. O que o programa pede a ele espera até que responda; o resto continua.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>Falha em %1: não foi possível iniciar uma thread para isso (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>Falha em %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>Falha em %1.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>Falha em %1: não havia memória suficiente.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Leitura da lista de volumes</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Início de %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>Leitura da imagem %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>Leitura do arquivo %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

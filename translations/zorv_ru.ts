@@ -216,6 +216,53 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>Чтение каталога %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>Отслеживание изменений в каталоге %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>Том %1 не отвечает. То, что программа у него запрашивает, ждёт ответа; всё остальное работает дальше.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>Сбой: %1. Не удалось запустить для этого поток (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>Сбой: %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>Сбой: %1.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>Сбой: %1. Не хватило памяти.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Чтение списка томов</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Запуск %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>Чтение изображения %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>Чтение файла %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

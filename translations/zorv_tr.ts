@@ -217,6 +217,53 @@ edilir.
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>%1 dizininin okunması</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>%1 dizinindeki değişikliklerin izlenmesi</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>%1 birimi yanıt vermiyor. Programın ondan istedikleri, yanıt verene kadar bekliyor; geri kalanı devam ediyor.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>%1 başarısız oldu: bunun için iş parçacığı başlatılamadı (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1 başarısız oldu: %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>%1 başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>%1 başarısız oldu: yeterli bellek yoktu.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Birim listesinin okunması</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>%1 başlatılması</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>%1 resminin okunması</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>%1 dosyasının okunması</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

@@ -216,6 +216,53 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>Читання каталогу %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>Стеження за змінами в каталозі %1</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>Том %1 не відповідає. Те, що програма в нього запитує, чекає на відповідь; усе інше працює далі.</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>Збій: %1. Не вдалося запустити для цього потік (%2).</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>Збій: %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>Збій: %1.</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>Збій: %1. Не вистачило пам’яті.</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>Читання списку томів</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>Запуск %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>Читання зображення %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>Читання файлу %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>

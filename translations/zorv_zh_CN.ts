@@ -216,6 +216,53 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
 </context>
 <context>
+    <name>OffThread</name>
+    <message>
+        <source>Reading the directory %1</source>
+        <translation>读取目录 %1</translation>
+    </message>
+    <message>
+        <source>Following the directory %1 for changes</source>
+        <translation>监视目录 %1 的变化</translation>
+    </message>
+    <message>
+        <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
+        <translation>卷 %1 没有响应。程序对它的请求会一直等到它响应；其余部分照常运行。</translation>
+    </message>
+    <message>
+        <source>%1 failed: no thread could be started for it (%2).</source>
+        <translation>%1 失败：无法为其启动线程（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1 失败：%2。</translation>
+    </message>
+    <message>
+        <source>%1 failed.</source>
+        <translation>%1 失败。</translation>
+    </message>
+    <message>
+        <source>%1 failed: there was not enough memory.</source>
+        <translation>%1 失败：内存不足。</translation>
+    </message>
+    <message>
+        <source>Reading the list of volumes</source>
+        <translation>读取卷列表</translation>
+    </message>
+    <message>
+        <source>Starting %1</source>
+        <translation>启动 %1</translation>
+    </message>
+    <message>
+        <source>Reading the picture %1</source>
+        <translation>读取图片 %1</translation>
+    </message>
+    <message>
+        <source>Reading the file %1</source>
+        <translation>读取文件 %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>the file does not exist</source>
