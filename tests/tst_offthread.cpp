@@ -114,6 +114,7 @@ class TestOffThread : public QObject {
     // The same shared work asked again while it hangs is not asked anew: every asker waits for
     // the one answer, and a line asking it again keeps it going rather than stopping it.
     void sharedWorkIsAskedOnce() {
+        setOffThreadLimitsForTesting({.heldAfterSeconds = 0});
         QObject receiver;
         OffThreadLine line(&receiver);
         int answers = 0;
@@ -128,10 +129,10 @@ class TestOffThread : public QObject {
                 },
                 [&](int n) { answers += n; }, [](const QString &) {});
         };
-        std::vector<OffThreadRequest> requests;
-        for (int i = 0; i < 20; ++i)
-            requests.push_back(ask(&receiver));
+        std::vector<OffThreadRequest> requests{ask(&receiver)};
         QTRY_COMPARE(gate->waiting.load(), 1);
+        for (int i = 1; i < 20; ++i)
+            requests.push_back(ask(&receiver));
         for (int i = 0; i < 3; ++i)
             line.run<int>(
                 {.path = onVolume(), .kind = kind, .shared = true}, [] { return -1000; },
@@ -142,6 +143,28 @@ class TestOffThread : public QObject {
         QCOMPARE(gate->entered.load(), 1);
         settle();
         QCOMPARE(answers, 21 * 7);
+    }
+
+    // Shared work that answers as usual is asked anew: the second answer is as new as its asking
+    // (a file changed meanwhile), and a program started twice starts twice.
+    void sharedWorkAnsweringAsUsualIsAskedAgain() {
+        setOffThreadLimitsForTesting({.heldAfterSeconds = 1000});
+        int answers = 0;
+        const auto ask = [&] {
+            runOffThread<int>(
+                nullptr, {.path = onVolume(), .kind = kind, .shared = true},
+                [g = gate.get()] {
+                    g->pass();
+                    return 1;
+                },
+                [&](int n) { answers += n; }, [](const QString &) {});
+        };
+        ask();
+        QTRY_COMPARE(gate->waiting.load(), 1);
+        ask();
+        QTRY_COMPARE(gate->waiting.load(), 2);
+        gate->release();
+        QTRY_COMPARE(answers, 2);
     }
 
     // A receiver deleted while its work runs gets nothing, neither the answer nor the failure.

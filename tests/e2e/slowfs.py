@@ -8,6 +8,8 @@ a network volume whose server is slow; looking up names and their attributes is 
 slow call is logged on standard error with its path, so that a test can count the listings:
     readdir /
     read /slow.txt
+With SLOWFS_HOLD=<path> and SLOWFS_RELEASE=<file>, the listing of that one directory does not
+answer at all until the file exists, as a volume whose server is gone until it comes back.
 The tree is fixed:
     /slow.txt          two lines of text
     /inner/            a directory
@@ -25,6 +27,8 @@ import fuse
 fuse.fuse_python_api = (0, 2)
 
 DELAY = float(os.environ.get("SLOWFS_DELAY", "3"))
+HOLD = os.environ.get("SLOWFS_HOLD")
+RELEASE = os.environ.get("SLOWFS_RELEASE")
 FILES = {
     "/slow.txt": b"slow line one\nslow line two\n",
     "/inner/deep.txt": b"deep line\n",
@@ -64,7 +68,11 @@ class SlowFS(fuse.Fuse):
         if path not in DIRECTORIES:
             return
         log("readdir", path)
-        time.sleep(DELAY)
+        if HOLD is not None and path == HOLD:
+            while not os.path.exists(RELEASE):
+                time.sleep(0.05)
+        else:
+            time.sleep(DELAY)
         for name in [".", ".."] + DIRECTORIES[path]:
             yield fuse.Direntry(name)
 

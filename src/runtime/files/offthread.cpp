@@ -5,12 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QHash>
-#include <QMetaObject>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -62,7 +63,6 @@ struct Task {
     QString mountPoint; // where it is mounted, for the user
     Clock::time_point startedAt;
     bool held = false;
-    bool handedOver = false; // its answer, or its failure, is on its way to the window's thread
     Answer answer;
     std::optional<QString> error;
 };
@@ -119,20 +119,25 @@ struct Volume {
 
 class Scheduler;
 
-// Lives on the window's thread for the program's run: answers are handed to it, and it looks at
-// the running work every moment.
+// Lives on the window's thread for the program's run: told of answers by an event (the answers
+// themselves pass through the scheduler's mutex, which the thread checker sees, not through Qt's
+// queue), and it looks at the running work every moment.
 class PostOffice : public QObject {
   public:
+    static constexpr QEvent::Type answered = QEvent::User;
+
     explicit PostOffice(Scheduler *scheduler) : m_scheduler(scheduler) {
         m_look.setInterval(lookMilliseconds);
         connect(&m_look, &QTimer::timeout, this, &PostOffice::look);
     }
-    void deliver(const std::shared_ptr<Task> &task);
     void look();
     void startLooking() {
         if (!m_look.isActive())
             m_look.start();
     }
+
+  protected:
+    bool event(QEvent *event) override;
 
   private:
     Scheduler *m_scheduler;
@@ -157,7 +162,8 @@ class Scheduler {
         ask->failed = std::move(failed);
         const QString key = what.kind + u'\n' + what.path + u'\n' + what.detail;
         if (what.shared) {
-            if (std::shared_ptr<Task> task = m_shared.value(key).lock(); task && !task->stopAsked) {
+            std::shared_ptr<Task> task = m_shared.value(key).lock();
+            if (task && !task->stopAsked && waitsOnHeldWork(*task)) {
                 ask->task = task;
                 task->asks.push_back(ask);
                 return ask;
@@ -208,6 +214,17 @@ class Scheduler {
         }
         if (running && task->what.stop)
             task->what.stop();
+    }
+
+    // The window's thread: the answers handed over since the last time.
+    void deliverAll() {
+        std::deque<std::shared_ptr<Task>> outbox;
+        {
+            const std::lock_guard lock(m_mutex);
+            outbox.swap(m_outbox);
+        }
+        for (const std::shared_ptr<Task> &task : outbox)
+            deliver(task);
     }
 
     // The window's thread: every answer to the task's askers that are still there.
@@ -294,6 +311,23 @@ class Scheduler {
                                                             : QThread::currentThread());
     }
 
+    // Whether asking for the same work again should wait for this task's answer: it is held in
+    // the kernel, or waits behind work that is. Work that answers as usual is asked anew, so that
+    // the answer is as new as the asking (a file changed meanwhile, a program started twice).
+    bool waitsOnHeldWork(const Task &task) {
+        const std::lock_guard lock(m_mutex);
+        const Clock::time_point heldSince =
+            Clock::now() - std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(m_limits.heldAfterSeconds));
+        if (task.state == Task::State::Running)
+            return task.startedAt <= heldSince;
+        if (task.state != Task::State::Queued)
+            return false;
+        return std::any_of(m_running.begin(), m_running.end(), [&](const auto &running) {
+            return running->volume == task.volume && running->startedAt <= heldSince;
+        });
+    }
+
     // Under the mutex: the work a thread could take now.
     qsizetype takeable() const {
         qsizetype count = static_cast<qsizetype>(m_unsorted.size());
@@ -362,9 +396,9 @@ class Scheduler {
     // Under the mutex: the task's answer or failure goes to the window's thread.
     void handOver(const std::shared_ptr<Task> &task) {
         task->state = Task::State::Ended;
-        task->handedOver = true;
-        QMetaObject::invokeMethod(
-            m_office, [office = m_office, task] { office->deliver(task); }, Qt::QueuedConnection);
+        m_outbox.push_back(task);
+        if (m_outbox.size() == 1)
+            QCoreApplication::postEvent(m_office, new QEvent(PostOffice::answered));
         ended(*task);
     }
 
@@ -473,7 +507,8 @@ class Scheduler {
     std::deque<std::shared_ptr<Task>> m_unsorted;
     std::map<QString, Volume> m_volumes;
     std::list<std::shared_ptr<Task>> m_running;
-    QHash<QString, int> m_counts; // queued or running, by kind
+    std::deque<std::shared_ptr<Task>> m_outbox; // answers on their way to the window's thread
+    QHash<QString, int> m_counts;               // queued or running, by kind
     int m_threads = 0;
     int m_starting = 0;
     int m_idle = 0;
@@ -487,8 +522,11 @@ class Scheduler {
     PostOffice *m_office = nullptr;
 };
 
-void PostOffice::deliver(const std::shared_ptr<Task> &task) {
-    m_scheduler->deliver(task);
+bool PostOffice::event(QEvent *event) {
+    if (event->type() != answered)
+        return QObject::event(event);
+    m_scheduler->deliverAll();
+    return true;
 }
 
 void PostOffice::look() {

@@ -15,8 +15,8 @@
 //    a queue of its own, so that work on a volume that answers never waits behind one that does
 //    not. The threads of all volumes together are limited too, but a thread whose work has gone
 //    on for more than a moment counts as held in the kernel, and no longer against that limit.
-//  - Work that can be shared (the same kind on the same path) is asked once: asked again while
-//    the first asking is unanswered, it waits for the same answer.
+//  - Work that can be shared (the same kind on the same path) is not asked again while the first
+//    asking is held: asked again then, it waits for the same answer.
 //  - A volume whose work has not answered for a few seconds is named to the user, once.
 //  - When no thread can be had, or memory runs out inside the work, the asker gets a message
 //    that names the work; the work is never done on the window's thread instead.
@@ -30,7 +30,8 @@ struct OffThreadWork {
     // The absolute path it looks at: its volume decides which threads may take it.
     QString path = {};
     // With `shared`, work of the same kind on the same path (and with the same detail, where the
-    // path alone does not say what the work is: a whole command line) is one while unanswered.
+    // path alone does not say what the work is: a whole command line) asked while the first is
+    // held in the kernel (or waits behind work that is) waits for the first one's answer.
     QString kind = {};
     bool shared = false;
     QString detail = {};
