@@ -7,6 +7,7 @@
 
 #include "benchsupport.h"
 #include "bytesruns.h"
+#include "stringsnapshot.h"
 #include "textsearch.h"
 
 #include <QCoreApplication>
@@ -90,9 +91,12 @@ double grepSeconds(const QStringList &arguments, qint64 expected) {
     return seconds[seconds.size() / 2];
 }
 
+// One line of the table; a goal of 0 marks a row given for comparison only.
 void row(const char *what, double ours, double grep, double goal) {
-    std::printf("%-52s %9.1f ms %9.1f ms %6.2fx  (goal <= %.1fx)%s\n", what, ours * 1e3, grep * 1e3,
-                ours / grep, goal, ours / grep <= goal ? "" : "  MISSED");
+    std::printf("%-52s %9.1f ms %9.1f ms %6.2fx", what, ours * 1e3, grep * 1e3, ours / grep);
+    if (goal > 0)
+        std::printf("  (goal <= %.1fx)%s", goal, ours / grep <= goal ? "" : "  MISSED");
+    std::printf("\n");
 }
 
 } // namespace
@@ -115,17 +119,32 @@ int main(int argc, char *argv[]) {
     grepSeconds({QStringLiteral("-c"), QStringLiteral("zorvquux"), path}, 1); // page cache
     const double grepWord =
         grepSeconds({QStringLiteral("-c"), QStringLiteral("zorvquux"), path}, 1);
-    const auto findWord = [&](SearchOptions options) {
+    const auto findWord = [&](SearchOptions options, int inParts) {
         return medianSeconds([&] {
-            const TextSearch search(SearchPattern(QStringLiteral("zorvquux"), options), runs);
+            TextSearch search(SearchPattern(QStringLiteral("zorvquux"), options), runs);
+            search.setParts(inParts);
             if (!search.nextWrapping(0).match.isValid())
                 std::exit(1);
         });
     };
-    row("a word once near the end, found (any case)", findWord({}), grepWord, 1.2);
-    row("a word once near the end, found (match case)", findWord({true, false, false}), grepWord,
-        1.2);
-    row("the same, whole words", findWord({false, true, false}), grepWord, 1.2);
+    char what[96];
+    std::snprintf(what, sizeof what, "a word once near the end, found (%d parts)", parts);
+    row(what, findWord({}, parts), grepWord, 1.2);
+    row("the same, match case", findWord({true, false, false}, parts), grepWord, 1.2);
+    row("the same, whole words", findWord({false, true, false}, parts), grepWord, 1.2);
+    row("the same, in one part", findWord({}, 1), grepWord, 0);
+    {
+        // As the find bar does it today, from the text box's UTF-16 text, made UTF-8 first.
+        const QString text16 = QString::fromUtf8(text);
+        row("the same, from UTF-16 text (converted each time)", medianSeconds([&] {
+                const StringSnapshot snapshot(text16);
+                TextSearch search(SearchPattern(QStringLiteral("zorvquux"), {}), snapshot);
+                search.setParts(parts);
+                if (!search.nextWrapping(snapshot.byteOfPosition(0)).match.isValid())
+                    std::exit(1);
+            }),
+            grepWord, 0);
+    }
 
     const QString expression = QStringLiteral("ERR-[0-9]{5}");
     const double grepCount = grepSeconds(
@@ -137,10 +156,9 @@ int main(int argc, char *argv[]) {
                 std::exit(1);
         });
     };
-    char what[96];
     std::snprintf(what, sizeof what, "10,000 matches of an expression, counted (%d parts)", parts);
     row(what, countAll({false, false, true}, parts), grepCount, 1.5);
     row("the same, match case", countAll({true, false, true}, parts), grepCount, 1.5);
-    row("the same, in one part", countAll({false, false, true}, 1), grepCount, 1.5);
+    row("the same, in one part", countAll({false, false, true}, 1), grepCount, 0);
     return 0;
 }

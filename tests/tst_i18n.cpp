@@ -319,8 +319,8 @@ class TestI18n : public QObject {
                 QVERIFY2(frame->rect().contains(frame->captionRect()), qPrintable(frame->title()));
             }
             for (QLabel *label : w->findChildren<QLabel *>()) {
-                if (label->text().isEmpty())
-                    continue; // the picture
+                if (label->text().isEmpty() || !label->isVisibleTo(w))
+                    continue; // the picture, and the find bar's labels while it is closed
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(label->text()));
             }

@@ -4,9 +4,12 @@
 // text is given in fall everywhere, also inside a match's surroundings.
 
 #include "bytesruns.h"
+#include "findrunner.h"
 #include "textsearch.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QThreadPool>
 
 #include <limits>
 
@@ -43,6 +46,22 @@ QByteArray numberedLines(int n) {
     return text;
 }
 
+// Bytes whose positions are their bytes (ASCII), as a text box's snapshot.
+class ByteSnapshot : public TextSnapshot {
+  public:
+    explicit ByteSnapshot(QByteArray bytes) : m_runs(std::move(bytes), 0, 4096) {}
+    qint64 byteSize() const override { return m_runs.byteSize(); }
+    void visit(qint64 from, const std::function<bool(const TextRun &)> &visit) const override {
+        m_runs.visit(from, visit);
+    }
+    qint64 byteOfPosition(qint64 pos) const override { return pos; }
+    qint64 positionOfByte(qint64 byte) const override { return byte; }
+    const QByteArray &bytes() const { return m_runs.bytes(); }
+
+  private:
+    BytesRuns m_runs;
+};
+
 } // namespace
 
 class TestTextSearch : public QObject {
@@ -57,6 +76,7 @@ class TestTextSearch : public QObject {
     void previousOverLongStretches();
     void countsInParts();
     void cancelled();
+    void runnerKeepsTheNewest();
 };
 
 void TestTextSearch::matches_data() {
@@ -321,6 +341,14 @@ void TestTextSearch::countsInParts() {
             // line would make two of it.
             const TextSearch lines(SearchPattern("[^\\r\\n]+", {false, false, true}), runs);
             QCOMPARE(lines.count(0, parts).total, qint64(120000));
+            // Forwards in parts finds what one part finds, wherever it starts.
+            TextSearch::setPartsFromForTesting(1000);
+            const auto restore = qScopeGuard([] { TextSearch::setPartsFromForTesting(0); });
+            TextSearch parted(SearchPattern(u"ошибка"_qs, {}), runs);
+            parted.setParts(parts);
+            for (const qint64 from :
+                 {qint64(0), starts[5] + 1, middle - 1, starts.back(), starts.back() + 1})
+                QCOMPARE(parted.next(from), search.next(from));
         }
     }
 }
@@ -334,6 +362,51 @@ void TestTextSearch::cancelled() {
     QVERIFY(count.cancelled);
     QCOMPARE(count.total, 0);
     QVERIFY(!search.nextWrapping(0).match.isValid());
+}
+
+void TestTextSearch::runnerKeepsTheNewest() {
+    // A newer count or find makes an older one void: its result never comes, even once it is done.
+    const auto text = std::make_shared<ByteSnapshot>(numberedLines(200000));
+    FindRunner runner;
+    std::vector<FindRunner::Found> found;
+    std::vector<FindRunner::Counted> counted;
+    connect(&runner, &FindRunner::found, this,
+            [&](const FindRunner::Found &f) { found.push_back(f); });
+    connect(&runner, &FindRunner::counted, this,
+            [&](const FindRunner::Counted &c) { counted.push_back(c); });
+    runner.count(text, SearchPattern("line 1", {}), 0);
+    runner.count(text, SearchPattern("line 2", {}), 0);
+    runner.find(text, SearchPattern("line 3", {}), FindRunner::Direction::Next, 0);
+    runner.find(text, SearchPattern("line 4", {}), FindRunner::Direction::Previous, 0);
+    QTRY_COMPARE(counted.size(), size_t(1));
+    QTRY_COMPARE(found.size(), size_t(1));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(counted.size(), size_t(1));
+    QCOMPARE(found.size(), size_t(1));
+    // 2, 20 to 29, 200 to 299, 2000 to 2999, 20000 to 29999 and 200000.
+    QCOMPARE(counted[0].total, qint64(11112));
+    // Backwards from the start: round to the last line with "line 4", 49999.
+    const qint64 last = text->bytes().indexOf("line 49999");
+    QCOMPARE(found[0].from, last);
+    QCOMPARE(found[0].to, last + 6);
+    QVERIFY(found[0].wrapped);
+
+    // One that has ended, but whose result has not come yet, is void as well.
+    runner.count(text, SearchPattern("line 3", {}), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    runner.count(text, SearchPattern("line 199999", {}), 0);
+    QTRY_COMPARE(counted.size(), size_t(2));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(counted.size(), size_t(2));
+    QCOMPARE(counted[1].total, qint64(1));
+
+    runner.find(text, SearchPattern("line 5", {}), FindRunner::Direction::Next, 0);
+    runner.stop();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(found.size(), size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestTextSearch)

@@ -77,6 +77,147 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;بحث:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>النص المراد البحث عنه</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>التطابق السابق</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>التطابق السابق (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>التطابق التالي</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>التطابق التالي (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>الانتقال إلى ال&amp;سطر:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>السطر، أو السطر:العمود، المراد الانتقال إليه</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>السطر:العمود</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>إغلاق الشريط</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>إغلاق الشريط (Escape)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>مطابقة حالة الأ&amp;حرف</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>كلمات &amp;كاملة</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>تعبير &amp;نمطي</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>التطابقات</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>موضع المؤشر</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>قوس ( غير مغلق</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>قوس ) بلا (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>قوس [ غير مغلق</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>لا شيء قبله لتكراره</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>\ في النهاية</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>نطاق بترتيب معكوس</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>تسلسل هروب غير معروف</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>غير مفهوم</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>التعبير غير صالح عند المحرف %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>غير موجود</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>تمت المتابعة من النهاية</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>تمت المتابعة من البداية</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>جارٍ العدّ…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>التطابقات: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>السطر %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>السطر %1، العمود %2، المحدد %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>اكتب رقم سطر، أو السطر:العمود</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -78,6 +78,147 @@ ebenfalls möglich.
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Zu suchender Text</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Vorheriger Treffer (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Nächster Treffer (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>Gehe zu &amp;Zeile:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Zeile oder Zeile:Spalte, zu der gesprungen wird</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>Zeile:Spalte</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Leiste schließen</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Leiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>Regulärer &amp;Ausdruck</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>Position der Schreibmarke</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>eine ( wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>eine ) hat keine (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>eine [ wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>nichts davor, das sich wiederholen ließe</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>ein \ am Ende</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>ein Bereich in falscher Reihenfolge</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>eine unbekannte Escape-Sequenz</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>nicht verständlich</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>Ausdruck ungültig bei Zeichen %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>am Ende weitergesucht</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>am Anfang weitergesucht</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>wird gezählt…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>Treffer: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Zeile %1, Spalte %2, markiert %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Eine Zeilennummer oder Zeile:Spalte eingeben</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -77,6 +77,147 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texto que buscar</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Coincidencia anterior</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Coincidencia anterior (Mayús+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Coincidencia siguiente</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Coincidencia siguiente (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>&amp;Ir a la línea:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Línea, o línea:columna, a la que ir</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>línea:columna</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Cerrar la barra</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Cerrar la barra (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>Distinguir &amp;mayúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>&amp;Palabras completas</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>E&amp;xpresión regular</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Coincidencias</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>Posición del cursor</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>falta cerrar un (</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>un ) no tiene (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>falta cerrar un [</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>no hay nada antes que repetir</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>una \ al final</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>un intervalo en orden inverso</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>una secuencia de escape desconocida</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>no se entiende</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>Expresión no válida en el carácter %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No se encontró</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>se continuó desde el final</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>se continuó desde el principio</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>contando…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>coincidencias: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Línea %1, columna %2, seleccionados %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Escriba un número de línea, o línea:columna</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -78,6 +78,147 @@ acceptées.
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>Rec&amp;hercher :</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Occurrence précédente</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Occurrence suivante</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Occurrence suivante (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>Aller à la &amp;ligne :</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Ligne, ou ligne:colonne, où aller</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>ligne:colonne</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Fermer la barre</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Fermer la barre (Échap)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>&amp;Mots entiers</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>E&amp;xpression régulière</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>Position du curseur</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>une ( n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>une ) n’a pas de (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>un [ n’est pas fermé</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>rien avant à répéter</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>un \ à la fin</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>une plage dans le désordre</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>une séquence d’échappement inconnue</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>incompréhensible</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>Expression non valide au caractère %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>reprise depuis la fin</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>reprise depuis le début</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>décompte…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>occurrences : %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Ligne %1, colonne %2, sélection %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Tapez un numéro de ligne, ou ligne:colonne</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -77,6 +77,147 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;חיפוש:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>הטקסט לחיפוש</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>ההתאמה הקודמת</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>ההתאמה הקודמת (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>ההתאמה הבאה</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>ההתאמה הבאה (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>מעבר ל&amp;שורה:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>שורה, או שורה:עמודה, שאליה לעבור</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>שורה:עמודה</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>סגירת הסרגל</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>סגירת הסרגל (Escape)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>התאמת &amp;רישיות</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>מילים &amp;שלמות</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>ביטוי &amp;רגולרי</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>התאמות</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>מיקום הסמן</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>( שלא נסגר</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>) ללא (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>[ שלא נסגר</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>אין לפניו דבר לחזור עליו</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>\ בסוף</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>טווח בסדר הפוך</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>רצף בריחה לא מוכר</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>לא מובן</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>הביטוי אינו תקין בתו %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>לא נמצא</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>המשיך מהסוף</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>המשיך מההתחלה</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>סופר…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 מתוך %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>התאמות: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>שורה %1, עמודה %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>שורה %1, עמודה %2, נבחרו %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>יש להקליד מספר שורה, או שורה:עמודה</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -77,6 +77,147 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>खोजें(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>खोजने के लिए पाठ</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>पिछला मिलान</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>पिछला मिलान (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>अगला मिलान</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>अगला मिलान (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>पंक्ति पर जाएँ(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>जाने के लिए पंक्ति, या पंक्ति:स्तंभ</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>पंक्ति:स्तंभ</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>पट्टी बंद करें</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>पट्टी बंद करें (Escape)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>अक्षर-स्थिति मिलाएँ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>पूरे शब्द(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>रेगुलर एक्सप्रेशन(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>मिलान</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>कर्सर की स्थिति</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>एक ( बंद नहीं है</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>एक ) का कोई ( नहीं है</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>एक [ बंद नहीं है</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>उससे पहले दोहराने को कुछ नहीं है</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>अंत में एक \</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>उलटे क्रम की एक श्रेणी</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>एक अज्ञात एस्केप</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>समझ में नहीं आया</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>वर्ण %1 पर एक्सप्रेशन अमान्य: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>नहीं मिला</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>अंत से फिर शुरू</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>शुरुआत से फिर शुरू</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>गिनती हो रही है…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%2 में से %1</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>मिलान: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>पंक्ति %1, स्तंभ %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>पंक्ति %1, स्तंभ %2, चयनित %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>पंक्ति संख्या, या पंक्ति:स्तंभ लिखें</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -77,6 +77,147 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Trova:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Testo da trovare</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Corrispondenza precedente</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Corrispondenza precedente (Maiusc+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Corrispondenza successiva</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Corrispondenza successiva (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>&amp;Vai alla riga:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Riga, o riga:colonna, a cui andare</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>riga:colonna</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Chiudi la barra</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Chiudi la barra (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Parole &amp;intere</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>Espressione re&amp;golare</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Corrispondenze</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>Posizione del cursore</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>una ( non è chiusa</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>una ) non ha una (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>una [ non è chiusa</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>niente prima da ripetere</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>una \ alla fine</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>un intervallo in ordine inverso</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>una sequenza di escape sconosciuta</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>non comprensibile</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>Espressione non valida al carattere %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>ripreso dalla fine</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>ripreso dall’inizio</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>conteggio…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>corrispondenze: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Riga %1, colonna %2, selezionati %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Digitare un numero di riga, o riga:colonna</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -77,6 +77,147 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>検索(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>検索する文字列</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>前の一致</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>前の一致 (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>次の一致</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>次の一致 (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>行へ移動(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>移動先の行、または行:桁</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>行:桁</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>バーを閉じる</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>バーを閉じる (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>大文字と小文字を区別(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>単語単位(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>正規表現(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>カーソル位置</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>( が閉じていません</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>) に対応する ( がありません</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>[ が閉じていません</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>その前に繰り返すものがありません</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>末尾に \ があります</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>範囲の順序が逆です</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>不明なエスケープです</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>解釈できません</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>%1 文字目で式が正しくありません: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>末尾から続けました</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>先頭から続けました</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>数えています…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 / %2 件</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>一致: %1 件</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>%1 行、%2 桁</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>%1 行、%2 桁、選択 %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>行番号、または 行:桁 を入力してください</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -77,6 +77,147 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>찾기(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>찾을 텍스트</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>이전 일치 항목</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>이전 일치 항목 (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>다음 일치 항목</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>다음 일치 항목 (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>줄로 이동(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>이동할 줄 또는 줄:열</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>줄:열</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>막대 닫기</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>막대 닫기 (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>대소문자 구분(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>단어 단위(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>정규 표현식(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>일치 항목</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>커서 위치</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>(가 닫히지 않았습니다</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>)에 짝이 되는 (가 없습니다</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>[가 닫히지 않았습니다</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>앞에 반복할 것이 없습니다</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>끝에 \가 있습니다</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>범위의 순서가 거꾸로입니다</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>알 수 없는 이스케이프입니다</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>이해할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>%1번째 문자에서 식이 올바르지 않습니다: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>끝에서 다시 시작함</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>처음에서 다시 시작함</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>세는 중…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%2개 중 %1번째</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>일치 항목: %1개</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>%1줄, %2열</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>%1줄, %2열, 선택 %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>줄 번호나 줄:열을 입력하십시오</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

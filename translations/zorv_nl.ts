@@ -78,6 +78,147 @@ mogelijk.
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Zoeken:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Te zoeken tekst</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Vorige overeenkomst</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Vorige overeenkomst (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Volgende overeenkomst</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Volgende overeenkomst (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>&amp;Ga naar regel:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Regel, of regel:kolom, om naartoe te gaan</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>regel:kolom</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Balk sluiten</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Balk sluiten (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Hoofdlettergevoelig</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Hele &amp;woorden</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>Reguliere e&amp;xpressie</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Overeenkomsten</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>Positie van de cursor</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>een ( wordt niet gesloten</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>een ) heeft geen (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>een [ wordt niet gesloten</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>er staat niets voor om te herhalen</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>een \ aan het eind</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>een bereik in de verkeerde volgorde</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>een onbekende escape</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>niet te begrijpen</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>Expressie ongeldig bij teken %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>verder vanaf het einde</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>verder vanaf het begin</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>tellen…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>overeenkomsten: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Regel %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Regel %1, kolom %2, geselecteerd %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Typ een regelnummer, of regel:kolom</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -77,6 +77,147 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Znajdź:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Tekst do znalezienia</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Poprzednie wystąpienie</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Poprzednie wystąpienie (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Następne wystąpienie</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Następne wystąpienie (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>Przejdź do &amp;wiersza:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Wiersz lub wiersz:kolumna, do którego przejść</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>wiersz:kolumna</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Zamknij pasek</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Zamknij pasek (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Uwzględniaj wielkość liter</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>Całe &amp;słowa</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>Wyrażenie &amp;regularne</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Wystąpienia</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>Położenie kursora</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>nawias ( nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>nawias ) nie ma pary (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>nawias [ nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>przed nim nie ma czego powtarzać</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>\ na końcu</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>zakres w odwrotnej kolejności</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>nieznana sekwencja ucieczki</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>niezrozumiałe</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>Wyrażenie niepoprawne przy znaku %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nie znaleziono</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>kontynuowano od końca</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>kontynuowano od początku</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>liczenie…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>wystąpienia: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Wiersz %1, kolumna %2, zaznaczono %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Wpisz numer wiersza lub wiersz:kolumna</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

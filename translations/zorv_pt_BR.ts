@@ -77,6 +77,147 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Localizar:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texto a localizar</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Ocorrência anterior</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Ocorrência anterior (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Próxima ocorrência</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Próxima ocorrência (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>&amp;Ir para a linha:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Linha, ou linha:coluna, para onde ir</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>linha:coluna</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Fechar a barra</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Fechar a barra (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>&amp;Palavras inteiras</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>E&amp;xpressão regular</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Ocorrências</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>Posição do cursor</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>um ( não foi fechado</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>um ) não tem (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>um [ não foi fechado</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>não há nada antes para repetir</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>uma \ no final</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>um intervalo fora de ordem</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>um escape desconhecido</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>não compreendido</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>Expressão inválida no caractere %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>continuou a partir do fim</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>continuou a partir do início</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>contando…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>ocorrências: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Linha %1, coluna %2, selecionados %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Digite um número de linha, ou linha:coluna</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -77,6 +77,147 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Искомый текст</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Предыдущее совпадение</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Предыдущее совпадение (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Следующее совпадение</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Следующее совпадение (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>Перейти к &amp;строке:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Строка или строка:столбец для перехода</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>строка:столбец</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Закрыть панель</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Закрыть панель (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>&amp;Целые слова</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>Регулярное &amp;выражение</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Совпадения</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>Позиция курсора</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>скобка ( не закрыта</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>у скобки ) нет (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>скобка [ не закрыта</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>перед ним нечего повторять</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>\ в конце</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>диапазон в обратном порядке</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>неизвестная escape-последовательность</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>непонятно</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>Выражение неверно в символе %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>продолжено с конца</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>продолжено с начала</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>подсчёт…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>совпадений: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Строка %1, столбец %2, выделено %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Введите номер строки или строка:столбец</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

@@ -78,6 +78,147 @@ edilir.
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Bul:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Aranacak metin</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Önceki eşleşme</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Önceki eşleşme (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Sonraki eşleşme</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Sonraki eşleşme (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>&amp;Satıra git:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Gidilecek satır ya da satır:sütun</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>satır:sütun</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Çubuğu kapat</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Çubuğu kapat (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>Büyük/küçük &amp;harf duyarlı</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>&amp;Tam sözcükler</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>&amp;Düzenli ifade</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Eşleşmeler</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>İmleç konumu</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>bir ( kapatılmamış</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>bir )&apos;nin (&apos;i yok</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>bir [ kapatılmamış</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>öncesinde yinelenecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>sonda bir \</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>sırası ters bir aralık</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>bilinmeyen bir kaçış dizisi</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>anlaşılamadı</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>İfade %1. karakterde geçersiz: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Bulunamadı</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>sondan devam edildi</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>baştan devam edildi</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>sayılıyor…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>eşleşme: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Satır %1, sütun %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Satır %1, sütun %2, seçili %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Bir satır numarası ya da satır:sütun yazın</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

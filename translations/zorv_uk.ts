@@ -77,6 +77,147 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Знайти:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Текст для пошуку</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Попередній збіг</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Попередній збіг (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Наступний збіг</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Наступний збіг (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>Перейти до &amp;рядка:</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>Рядок або рядок:стовпець для переходу</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>рядок:стовпець</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Закрити панель</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Закрити панель (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>&amp;Враховувати регістр</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>&amp;Цілі слова</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>Регулярний в&amp;ираз</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Збіги</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>Позиція курсора</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>дужку ( не закрито</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>дужка ) не має (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>дужку [ не закрито</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>перед ним нічого повторювати</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>\ у кінці</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>діапазон у зворотному порядку</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>невідома escape-послідовність</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>незрозуміло</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>Вираз неправильний у символі %1: %2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не знайдено</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>продовжено з кінця</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>продовжено з початку</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>підрахунок…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>збігів: %1</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>Рядок %1, стовпець %2, виділено %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>Введіть номер рядка або рядок:стовпець</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

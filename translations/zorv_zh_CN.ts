@@ -77,6 +77,147 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>查找(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>要查找的文本</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>上一个匹配项</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>上一个匹配项 (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>下一个匹配项</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>下一个匹配项 (F3)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to line:</source>
+        <translation>转到行(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Line, or line:column, to go to</source>
+        <translation>要转到的行，或 行:列</translation>
+    </message>
+    <message>
+        <source>line:column</source>
+        <translation>行:列</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>关闭栏</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>关闭栏 (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Match case</source>
+        <translation>区分大小写(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words</source>
+        <translation>全字匹配(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>正则表达式(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>匹配项</translation>
+    </message>
+    <message>
+        <source>Caret position</source>
+        <translation>光标位置</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>( 未闭合</translation>
+    </message>
+    <message>
+        <source>a ) has no (</source>
+        <translation>) 没有对应的 (</translation>
+    </message>
+    <message>
+        <source>a [ is not closed</source>
+        <translation>[ 未闭合</translation>
+    </message>
+    <message>
+        <source>nothing before it to repeat</source>
+        <translation>前面没有可重复的内容</translation>
+    </message>
+    <message>
+        <source>a \ at the end</source>
+        <translation>末尾有 \</translation>
+    </message>
+    <message>
+        <source>a range out of order</source>
+        <translation>范围顺序颠倒</translation>
+    </message>
+    <message>
+        <source>an unknown escape</source>
+        <translation>未知的转义序列</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>无法理解</translation>
+    </message>
+    <message>
+        <source>Expression not valid at character %1: %2</source>
+        <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
+        <translation>表达式在第 %1 个字符处无效：%2</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>went round to the end</source>
+        <translation>已从末尾继续</translation>
+    </message>
+    <message>
+        <source>went round to the start</source>
+        <translation>已从开头继续</translation>
+    </message>
+    <message>
+        <source>counting…</source>
+        <translation>正在计数…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which match is selected, of how many there are: &quot;3 of 10,000&quot;.</extracomment>
+        <translation>第 %1 个，共 %2 个</translation>
+    </message>
+    <message>
+        <source>matches: %1</source>
+        <translation>匹配项：%1 个</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, selected %3</source>
+        <translation>第 %1 行，第 %2 列，已选 %3</translation>
+    </message>
+    <message>
+        <source>Type a line number, or line:column</source>
+        <translation>请输入行号，或 行:列</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>

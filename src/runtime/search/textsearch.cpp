@@ -21,6 +21,9 @@ constexpr qint64 sliceBytes = 1 << 20;
 // How far back a search backwards first looks; every further step looks twice as far.
 constexpr qint64 backBytes = 1 << 16;
 constexpr qint64 noLimit = std::numeric_limits<qint64>::max();
+// A search forwards in parts only when this much is left to search: threads cost more than
+// searching less. Tests make it small.
+qint64 partsFrom = 8 << 20;
 
 bool isAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
@@ -116,6 +119,11 @@ TextSearch::TextSearch(SearchPattern pattern, const TextRuns &runs, const std::a
     : m_pattern(std::move(pattern)), m_runs(runs), m_cancel(cancel) {}
 
 void TextSearch::forEach(qint64 from, qint64 to, const std::function<bool(Match)> &found) const {
+    scan(from, to, found, [this] { return cancelled(); });
+}
+
+void TextSearch::scan(qint64 from, qint64 to, const std::function<bool(Match)> &found,
+                      const std::function<bool()> &stop) const {
     if (!m_pattern.isUsable() || from >= to)
         return;
     Matcher matcher(m_pattern.compiled()->code);
@@ -140,7 +148,7 @@ void TextSearch::forEach(qint64 from, qint64 to, const std::function<bool(Match)
                                    ? pastLine(pos + static_cast<size_t>(sliceBytes), n)
                                    : n;
             while (pos < end) {
-                if (cancelled()) {
+                if (stop()) {
                     going = false;
                     break;
                 }
@@ -182,12 +190,51 @@ void TextSearch::forEach(qint64 from, qint64 to, const std::function<bool(Match)
 }
 
 TextSearch::Match TextSearch::next(qint64 from) const {
+    if (m_parts > 1 && m_runs.byteSize() - from >= partsFrom)
+        return nextInParts(from);
     Match match;
     forEach(from, noLimit, [&](Match m) {
         match = m;
         return false;
     });
     return match;
+}
+
+void TextSearch::setPartsFromForTesting(qint64 bytes) {
+    partsFrom = bytes > 0 ? bytes : 8 << 20;
+}
+
+TextSearch::Match TextSearch::nextInParts(qint64 from) const {
+    // The rest of the text in parts, each from a line's start (the first from `from`), searched
+    // at once: the first part with a match has the next one, and a part stops as soon as a part
+    // before it has found one.
+    const qint64 rest = m_runs.byteSize() - from;
+    std::vector<qint64> bounds(static_cast<size_t>(m_parts) + 1, noLimit);
+    bounds[0] = from;
+    for (int i = 1; i < m_parts; ++i)
+        bounds[static_cast<size_t>(i)] = std::max(from, lineStartFrom(from + rest / m_parts * i));
+    std::vector<Match> matches(static_cast<size_t>(m_parts));
+    std::atomic<size_t> firstFound = matches.size();
+    const auto searchPart = [&](size_t i) {
+        scan(
+            bounds[i], bounds[i + 1],
+            [&](Match m) {
+                matches[i] = m;
+                size_t first = firstFound.load();
+                while (i < first && !firstFound.compare_exchange_weak(first, i)) {
+                }
+                return false;
+            },
+            [&] { return firstFound.load(std::memory_order_relaxed) < i || cancelled(); });
+    };
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < matches.size(); ++i)
+        threads.emplace_back(searchPart, i);
+    searchPart(0);
+    for (std::thread &t : threads)
+        t.join();
+    const size_t first = firstFound.load();
+    return first < matches.size() ? matches[first] : Match{};
 }
 
 TextSearch::Match TextSearch::previous(qint64 before) const {

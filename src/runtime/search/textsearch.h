@@ -3,6 +3,7 @@
 #include "searchpattern.h"
 #include "textruns.h"
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -32,6 +33,12 @@ class TextSearch {
 
     TextSearch(SearchPattern pattern, const TextRuns &runs,
                const std::atomic<bool> *cancel = nullptr);
+    // How many threads a search forwards may use (1 by default): a long way to the next match is
+    // then searched in as many parts at once.
+    void setParts(int parts) { m_parts = std::max(1, parts); }
+    // Bytes left to search from which a search forwards goes in parts; tests make it small
+    // (0 restores the usual 8 MiB).
+    static void setPartsFromForTesting(qint64 bytes);
 
     // The first match that starts at or after byte `from`, or none.
     Match next(qint64 from) const;
@@ -67,7 +74,12 @@ class TextSearch {
     bool cancelled() const { return m_cancel && m_cancel->load(std::memory_order_relaxed); }
 
   private:
+    void scan(qint64 from, qint64 to, const std::function<bool(Match)> &found,
+              const std::function<bool()> &stop) const;
+    Match nextInParts(qint64 from) const;
+
     SearchPattern m_pattern;
     const TextRuns &m_runs;
     const std::atomic<bool> *m_cancel;
+    int m_parts = 1;
 };

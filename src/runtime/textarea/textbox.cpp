@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "accessibleevents.h"
+#include "findbar.h"
 #include "textclipboard.h"
 #include "textunits.h"
 
@@ -42,6 +43,7 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &TextBox::horizontalScrollBarMoved);
     fontChanged();
+    m_find = new FindBar(this, *this);
 }
 
 void TextBox::setText(const QString &text) {
@@ -54,6 +56,7 @@ void TextBox::setText(const QString &text) {
     setScrollX(0);
     updateScrollBars();
     viewport()->update();
+    m_find->textChanged();
     if (accessibleEventsWanted()) {
         // The change events carry the texts themselves to the screen reader; for a large file
         // the caret's move makes it read afresh instead.
@@ -391,6 +394,7 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     ensureCursorVisible();
     restartBlink();
     viewport()->update();
+    m_find->selectionMoved();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
     if (accessibleEventsWanted()) {
@@ -418,6 +422,7 @@ void TextBox::textChanged(qsizetype position, const QString &removed, const QStr
         m_doc.setPreedit(m_cursor, m_preedit);
     notifyChange(position, removed, inserted);
     updateScrollBars();
+    m_find->textChanged();
 }
 
 void TextBox::replaceSelection(const QString &replacement, EditHistory::Kind kind) {
@@ -503,6 +508,8 @@ bool TextBox::moveByKey(QKeyEvent *event) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event) {
+    if (m_find->textKeyPressed(event))
+        return;
     if (event == QKeySequence::Undo) {
         undo();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "findtarget.h"
 #include "textdocument.h"
 
 #include <QAbstractScrollArea>
@@ -19,18 +20,20 @@
 // and its undo history (EditHistory) in step, one call for every change; textunits says what a
 // character and a word are; this class is the view (caret, selection, scrolling, painting) and
 // takes the input (keys, through a table of caret motions; mouse; input methods).
-class TextBox : public QAbstractScrollArea {
+class FindBar;
+
+class TextBox : public QAbstractScrollArea, public FindTarget {
     Q_OBJECT
   public:
     explicit TextBox(QWidget *parent);
 
     // Replaces the whole text; the undo history starts afresh.
     void setText(const QString &text);
-    const QString &text() const { return m_doc.text(); }
+    const QString &text() const override { return m_doc.text(); }
 
-    qsizetype cursorPosition() const { return m_cursor; }
-    qsizetype anchorPosition() const { return m_anchor; }
-    void setSelection(qsizetype anchor, qsizetype cursor);
+    qsizetype cursorPosition() const override { return m_cursor; }
+    qsizetype anchorPosition() const override { return m_anchor; }
+    void setSelection(qsizetype anchor, qsizetype cursor) override;
     QString selectedText() const;
     void selectAll() { setSelection(0, text().size()); }
     // Copies the selection to the clipboard (or to the X11 primary selection), with LF ends.
@@ -45,14 +48,14 @@ class TextBox : public QAbstractScrollArea {
     bool canRedo() const { return m_doc.canRedo(); }
 
     // The first line in view, and the pixel column at the window's left edge.
-    qsizetype firstVisibleLine() const;
+    qsizetype firstVisibleLine() const override;
     double horizontalOffset() const;
     // The most steps the scroll bars' ranges hold (Qt's own limit by default); tests make it
     // smaller so that a short line reaches what a line of a billion pixels does.
     static void setScrollBarLimitForTesting(int steps);
     // Where a position is drawn (the caret's top), in viewport coordinates.
-    QPointF positionToPoint(qsizetype pos) const;
-    qsizetype pointToPosition(QPointF point) const;
+    QPointF positionToPoint(qsizetype pos) const override;
+    qsizetype pointToPosition(QPointF point) const override;
     // Where the character at a position is drawn, its own box also where the direction changes,
     // in viewport coordinates; a line end is as wide as an average character.
     QRectF characterBox(qsizetype pos) const;
@@ -68,8 +71,9 @@ class TextBox : public QAbstractScrollArea {
     // before (or the line's start); from a line's end or start, over the line end.
     qsizetype nextWord(qsizetype pos) const;
     qsizetype previousWord(qsizetype pos) const;
-    const TextLayout &layout() const { return m_doc.layout(); }
-    const TextLines &lines() const { return m_doc.lines(); }
+    const TextLayout &layout() const override { return m_doc.layout(); }
+    const TextLines &lines() const override { return m_doc.lines(); }
+    void reserveBottom(int pixels) override { setViewportMargins(0, 0, 0, pixels); }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -144,4 +148,6 @@ class TextBox : public QAbstractScrollArea {
 
     QBasicTimer m_blink;
     bool m_cursorShown = false;
+
+    FindBar *m_find; // finding text and going to a line, at the bottom
 };

@@ -1,0 +1,77 @@
+#include "findrunner.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+void FindRunner::Job::stop() {
+    if (cancel)
+        cancel->store(true);
+    cancel.reset();
+}
+
+FindRunner::~FindRunner() {
+    // The searches read nothing of the runner's, but they report to it: wait for them to end.
+    stop();
+    std::unique_lock lock(m_running->mutex);
+    m_running->idle.wait(lock, [this] { return m_running->count == 0; });
+}
+
+void FindRunner::stop() {
+    m_find.stop();
+    m_count.stop();
+}
+
+template <typename Work> void FindRunner::start(Job &job, Work work) {
+    job.stop();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    job.cancel = cancel;
+    {
+        const std::lock_guard lock(m_running->mutex);
+        ++m_running->count;
+    }
+    QThreadPool::globalInstance()->start([this, cancel, running = m_running, work] {
+        work(*cancel, [this, cancel](auto report) {
+            // Back on the runner's thread, and only if no newer search has taken its place.
+            QMetaObject::invokeMethod(this, [cancel, report = std::move(report)] {
+                if (!cancel->load())
+                    report();
+            });
+        });
+        const std::lock_guard lock(running->mutex);
+        if (--running->count == 0)
+            running->idle.notify_all();
+    });
+}
+
+void FindRunner::find(Snapshot text, SearchPattern pattern, Direction direction, qint64 position) {
+    start(m_find, [this, text = std::move(text), pattern = std::move(pattern), direction,
+                   position](const std::atomic<bool> &cancel, auto reply) {
+        TextSearch search(pattern, *text, &cancel);
+        search.setParts(QThread::idealThreadCount());
+        const qint64 at = text->byteOfPosition(position);
+        const TextSearch::Found got =
+            direction == Direction::Next ? search.nextWrapping(at) : search.previousWrapping(at);
+        if (search.cancelled())
+            return;
+        Found result;
+        if (got.match.isValid()) {
+            result = {text->positionOfByte(got.match.from), text->positionOfByte(got.match.to),
+                      got.match.from, got.wrapped};
+        }
+        reply([this, result] { emit found(result); });
+    });
+}
+
+void FindRunner::count(Snapshot text, SearchPattern pattern, qint64 position) {
+    start(m_count, [this, text = std::move(text), pattern = std::move(pattern),
+                    position](const std::atomic<bool> &cancel, auto reply) {
+        const TextSearch search(pattern, *text, &cancel);
+        TextSearch::Count got =
+            search.count(text->byteOfPosition(position), QThread::idealThreadCount(), keptStarts);
+        if (got.cancelled)
+            return;
+        auto result =
+            std::make_shared<Counted>(Counted{got.total, got.before, std::move(got.starts)});
+        reply([this, result] { emit counted(*result); });
+    });
+}

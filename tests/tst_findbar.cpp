@@ -1,0 +1,222 @@
+// The find bar of a text box, from the keyboard as a user drives it: Ctrl+F and typing, F3,
+// Ctrl+G, Enter and their Shift forms round the text, Escape, Ctrl+L to a line or line:column,
+// the count and where the caret is, what a screen reader is told, the marks on the matches in
+// view, and the bar mirrored right to left.
+
+#include "accessibleevents.h"
+#include "findbar.h"
+#include "textbox.h"
+#include "textlines.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestFindBar : public QObject {
+    Q_OBJECT
+    QWidget *window = nullptr;
+    TextBox *box = nullptr;
+
+    QWidget *bar() const { return box->findChild<FindBar *>(); }
+    QLineEdit *findField() const { return box->findChild<QLineEdit *>(QStringLiteral("FindText")); }
+    QLineEdit *goField() const { return box->findChild<QLineEdit *>(QStringLiteral("GoToLine")); }
+    QLabel *status() const { return box->findChild<QLabel *>(QStringLiteral("FindStatus")); }
+    QLabel *position() const { return box->findChild<QLabel *>(QStringLiteral("CaretPosition")); }
+    // The caret's line, counted from 1.
+    qsizetype caretLine() const { return box->lines().lineOf(box->cursorPosition()) + 1; }
+    qsizetype startOfLine(qsizetype line) const { return box->lines().lineStart(line - 1); }
+
+    void openAndType(const QString &text) {
+        QTest::keyClick(box, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(bar()->isVisible());
+        QTRY_VERIFY(findField()->hasFocus());
+        QTest::keyClicks(findField(), text);
+    }
+    // Lines "line 1" to "line 200", each followed by CR LF.
+    static QString numberedLines() {
+        QString text;
+        for (int i = 1; i <= 200; ++i)
+            text += QStringLiteral("line %1\r\n").arg(i);
+        return text;
+    }
+
+  private slots:
+    void init() {
+        // The text box, and a button after it that the focus could go to as the bar closes.
+        window = new QWidget;
+        box = new TextBox(window);
+        box->setGeometry(0, 0, 520, 320);
+        auto *button = new QPushButton(QStringLiteral("Done"), window);
+        button->setGeometry(0, 330, 100, 30);
+        window->resize(520, 370);
+        box->setText(numberedLines());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window)); // mnemonics work in the active window only
+        box->setFocus();
+    }
+    void cleanup() {
+        setAccessibleEventHook({});
+        delete window;
+    }
+
+    void findAsYouTypeAndStepRound() {
+        box->setSelection(startOfLine(3), startOfLine(3)); // typing searches from the caret
+        openAndType(QStringLiteral("LINE 1"));
+        QTRY_COMPARE(caretLine(), 10);
+        QCOMPARE(box->selectedText(), QStringLiteral("line 1"));
+        QTest::keyClicks(findField(), QStringLiteral("5")); // "line 15": 15 and 150 to 159
+        QTRY_COMPARE(caretLine(), 15);
+        QTRY_COMPARE(status()->text(), QStringLiteral("1 of 11"));
+
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            qsizetype line;
+            const char *status;
+        } steps[] = {
+            {Qt::Key_F3, Qt::NoModifier, 150, "2 of 11"},
+            {Qt::Key_G, Qt::ControlModifier, 151, "3 of 11"},
+            {Qt::Key_Return, Qt::NoModifier, 152, "4 of 11"},
+            {Qt::Key_F3, Qt::ShiftModifier, 151, "3 of 11"},
+            {Qt::Key_Return, Qt::ShiftModifier, 150, "2 of 11"},
+            {Qt::Key_F3, Qt::ShiftModifier, 15, "1 of 11"},
+            {Qt::Key_F3, Qt::ShiftModifier, 159, "11 of 11 · went round to the end"},
+            {Qt::Key_F3, Qt::NoModifier, 15, "1 of 11 · went round to the start"},
+        };
+        for (const auto &step : steps) {
+            QTest::keyClick(findField(), step.key, step.modifiers);
+            QTRY_COMPARE(caretLine(), step.line);
+            QTRY_COMPARE(status()->text(), QString::fromUtf8(step.status));
+            QCOMPARE(box->selectedText(), QStringLiteral("line 15"));
+        }
+
+        // Escape: the bar goes, the match stays selected, the focus is in the text.
+        QTest::keyClick(findField(), Qt::Key_Escape);
+        QVERIFY(!bar()->isVisible());
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), QStringLiteral("line 15"));
+        QCOMPARE(caretLine(), 15);
+        // F3 in the text goes on with the same search.
+        QTest::keyClick(box, Qt::Key_F3);
+        QTRY_COMPARE(caretLine(), 150);
+    }
+
+    void notFoundAndInvalidMoveNothing() {
+        box->setSelection(startOfLine(5), startOfLine(5) + 4);
+        openAndType(QStringLiteral("line 201"));
+        QTRY_COMPARE(status()->text(), QStringLiteral("Not found"));
+        QCOMPARE(box->anchorPosition(), startOfLine(5));
+        QCOMPARE(box->cursorPosition(), startOfLine(5) + 4);
+
+        // The options from the keyboard, by their mnemonics; a faulty expression moves nothing,
+        // and says where it goes wrong.
+        findField()->selectAll();
+        QTest::keyClick(findField(), Qt::Key_Delete);
+        QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(box->findChild<QCheckBox *>(QStringLiteral("Expression"))->isChecked());
+        QTest::keyClicks(findField(), QStringLiteral("(line 1"));
+        QTRY_COMPARE(status()->text(),
+                     QStringLiteral("Expression not valid at character 8: a ( is not closed"));
+        QTest::keyClick(findField(), Qt::Key_Return);
+        QTest::keyClick(findField(), Qt::Key_F3);
+        QCOMPARE(box->anchorPosition(), startOfLine(5));
+        QCOMPARE(box->cursorPosition(), startOfLine(5) + 4);
+        QTest::keyClicks(findField(), QStringLiteral("9)$")); // "(line 19)$": line 19 only
+        QTRY_COMPARE(caretLine(), 19);
+        QTRY_COMPARE(status()->text(), QStringLiteral("1 of 1"));
+    }
+
+    void goToLine_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("line");   // 0: refused
+        QTest::addColumn<int>("column"); // from 1
+        QTest::newRow("a line") << "42" << 42 << 1;
+        QTest::newRow("line and column") << " 7:3 " << 7 << 3;
+        QTest::newRow("past the end: the last line") << "9999" << 201 << 1;
+        QTest::newRow("past the line's end: its end") << "12:99" << 12 << 8;
+        QTest::newRow("no number") << "abc" << 0 << 0;
+        QTest::newRow("line 0") << "0" << 0 << 0;
+        QTest::newRow("column 0") << "3:0" << 0 << 0;
+        QTest::newRow("three parts") << "1:2:3" << 0 << 0;
+        QTest::newRow("empty") << "" << 0 << 0;
+    }
+    void goToLine() {
+        QFETCH(QString, typed);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        box->setSelection(startOfLine(5) + 2, startOfLine(5) + 2);
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(goField()->hasFocus());
+        QCOMPARE(goField()->text(), QStringLiteral("5")); // the caret's line, to be typed over
+        QCOMPARE(goField()->selectedText(), QStringLiteral("5"));
+        QTest::keyClick(goField(), Qt::Key_Backspace);
+        QTest::keyClicks(goField(), typed);
+        QTest::keyClick(goField(), Qt::Key_Return);
+        if (line == 0) { // refused: said so, nothing moved, and Escape leaves it
+            QVERIFY(bar()->isVisible());
+            QCOMPARE(status()->text(), QStringLiteral("Type a line number, or line:column"));
+            QCOMPARE(box->cursorPosition(), startOfLine(5) + 2);
+            QTest::keyClick(goField(), Qt::Key_Escape);
+            QCOMPARE(box->cursorPosition(), startOfLine(5) + 2);
+        } else {
+            QCOMPARE(box->cursorPosition(), startOfLine(line) + column - 1);
+            QCOMPARE(box->anchorPosition(), box->cursorPosition());
+        }
+        QVERIFY(!bar()->isVisible());
+        QTRY_VERIFY(box->hasFocus());
+    }
+
+    void caretPositionShown() {
+        openAndType(QStringLiteral("zzz"));
+        box->setSelection(startOfLine(10) + 3, startOfLine(10) + 5);
+        QCOMPARE(position()->text(), QStringLiteral("Line 10, column 6, selected 2"));
+        box->setSelection(startOfLine(200) + 8, startOfLine(200) + 8);
+        QCOMPARE(position()->text(), QStringLiteral("Line 200, column 9"));
+    }
+
+    void countTold() {
+        QStringList told;
+        setAccessibleEventHook([&](QAccessibleEvent *event) {
+            if (event->object() == status() && event->type() == QAccessible::Alert)
+                told << status()->accessibleDescription();
+        });
+        openAndType(QStringLiteral("line 19"));
+        QTRY_VERIFY(told.contains(QStringLiteral("1 of 11")));
+        QCOMPARE(status()->accessibleName(), QStringLiteral("Matches"));
+        QCOMPARE(findField()->accessibleName(), QStringLiteral("Text to find"));
+    }
+
+    // The matches in view other than the selected one are marked: the top of a match's box,
+    // above its letters, is drawn in another colour than before.
+    void matchesInViewMarked() {
+        const QPoint at = box->positionToPoint(startOfLine(4) + 1).toPoint() + QPoint(0, 1);
+        const QColor before = box->viewport()->grab().toImage().pixelColor(at);
+        openAndType(QStringLiteral("ine"));
+        QTRY_COMPARE(caretLine(), 1);
+        QTRY_VERIFY(box->viewport()->grab().toImage().pixelColor(at) != before);
+        QTest::keyClick(findField(), Qt::Key_Escape);
+        QTRY_COMPARE(box->viewport()->grab().toImage().pixelColor(at), before);
+    }
+
+    void mirroredRightToLeft() {
+        box->setLayoutDirection(Qt::RightToLeft);
+        openAndType(QStringLiteral("line"));
+        QTRY_VERIFY(bar()->isVisible());
+        const auto *matchCase = box->findChild<QCheckBox *>(QStringLiteral("MatchCase"));
+        const auto *expression = box->findChild<QCheckBox *>(QStringLiteral("Expression"));
+        QVERIFY(matchCase->mapTo(bar(), QPoint()).x() > expression->mapTo(bar(), QPoint()).x());
+        QVERIFY(findField()->mapTo(bar(), QPoint()).x() > status()->mapTo(bar(), QPoint()).x());
+        // The bar lies below the text, inside the text area.
+        QVERIFY(bar()->geometry().top() > box->viewport()->geometry().bottom());
+        QVERIFY(box->rect().contains(bar()->geometry()));
+        QCOMPARE(box->geometry(), QRect(0, 0, 520, 320)); // the text area keeps its size
+    }
+};
+
+QTEST_MAIN(TestFindBar)
+#include "tst_findbar.moc"
