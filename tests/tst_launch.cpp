@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <QElapsedTimer>
+#include <QDir>
+#include <QScopeGuard>
+
+#include <atomic>
+#include <thread>
 
 #include <cerrno>
 #include <csignal>
@@ -55,17 +59,28 @@ struct Environment {
     }
 };
 
-// The state letter of a process (R, S, Z...) if it runs `program`, or 0 when there is no such
-// process (the id may have gone to another one since).
-char processState(qint64 pid, const QByteArray &program) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const qsizetype end = line.lastIndexOf(')'); // after the name, which may hold anything
-    if (!line.contains(" (" + program + ") ") || end < 0 || end + 2 >= line.size())
-        return 0;
-    return line[end + 2];
+// The processes started with `arguments` after the program's name (each followed by a NUL byte,
+// as the kernel keeps them) that have not ended: ended ones not reaped yet are left out.
+QList<pid_t> processesRunning(const QByteArray &arguments) {
+    QList<pid_t> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isNumber = false;
+        const pid_t pid = entry.toInt(&isNumber);
+        if (!isNumber)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray words = cmdline.readAll();
+        if (words.mid(words.indexOf('\0') + 1) != arguments)
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype end = line.lastIndexOf(')'); // after the name, which may hold anything
+        if (end >= 0 && end + 2 < line.size() && line[end + 2] != 'Z' && line[end + 2] != 'X')
+            found.append(pid);
+    }
+    return found;
 }
 } // namespace
 
@@ -252,17 +267,22 @@ class TestLaunch : public QObject {
         QCOMPARE(::rmdir(odd.constData()), 0);
     }
 
-    // Shell returns while the program runs: it waits for the exec, never for the program.
+    // Shell returns while the program runs: it waits for the exec, never for the program. The
+    // program here runs until this test ends it; a number of seconds of this test's own tells
+    // it from any other program.
     void returnsWhileTheProgramRuns() {
-        QElapsedTimer timer;
-        timer.start();
-        const qint64 pid = started(QStringLiteral("sleep 5"));
-        const qint64 elapsed = timer.elapsed();
+        const QByteArray seconds = "1000." + QByteArray::number(::getpid());
+        std::atomic<qint64> pid = 0;
+        std::thread shell([&] { pid = started(QStringLiteral("sleep ") + seconds); });
+        const auto endProgram = qScopeGuard([&] {
+            for (pid_t running : processesRunning(seconds + '\0'))
+                ::kill(running, SIGKILL);
+            shell.join();
+        });
+        QTRY_VERIFY2_WITH_TIMEOUT(pid != 0, "Shell has not come back while the program runs",
+                                  15000);
         QVERIFY(pid > 0);
-        const char state = processState(pid, "sleep");
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
-        qInfo("Shell returned after %lld ms", elapsed);
-        QVERIFY2(state != 0 && state != 'Z', "the program had ended when Shell returned");
+        QCOMPARE(processesRunning(seconds + '\0'), QList<pid_t>{static_cast<pid_t>(pid.load())});
     }
 
     void failures_data() {
