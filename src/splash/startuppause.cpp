@@ -6,8 +6,11 @@
 
 void StartupPause() {
     form<Form4>().Show();
-    // The five seconds count from when the splash is on the screen, not from the request.
-    WaitUntilOnScreen(&form<Form4>(), 2.0);
+    // The five seconds count from when the splash is on the screen, not from the request: a
+    // window manager on a loaded machine may take seconds to map it, and a splash hidden before
+    // it was mapped would never be seen. Only a window system that never shows it is not waited
+    // for beyond splashShowLimitSeconds.
+    WaitUntilOnScreen(&form<Form4>(), splashShowLimitSeconds);
     const double t0 = Timer();
     for (double now = Timer(); t0 + startupPauseSeconds > now; now = Timer())
         WaitForEvents(t0 + startupPauseSeconds - now);

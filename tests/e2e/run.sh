@@ -319,5 +319,25 @@ for fake in "@$(date +%Y-%m-%d) 23:59:58" "+0 x10"; do
     stop_app
 done
 
+# --- a window manager slow to show the splash ------------------------------------------------
+# On a loaded machine the window manager may take seconds to map a window: the five seconds
+# count from when the splash is on the screen, however late that is. Here the window manager is
+# stopped for 8 s from the program's start.
+WM_PID=${E2E_PIDS[1]} # started by start_x after the X server
+kill -STOP "$WM_PID"
+(sleep 8; kill -CONT "$WM_PID") &
+RESUME_PID=$!
+if start_zorv "$RUN"; then
+    read -r _ _ width height < <(client_geometry "$SPLASH")
+    echo "#    with the window manager stopped for 8 s: splash to main window $PAUSE s"
+    check "with a slow window manager the splash is still shown (first window ${width}x$height)" \
+        test "${width}x$height" = 417x213
+    check "and the main window maps at least 5 s after it" between "$PAUSE" 5.0 5.8
+    stop_app
+else
+    check "zorv starts under a slow window manager" false
+fi
+wait "$RESUME_PID"
+
 echo "e2e: $PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]
