@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 bool hasDisplay() {
@@ -64,5 +65,12 @@ int main(int argc, char *argv[]) {
     startApplication<Form1>();
     const int status = QApplication::exec();
     unloadAllForms();
-    return status;
+    // The windows leave the screen now, whatever keeps the process a while longer.
+    QGuiApplication::sync();
+    // The process ends here, without the destructors of the application and of static objects,
+    // which could wait for work off the window's thread: such work may be held in the kernel by
+    // a volume that does not answer. Nothing is written, so nothing is lost by not waiting. (The
+    // kernel itself keeps the process until a request already sent to such a volume is answered.)
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -31,10 +31,14 @@ FUSE_PID=""
 MNT=""
 WRITER_PID=""
 PING_PID=""
+HELD=""
+HELD_PID=""
 SKIPPED=()
 cleanup() {
     [ -n "$PING_PID" ] && kill "$PING_PID" 2>/dev/null
     stop_app
+    [ -n "$HELD" ] && umount -l "$HELD" 2>/dev/null
+    [ -n "$HELD_PID" ] && kill "$HELD_PID" 2>/dev/null
     [ -n "$WRITER_PID" ] && kill "$WRITER_PID" 2>/dev/null
     if [ -n "$MNT" ]; then
         umount -l "$MNT" 2>/dev/null
@@ -252,7 +256,59 @@ kill "$WRITER_PID" 2>/dev/null
 wait "$WRITER_PID" 2>/dev/null
 WRITER_PID=""
 
-done_ends_program "Done: the program"
+# --- Done while a listing is held by the volume ------------------------------------------------
+# The windows go at once and the program's own thread ends; the kernel keeps the process until
+# the request already sent to the volume is answered (a thread waiting in FUSE cannot be ended),
+# and the process ends with status 0 as soon as it is.
+HELD_DELAY=10
+if [ -n "$MNT" ]; then
+    HELD="$RUN/held volume" # the run folder's first subdirectory
+    mkdir "$HELD"
+    SLOWFS_DELAY=$HELD_DELAY "$PYTHON" "$SOURCE/tests/e2e/slowfs.py" "$HELD" -f 2>"$WORK/held.log" &
+    HELD_PID=$!
+    wait_until 5 mountpoint -q "$HELD"
+    click "$MAIN" 60 60
+    xdotool key Home Down Down Down Return # "/", "tmp", the work folder, "run folder"
+    sleep 0.5
+    click "$MAIN" 60 60
+    xdotool key End Up Return # its first subdirectory, before "slow volume"
+    if wait_until 5 grep -q ' readdir /$' "$WORK/held.log"; then
+        asked=$(awk '/ readdir \/$/ { print $1; exit }' "$WORK/held.log")
+        xdotool windowactivate --sync "$MAIN"
+        xdotool mousemove --window "$MAIN" 276 228 click 1
+        done_at=$(mono)
+        check "Done takes the windows away at once while the volume holds a listing" \
+            wait_until 1 is_hidden "$MAIN"
+        wait_until 2 bash -c "awk '{ exit \$3 != \"Z\" }' /proc/$APP_PID/stat"
+        states=$(cat /proc/"$APP_PID"/task/*/stat 2>/dev/null | awk '{ print $3 }' | sort | uniq -c |
+            paste -s -d ' ')
+        echo "#    $(seconds_since "$done_at") s after Done the program's threads are: $states"
+        check "the window's thread has ended, and only threads waiting in the kernel are left" \
+            bash -c "awk '{ exit \$3 != \"Z\" }' /proc/$APP_PID/stat &&
+                     ! cat /proc/$APP_PID/task/*/stat | awk '{ print \$3 }' | grep -qv '^[DZ]$'"
+        ended=""
+        wait_until $((HELD_DELAY + 5)) bash -c "! kill -0 $APP_PID 2>/dev/null" && ended=yes
+        ended_at=$(mono)
+        wait "$APP_PID"
+        status=$?
+        APP_PID=""
+        after=$(awk -v a="$asked" -v d="$HELD_DELAY" -v b="$ended_at" 'BEGIN { printf "%.2f", b - a - d }')
+        echo "#    the process ended $after s after the volume answered ($(seconds_since "$done_at") s after Done)"
+        check "the process ends with status 0 within 3 s of the volume answering" \
+            test -n "$ended" -a "$status" -eq 0 -a "$(awk -v v="$after" 'BEGIN { print (v < 3) }')" = 1
+    else
+        check "a directory on the held volume is opened" false
+        done_ends_program "Done: the program"
+    fi
+    umount -l "$HELD"
+    kill "$HELD_PID" 2>/dev/null
+    wait "$HELD_PID" 2>/dev/null
+    rmdir "$HELD"
+    HELD=""
+    HELD_PID=""
+else
+    done_ends_program "Done: the program"
+fi
 if [ -n "$MNT" ]; then
     umount -l "$MNT"
     kill "$FUSE_PID" 2>/dev/null
