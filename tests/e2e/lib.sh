@@ -213,13 +213,18 @@ done_ends_program() { # what
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
 
+# How long the splash and then the main window may take to come, in seconds: as the program
+# starts, Qt may wait on its window's thread for the accessibility registry for up to 25 s, and
+# a loaded machine adds to any start.
+WINDOW_WAIT=40
+
 # Starts zorv and waits for its splash; sets SPLASH. Window events are counted from here on.
 launch_zorv() { # folder [prefix command...]
     local dir=$1
     shift
     LOG_FROM=$(wc -l < "$WORK/xwatch.log")
     start_app "$dir" "$@" "$ZORV"
-    wait_until 20 has_event map "ZORV 2.1" 1 || return 1
+    wait_until "$WINDOW_WAIT" has_event map "ZORV 2.1" 1 || { tell_where_stuck; return 1; }
     SPLASH_CPU=$(cpu_ticks "$APP_PID")
     SPLASH=$(event_window map "ZORV 2.1" 1)
 }
@@ -227,7 +232,7 @@ launch_zorv() { # folder [prefix command...]
 # Waits for the main window after the splash; sets MAIN, PAUSE and PAUSE_CPU (the processor
 # time the program used meanwhile).
 await_main() {
-    wait_until 20 has_event map "ZORV 2.1" 2 || { tell_where_stuck; return 1; }
+    wait_until "$WINDOW_WAIT" has_event map "ZORV 2.1" 2 || { tell_where_stuck; return 1; }
     local cpu
     cpu=$(cpu_ticks "$APP_PID")
     MAIN=$(event_window map "ZORV 2.1" 2)
@@ -247,6 +252,10 @@ tell_where_stuck() {
     echo "#    the program's window thread: $(awk '{ print "state", $3 }' "/proc/$APP_PID/stat" \
         2>/dev/null), waiting in $(cat "/proc/$APP_PID/wchan" 2>/dev/null)"
     grep -h . "/proc/$APP_PID/stack" 2>/dev/null | head -n 8 | sed 's/^/#      /'
+    echo "#    the windows mapped and unmapped since the program started (size, if still there):"
+    awk -v from="$LOG_FROM" 'NR > from' "$WORK/xwatch.log" | while read -r t ev id name; do
+        echo "#      $t $ev $id $name $(client_geometry "$id" 2>/dev/null | awk '{ print $3 "x" $4 }')"
+    done
     if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
         a11y_registry_up && echo "#    the accessibility registry answers" ||
             echo "#    the accessibility registry does not answer"
