@@ -247,6 +247,9 @@ DriveList::DriveList(QWidget *parent) : QComboBox(parent) {
 }
 
 DriveList::~DriveList() {
+    // The notifier goes first, so that it never watches a descriptor that is closed (or by
+    // then another file's).
+    qDeleteAll(findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly));
     if (m_mountTable >= 0)
         ::close(m_mountTable);
 }
