@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -207,6 +208,18 @@ class TestLists : public QObject {
         QCOMPARE(encodeFileName(main().Text1->text()), script);
         QTest::mouseClick(main().Command1, Qt::LeftButton);
         QTRY_VERIFY(::access(marker.constData(), F_OK) == 0);
+    }
+
+    // A directory whose name is not UTF-8 is followed for changes as any other.
+    void directoryOfAnyBytesIsFollowed() {
+        const QByteArray odd = QFile::encodeName(root) + "/dir\xff";
+        QCOMPARE(::mkdir(odd.constData(), 0755), 0);
+        open(decodeFileName(odd));
+        QCOMPARE(rows(main().File1->model()), QStringList{});
+        const int fd = ::open((odd + "/new.txt").constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QTRY_COMPARE(rows(main().File1->model()), QStringList{"new.txt"});
     }
 
     // Tabbing into the file list makes its first entry current without selecting it; the
