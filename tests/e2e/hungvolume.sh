@@ -119,7 +119,7 @@ sleep 0.5
 messages > "$WORK/messages"
 echo "#    the message: $(grep -F "does not answer" "$WORK/messages" | head -n 1)"
 check "the user is told that the volume does not answer" grep -qF "does not answer" "$WORK/messages"
-check "the message names the volume" grep -qF "“$MNT”" "$WORK/messages"
+check "the message names the volume" grep -qF "“$FSI$MNT$PDI”" "$WORK/messages"
 [ -n "$BOX" ] && xdotool windowactivate --sync "$BOX" key Return 2>/dev/null
 wait_until 3 is_hidden "$BOX"
 KNOWN+=("$BOX")
