@@ -160,5 +160,21 @@ int main(int argc, char *argv[]) {
     row(what, countAll({false, false, true}, parts), grepCount, 1.5);
     row("the same, match case", countAll({true, false, true}, parts), grepCount, 1.5);
     row("the same, in one part", countAll({false, false, true}, 1), grepCount, 0);
+
+    // Next and previous from a match in the middle to its neighbours, as F3 and Shift+F3 do.
+    TextSearch steps(SearchPattern(expression, {false, false, true}), runs);
+    steps.setParts(parts);
+    const TextSearch::Match middle = steps.next(text.size() / 2);
+    const double next = medianSeconds([&] {
+        if (!steps.nextWrapping(middle.to).match.isValid())
+            std::exit(1);
+    });
+    const double previous = medianSeconds([&] {
+        if (!steps.previousWrapping(middle.from).match.isValid())
+            std::exit(1);
+    });
+    std::printf("next match / previous match, from one of the 10,000   %.2f ms / %.2f ms  "
+                "(goal <= 16 ms)\n",
+                next * 1e3, previous * 1e3);
     return 0;
 }
