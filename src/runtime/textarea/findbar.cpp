@@ -48,7 +48,7 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
       m_status(new QLabel(this)), m_position(new QLabel(this)), m_close(new QToolButton(this)),
       m_options(new QWidget(this)), m_matchCase(new QCheckBox(m_options)),
       m_wholeWords(new QCheckBox(m_options)), m_expression(new QCheckBox(m_options)),
-      m_highlights(new FindHighlights(box->viewport(), target)) {
+      m_highlights(new FindHighlights(box->viewport(), target)), m_viewport(box->viewport()) {
     setObjectName(QStringLiteral("FindBar"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
@@ -95,7 +95,7 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     rows->addWidget(m_options);
 
     retranslate();
-    box->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     m_findField->installEventFilter(this);
     m_goField->installEventFilter(this);
     connect(m_findField, &QLineEdit::textEdited, this, &FindBar::patternChanged);
@@ -159,7 +159,9 @@ bool FindBar::textKeyPressed(QKeyEvent *event) {
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_box->viewport()) {
+    // Compared with the pointer kept: the filter also sees the viewport's last events while the
+    // text box, which is then no longer a scroll area, is being destroyed.
+    if (watched == m_viewport) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
             place();
         return false;
@@ -216,11 +218,11 @@ void FindBar::setMode(Mode mode) {
 
 void FindBar::place() {
     const int height = m_mode == Mode::Closed ? 0 : sizeHint().height();
-    if (m_box->viewport()->height() + height > 0)
+    if (m_viewport->height() + height > 0)
         m_target.reserveBottom(height);
     if (height == 0)
         return;
-    const QRect view = m_box->viewport()->geometry();
+    const QRect view = m_viewport->geometry();
     setGeometry(view.left(), view.bottom() + 1, view.width(), height);
 }
 

@@ -79,6 +79,7 @@ class FindBar : public QWidget {
     QCheckBox *m_wholeWords;
     QCheckBox *m_expression;
     FindHighlights *m_highlights;
+    QWidget *m_viewport; // the text box's
 
     FindRunner m_runner;
     SearchPattern m_pattern;
