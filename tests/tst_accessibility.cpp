@@ -112,7 +112,7 @@ class TestAccessibility : public QObject {
         }
         QVERIFY(!accessible(f.Text1)->text(QAccessible::Description).isEmpty());
         QTRY_VERIFY(f.Drive1->count() > 0); // the mount table is read on another thread
-        QCOMPARE(accessible(f.Drive1)->text(QAccessible::Value), f.Drive1->currentText());
+        QCOMPARE(accessible(f.Drive1)->text(QAccessible::Value), f.Drive1->drive());
         QAccessibleInterface *reader = accessible(form<Form2>().Text1);
         QVERIFY(reader->textInterface());
         QVERIFY(reader->editableTextInterface());

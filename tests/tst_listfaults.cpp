@@ -479,6 +479,28 @@ class TestListFaults : public QObject {
         QVERIFY(::umount2(QFile::encodeName(point).constData(), MNT_DETACH) == 0);
         QTRY_VERIFY(!listed());
     }
+
+    // A volume whose mount point has an override in it (a USB stick's label can): the drive
+    // list shows the control as a box, and choosing it opens the very mount point.
+    void volumeWithABidiControl() {
+        if (!ownMountNamespace())
+            QSKIP("no mount namespace of our own here");
+        const QString base = QDir(dir->path()).canonicalPath();
+        const QString point = base + QString::fromUtf16(u"/usb\u202Eevil");
+        QVERIFY(QDir().mkpath(point));
+        startAndSettle<Form1>();
+        QVERIFY(::mount("zorv-test", QFile::encodeName(point).constData(), "tmpfs", 0, nullptr) ==
+                0);
+        DriveList *drives = main().Drive1;
+        QTRY_VERIFY_WITH_TIMEOUT(drives->findData(point) >= 0, 3000);
+        const int index = drives->findData(point);
+        QCOMPARE(drives->itemText(index), base + QString::fromUtf16(u"/usb\u25AFevil"));
+        drives->setCurrentIndex(index);
+        emit drives->activated(index); // as the user's choice
+        QCOMPARE(drives->drive(), point);
+        QTRY_COMPARE(main().Dir1->path(), point);
+        QVERIFY(::umount2(QFile::encodeName(point).constData(), MNT_DETACH) == 0);
+    }
 };
 
 int main(int argc, char *argv[]) {

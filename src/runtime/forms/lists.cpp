@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSocketNotifier>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -31,7 +32,7 @@ class DriveListAccessible : public QAccessibleWidget {
         : QAccessibleWidget(list, QAccessible::ComboBox) {}
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Value)
-            return static_cast<const DriveList *>(widget())->currentText();
+            return static_cast<const DriveList *>(widget())->drive();
         return QAccessibleWidget::text(type);
     }
     // Its items, as Qt's own combo boxes give them: the popup list, shown or not.
@@ -272,15 +273,33 @@ void DriveList::refresh() {
         [this](const QString &message) { reportError(this, message); });
 }
 
+QString DriveList::drive() const {
+    const QVariant path = currentData();
+    return path.isValid() ? path.toString() : currentText();
+}
+
+// As QComboBox draws itself, the chosen volume isolated: a mount point reads as written in a
+// window of either direction.
+void DriveList::paintEvent(QPaintEvent *) {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = isolated(option.currentText);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
 void DriveList::showVolumes(const QStringList &volumes, const QString &home) {
     QStringList shown;
     for (int i = 0; i < count(); ++i)
-        shown.append(itemText(i));
+        shown.append(itemData(i).toString());
     if (m_filled && volumes == shown)
         return;
-    const QString chosen = m_filled ? currentText() : home;
+    const QString chosen = m_filled ? drive() : home;
     clear();
-    addItems(volumes);
+    for (const QString &volume : volumes)
+        addItem(displayFileName(volume), volume);
     int index = static_cast<int>(volumes.indexOf(chosen));
     const bool gone = index < 0 && m_filled;
     if (index < 0)

@@ -17,10 +17,15 @@ class DriveList : public QComboBox {
   public:
     explicit DriveList(QWidget *parent);
     ~DriveList() override;
-    // The chosen volume's mount point, a path the directory list accepts.
-    QString drive() const { return currentText(); }
+    // The chosen volume's mount point, a path the directory list accepts. The items show it as
+    // names are shown (displayFileName) and keep it as their data; an item added with only a
+    // text stands for that text.
+    QString drive() const;
     // Reads the mount table again; the kernel's notice of a change calls it.
     void refresh();
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
 
   signals:
     void changed(); // another volume was chosen: by the user, or because the chosen one went
