@@ -46,7 +46,7 @@ $(THREADS)/CMakeCache.txt:
 	CXX=clang++ cmake -S . -B $(THREADS) -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE_THREADS=ON
 
 threads: test-deps $(THREADS)/CMakeCache.txt
-	cmake --build $(THREADS) -j $(JOBS) --target tst_loadtextfile tst_textlines tst_textsearch tst_readerrors \
+	cmake --build $(THREADS) -j $(JOBS) --target tst_loadtextfile tst_piecetable tst_textsearch tst_readerrors \
 	    tst_listfaults tst_offthread
 
 # The plain suite (unit, window, end-to-end, package), then the checked one with short fuzz runs,

@@ -4,7 +4,9 @@
 //   view     the whole "View Text File": load, fill the reader's text box, first paint
 //   qplain   the same with Qt's QPlainTextEdit as the text area (the widget used before)
 // beside `wc -l`, each as the median of several runs in fresh processes, with peak memory.
-// Goals: load <= 2.5x plain and peak <= 2.2x the file; view <= 1.5x plain and peak <= 2.5x.
+// Then files of other kinds, each viewed: one line of 100 MB, 50 MB of line ends, 100 MB of
+// Cyrillic and of Chinese lines.
+// Goals: view <= the plain loop; memory <= 1.2x the file (<= 1.5x for 50 MB of line ends).
 
 #include "benchsupport.h"
 #include "clock.h"
@@ -91,7 +93,7 @@ int child(const QString &mode, const QString &path) {
     if (mode == u"plain") {
         seconds = plainLoop(path);
     } else if (mode == u"load") {
-        const QString text = LoadTextFile(path);
+        const PieceTable text = LoadTextFile(path);
         seconds = timer.nsecsElapsed() / 1e9;
         if (text.isEmpty())
             return 1;
@@ -102,10 +104,10 @@ int child(const QString &mode, const QString &path) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         form<Form2>().repaint();
         seconds = timer.nsecsElapsed() / 1e9;
-        if (form<Form2>().Text1->text().isEmpty())
+        if (form<Form2>().Text1->textSize() == 0)
             return 1;
     } else if (mode == u"qplain") {
-        plain->setPlainText(LoadTextFile(path));
+        plain->setPlainText(LoadTextFile(path).toString());
         plain->repaint();
         seconds = timer.nsecsElapsed() / 1e9;
     }
@@ -147,15 +149,15 @@ int main(int argc, char *argv[]) {
         };
         std::printf("  %-34s %8.1f ms\n", "wc -l", wc * 1000);
         row("plain C++ getline loop", plain, "");
-        row("LoadTextFile", load, "(goal <= 2.5x plain, <= 2.2x file)");
-        row("View Text File (load+fill+paint)", view, "(goal <= 1.5x plain, <= 2.5x file)");
+        row("LoadTextFile", load, "(goal <= 1x plain, <= 1.2x file)");
+        row("View Text File (load+fill+paint)", view, "(goal <= 1x plain, <= 1.2x file)");
         if (withQPlain)
             row("same with QPlainTextEdit (before)", sample("qplain", megabytes >= 100 ? 3 : runs),
                 "");
         std::fflush(stdout);
     }
 
-    // Unusual files: one line of 100 MB, and 50 MB of nothing but line ends.
+    // Unusual files: one line of 100 MB, 50 MB of nothing but line ends, lines in other scripts.
     const struct {
         const char *what;
         const char *name;
@@ -163,8 +165,17 @@ int main(int argc, char *argv[]) {
         qint64 bytes;
         const char *goal;
     } unusual[] = {
-        {"one line of 100 MB", "single-line.txt", "abcdefghi ", 100'000'000, "(goal ~2x file)"},
-        {"50 MB of line ends", "line-ends.txt", "\n", 50'000'000, "(goal <= 4.5x file)"},
+        {"one line of 100 MB", "single-line.txt", "abcdefghi ", 100'000'000, "(goal <= 1.2x file)"},
+        {"50 MB of line ends", "line-ends.txt", "\n", 50'000'000, "(goal <= 1.5x file)"},
+        {"100 MB of Cyrillic lines", "cyrillic.txt",
+         "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82, \xd0\xbc\xd0\xb8\xd1\x80! "
+         "\xd0\xa1\xd1\x82\xd1\x80\xd0\xbe\xd0\xba\xd0\xb0 "
+         "\xd1\x82\xd0\xb5\xd0\xba\xd1\x81\xd1\x82\xd0\xb0\n",
+         100'000'000, "(goal <= plain, <= 1.2x file)"},
+        {"100 MB of Chinese lines", "chinese.txt",
+         "\xe4\xbd\xa0\xe5\xa5\xbd\xef\xbc\x8c\xe4\xb8\x96\xe7\x95\x8c\xe3\x80\x82"
+         "\xe8\xbf\x99\xe6\x98\xaf\xe4\xb8\x80\xe8\xa1\x8c\xe6\x96\x87\xe5\xad\x97\n",
+         100'000'000, "(goal <= plain, <= 1.2x file)"},
     };
     for (const auto &u : unusual) {
         const QString path = dir.filePath(QString::fromLatin1(u.name));
@@ -176,9 +187,12 @@ int main(int argc, char *argv[]) {
         const double size = static_cast<double>(QFileInfo(path).size());
         const bench::Sample view =
             bench::median({QStringLiteral("--child"), QStringLiteral("view"), path}, 3);
-        std::printf("\n%s, View Text File (median of 3): %.1f ms, peak +%.1f MB = %.2fx file  %s\n",
-                    u.what, view.seconds * 1000, view.peakBytes / 1e6, view.peakBytes / size,
-                    u.goal);
+        const bench::Sample plain =
+            bench::median({QStringLiteral("--child"), QStringLiteral("plain"), path}, 3);
+        std::printf("\n%s, View Text File (median of 3): %.1f ms = %.2fx plain, peak +%.1f MB = "
+                    "%.2fx file  %s\n",
+                    u.what, view.seconds * 1000, view.seconds / plain.seconds, view.peakBytes / 1e6,
+                    view.peakBytes / size, u.goal);
         std::fflush(stdout);
     }
     return 0;

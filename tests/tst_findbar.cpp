@@ -6,7 +6,7 @@
 #include "accessibleevents.h"
 #include "findbar.h"
 #include "textbox.h"
-#include "textlines.h"
+#include "textdocument.h"
 
 #include <QAccessible>
 #include <QCheckBox>

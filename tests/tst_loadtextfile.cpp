@@ -1,7 +1,7 @@
 #include "channels.h"
-#include "crlfdecoder.h"
 #include "error.h"
 #include "loadtextfile.h"
+#include "wholefile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,12 +28,11 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-// Read in one part, and in two parts at once, the file must give the same text.
-void expectLoadedInOneAndTwoParts(const QString &path, const QString &expected) {
-    QCOMPARE(LoadTextFile(path), expected);
-    setInputTwoPartsFromForTesting(1);
-    const auto usual = qScopeGuard([] { setInputTwoPartsFromForTesting(0); });
-    QCOMPARE(LoadTextFile(path), expected);
+// The file must give the text, and lines that agree with it.
+void expectLoaded(const QString &path, const QString &expected) {
+    const PieceTable text = LoadTextFile(path);
+    QCOMPARE(text.toString(), expected);
+    QCOMPARE(text.lineCount(), expected.count(QStringLiteral("\r\n")) + 1);
 }
 
 // Expects LoadTextFile to fail at once with a message naming the path, and channel 1 free.
@@ -81,7 +80,7 @@ class TestLoadTextFile : public QObject {
             << QByteArray("\xff\xfe"
                           "a\0\r\0\n\0b\0\r\0\r\0\n\0\x3d\xd8\x00\xde\n\0\x00\xdc\r\0",
                           26)
-            << QString::fromUtf16(u"a\r\nb\r\n\r\n\xd83d\xde00\r\n\xdc00\r\n");
+            << QString::fromUtf16(u"a\r\nb\r\n\r\n\xd83d\xde00\r\n\xfffd\r\n"); // no UTF-8 for it
         QTest::newRow("UTF-16 BE, CR before the odd byte")
             << QByteArray("\xfe\xff\0\r\x41", 5) << QString::fromUtf16(u"\r\n\xfffd\r\n");
         // An odd byte at the end is half a character: shown, not dropped.
@@ -112,8 +111,8 @@ class TestLoadTextFile : public QObject {
             << QByteArray("a\0b\x01\n\x7f", 6) << QString::fromLatin1("a\0b\x01\r\n\x7f\r\n", 9);
     }
     // Read in the usual pieces and in pieces so small that they end at every place of the
-    // text: inside a character, between CR and LF, inside a byte-order mark; in one part, and
-    // in two parts read at once, cut in the middle.
+    // text: inside a character, between CR and LF, inside a byte-order mark; and kept in the
+    // document's pieces of a few bytes, cut at every place they may be.
     void text() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
@@ -121,19 +120,18 @@ class TestLoadTextFile : public QObject {
         const QString path = writeFile(dir, QStringLiteral("f.txt"), bytes);
         const auto usual = qScopeGuard([] {
             setInputPieceBytesForTesting(0);
-            setInputTwoPartsFromForTesting(0);
+            PieceTable::setMaxPieceBytesForTesting(0);
         });
-        for (const qint64 twoPartsFrom : {0, 1}) {
-            setInputTwoPartsFromForTesting(twoPartsFrom);
+        for (const qint64 documentPiece : {0, 4}) {
+            PieceTable::setMaxPieceBytesForTesting(documentPiece);
             for (const qsizetype piece : {0, 4, 5, 6, 7}) {
                 setInputPieceBytesForTesting(piece);
-                QCOMPARE(LoadTextFile(path), expected);
+                expectLoaded(path, expected);
             }
         }
     }
 
-    // Line ends and multi-byte characters that straddle the reader's internal pieces, in one
-    // part and in two.
+    // Line ends and multi-byte characters that straddle the reader's and the document's pieces.
     void largeFileAcrossPieces() {
         QTemporaryDir dir;
         QByteArray bytes;
@@ -144,45 +142,7 @@ class TestLoadTextFile : public QObject {
             bytes += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
             expected += QString::fromUtf8(line) + QStringLiteral("\r\n");
         }
-        expectLoadedInOneAndTwoParts(writeFile(dir, QStringLiteral("big.txt"), bytes), expected);
-    }
-
-    // The second of two parts is placed by measuring the first: the measure must be what the
-    // decoding writes, in pieces of any length (a CR at the end of one, the LF in the next), on
-    // the sixteen-byte path and byte by byte, and the decoding must fit in just that room.
-    void measureIsWhatDecodingWrites_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("utf8");
-        const QByteArray mixed =
-            "a\r\nb\rc\n\r\r\n\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80 \t0123456789\n";
-        QTest::newRow("UTF-8") << mixed.repeated(9) << true;
-        QTest::newRow("Latin-1")
-            << QByteArray("\xe9\xff\r\n\r\x80\n\n abcdefghijklmnop").repeated(9) << false;
-        QTest::newRow("CR at every place of a block") << QByteArray("\r\n\r").repeated(40) << true;
-    }
-    void measureIsWhatDecodingWrites() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, utf8);
-        const auto encoding = utf8 ? CrLfDecoder::Encoding::Utf8 : CrLfDecoder::Encoding::Latin1;
-        std::vector<char16_t> out(CrLfDecoder::roomFor(bytes.size()));
-        CrLfDecoder decoder(encoding);
-        const auto decoded = decoder.decode(bytes.constData(), bytes.size(), out.data(),
-                                            qsizetype(out.size()), true);
-        QVERIFY(decoded.valid);
-        QCOMPARE(decoded.consumed, bytes.size());
-        // Room for just that is enough: the first part is decoded into room measured so.
-        const auto tight = CrLfDecoder(encoding).decode(bytes.constData(), bytes.size(), out.data(),
-                                                        decoded.written, true);
-        QCOMPARE(tight.consumed, bytes.size());
-        QCOMPARE(tight.written, decoded.written);
-        for (const qsizetype piece : {1, 3, 16, 17, 31, 1000}) {
-            CrLfDecoder measurer(encoding);
-            qsizetype measured = 0;
-            for (qsizetype at = 0; at < bytes.size(); at += piece)
-                measured +=
-                    measurer.measure(bytes.constData() + at, std::min(piece, bytes.size() - at));
-            QCOMPARE(measured, decoded.written);
-        }
+        expectLoaded(writeFile(dir, QStringLiteral("big.txt"), bytes), expected);
     }
 
     // A file read as UTF-8 for megabytes that turns out not to be is read again as Latin-1 as
@@ -207,7 +167,7 @@ class TestLoadTextFile : public QObject {
         for (const QString &line : decoded.split(u'\n', Qt::SkipEmptyParts))
             expected += line + QStringLiteral("\r\n");
         const QString path = writeFile(dir, QStringLiteral("mixed.txt"), bytes);
-        expectLoadedInOneAndTwoParts(path, expected);
+        expectLoaded(path, expected);
 
         OpenForInput(1, path);
         const ChannelCloser closer(1);
@@ -221,22 +181,21 @@ class TestLoadTextFile : public QObject {
         // lines appended after it are decoded the same way.
         OpenForInput(1, path);
         QVERIFY(!Eof(1));
-        QString appended;
-        LineInputAll(1, appended);
-        QCOMPARE(appended, expected);
+        QCOMPARE(LineInputAll(1).toString(), expected);
     }
 
     void longSingleLine() {
         QTemporaryDir dir;
         const QByteArray line(10'000'000, 'q');
-        const QString text = LoadTextFile(writeFile(dir, QStringLiteral("long.txt"), line));
+        const QString text =
+            LoadTextFile(writeFile(dir, QStringLiteral("long.txt"), line)).toString();
         QCOMPARE(text.size(), line.size() + 2);
         QVERIFY(text.endsWith(u"q\r\n"));
     }
 
     void procFileReadToItsEnd() {
         // /proc reports a size of 0 for files that have content.
-        const QString text = LoadTextFile(QStringLiteral("/proc/self/status"));
+        const QString text = LoadTextFile(QStringLiteral("/proc/self/status")).toString();
         QVERIFY(text.startsWith(u"Name:"));
         QVERIFY(text.contains(u"\r\nPid:"));
     }
@@ -256,8 +215,9 @@ class TestLoadTextFile : public QObject {
                                 << "socket";
         QTest::newRow("endless device") << "device"
                                         << "device";
-        QTest::newRow("too large") << "large"
-                                   << "larger than 256 MiB";
+        QTest::newRow("more than the memory free")
+            << "large"
+            << "needs 3.91 KiB of memory, more than the 1,000 bytes that is free";
     }
     void badInput() {
         QFETCH(QString, kind);
@@ -283,10 +243,10 @@ class TestLoadTextFile : public QObject {
         } else if (kind == u"device") {
             path = QStringLiteral("/dev/zero");
         } else if (kind == u"large") {
-            // A sparse file: large on paper, no disk used.
-            path = writeFile(dir, QStringLiteral("huge.txt"), "x");
-            QVERIFY(QFile::resize(path, maxInputFileBytes + 1));
+            path = writeFile(dir, QStringLiteral("huge.txt"), QByteArray(4000, 'x'));
+            setAvailableMemoryForTesting(1000);
         }
+        const auto usual = qScopeGuard([] { setAvailableMemoryForTesting(0); });
         expectFailure(path, reason);
         if (socketFd >= 0)
             ::close(socketFd);
@@ -344,7 +304,7 @@ class TestLoadTextFile : public QObject {
     }
 
     // A file that grows or shrinks between opening and reading (a log being written) is read
-    // as it is then, in one part and in two: the size given at opening only guides the reading.
+    // as it is then: the size given at opening only guides the reading.
     void fileChangesAfterOpening_data() {
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("grows") << QByteArray("line \xc3\xa9\n").repeated(10000);
@@ -355,19 +315,13 @@ class TestLoadTextFile : public QObject {
         QTemporaryDir dir;
         const QString path =
             writeFile(dir, QStringLiteral("f.txt"), QByteArray("x\n").repeated(20000));
-        const auto usual = qScopeGuard([] { setInputTwoPartsFromForTesting(0); });
-        for (const qint64 twoPartsFrom : {0, 1}) {
-            setInputTwoPartsFromForTesting(twoPartsFrom);
-            writeFile(dir, QStringLiteral("f.txt"), QByteArray("x\n").repeated(20000));
-            OpenForInput(1, path);
-            const ChannelCloser closer(1);
-            writeFile(dir, QStringLiteral("f.txt"), after);
-            QString text;
-            LineInputAll(1, text);
-            QCOMPARE(text, QString::fromUtf8(after)
-                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                               .replace(u'\n', QStringLiteral("\r\n")));
-        }
+        OpenForInput(1, path);
+        const ChannelCloser closer(1);
+        writeFile(dir, QStringLiteral("f.txt"), after);
+        QCOMPARE(LineInputAll(1).toString(),
+                 QString::fromUtf8(after)
+                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                     .replace(u'\n', QStringLiteral("\r\n")));
     }
 
     // Run by ctest without the capabilities that let root read any file.

@@ -41,8 +41,9 @@ namespace {
 //   released (at most a few seconds), and fails;
 // - Hold: every read waits until the file is released (at most a few seconds), then goes to
 //   the system;
-// - SlowPread: every pread (the first of two parts reads so) takes 150 ms; reads go at once.
-enum class Injected { Fail, NoData, Hold, SlowPread };
+// - Shrink, Grow: the count-th read finds the file cut to its first kilobyte, or grown by
+//   another writer, and goes to the system.
+enum class Injected { Fail, NoData, Hold, Shrink, Grow };
 struct Rule {
     Injected what;
     int count;
@@ -101,6 +102,9 @@ QByteArray fileOf(int fd) {
     return QByteArray(link, n > 0 ? n : 0);
 }
 
+// What a file that grows while it is read gains.
+const QByteArray grownBy = QByteArray("a line that grows the file \xc3\xa9\n").repeated(200'000);
+
 // True, with errno set, when the read fails here; false when it goes to the system.
 bool failsNow(int fd) {
     QByteArray file;
@@ -140,25 +144,19 @@ bool failsNow(int fd) {
     case Injected::Hold:
         waitForRelease(file);
         return false;
-    case Injected::SlowPread:
+    case Injected::Shrink:
+        if (nth == rule.count && ::truncate(file.constData(), 1024) != 0)
+            qFatal("cannot shrink %s", file.constData());
+        return false;
+    case Injected::Grow:
+        if (nth == rule.count) {
+            QFile more(QFile::decodeName(file));
+            if (!more.open(QIODevice::Append) || more.write(grownBy) != grownBy.size())
+                qFatal("cannot grow %s", file.constData());
+        }
         return false;
     }
     return false;
-}
-
-// True when a pread of `fd` is to be slow; such preads are counted.
-std::atomic<int> slowPreads = 0;
-bool slowNow(int fd) {
-    {
-        const std::lock_guard lock(injectedMutex);
-        if (rules.empty())
-            return false;
-        const auto found = rules.find(fileOf(fd));
-        if (found == rules.end() || found->second.what != Injected::SlowPread)
-            return false;
-    }
-    ++slowPreads;
-    return true;
 }
 
 template <typename Fn> Fn real(const char *name) {
@@ -244,10 +242,6 @@ extern "C" ssize_t read(int fd, void *buffer, size_t size) {
 
 extern "C" ssize_t pread64(int fd, void *buffer, size_t size, off_t offset) {
     static const auto next = real<ssize_t (*)(int, void *, size_t, off_t)>("pread64");
-    if (slowNow(fd)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        return next(fd, buffer, size, offset);
-    }
     return failsNow(fd) ? -1 : next(fd, buffer, size, offset);
 }
 
@@ -270,26 +264,18 @@ class TestReadErrors : public QObject {
     }
     void cleanup() {
         clearInjections();
-        setInputTwoPartsFromForTesting(0);
         setReadWaitLimitForTesting(0);
         unloadAllForms();
     }
 
     void readErrorIsReportedAndTheReaderKeepsItsText_data() {
         QTest::addColumn<int>("from");
-        QTest::addColumn<bool>("twoParts");
-        QTest::newRow("first read") << 1 << false;
-        QTest::newRow("in the middle") << 5 << false;
-        QTest::newRow("at the end") << 10 << false; // 2 MB in pieces of 256 KiB, then the end
-        // Read in two parts at once: the start, the cut, the measure of the first part, and
-        // later, where either thread may meet it first.
-        for (const int from : {1, 2, 3, 8, 14})
-            QTest::addRow("two parts, read %d", from) << from << true;
+        QTest::newRow("first read") << 1;
+        QTest::newRow("in the middle") << 5;
+        QTest::newRow("at the end") << 9; // 2 MB in pieces of 256 KiB, then the end
     }
     void readErrorIsReportedAndTheReaderKeepsItsText() {
         QFETCH(int, from);
-        QFETCH(bool, twoParts);
-        setInputTwoPartsFromForTesting(twoParts ? 1024 * 1024 : 0);
         startAndSettle<Form1>();
         Form1 &main = mainWindow();
         main.Text1->setText(dir.filePath(QStringLiteral("old.txt")));
@@ -488,7 +474,7 @@ class TestReadErrors : public QObject {
         inject(path, Injected::NoData, emptyReads);
         QString result;
         try {
-            result = LoadTextFile(path);
+            result = LoadTextFile(path).toString();
         } catch (const RuntimeError &e) {
             result = e.message();
         }
@@ -497,33 +483,33 @@ class TestReadErrors : public QObject {
         QVERIFY2(result.contains(expected), qPrintable(result.left(300)));
     }
 
-    // A file that grows after opening needs more room in the second of two parts than its size
-    // at opening gave; the string may only move once the first part, on its own thread, is done
-    // writing into it. The first part is slowed so that it is still at work when the second
-    // needs the room (the checked builds see an overlap; here the text would be wrong).
-    void fileGrowsWhileTheFirstPartIsRead() {
-        const QString path = dir.filePath(QStringLiteral("growing.txt"));
-        const QByteArray line = "a line that grows the file \xc3\xa9\n";
-        writeFixture(path, line.repeated(2'000'000 / line.size()));
-        setInputTwoPartsFromForTesting(1024 * 1024);
-        OpenForInput(1, path);
-        const ChannelCloser closer(1);
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::Append));
-            QVERIFY(file.write(line.repeated(6'000'000 / line.size())) > 0);
+    // Another program changes the file while it is read: one that grows (a log being written)
+    // is read as far as it went, with room made for it; one cut short says so rather than show
+    // a part as if it were all.
+    void fileChangesWhileItIsRead_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("grows") << int(Injected::Grow);
+        QTest::newRow("cut short") << int(Injected::Shrink);
+    }
+    void fileChangesWhileItIsRead() {
+        QFETCH(int, change);
+        const QString path = dir.filePath(QStringLiteral("changing.txt"));
+        const QByteArray before = QByteArray("line \xc3\xa9\n").repeated(200'000);
+        writeFixture(path, before);
+        inject(path, Injected(change), 2);
+        try {
+            const PieceTable text = LoadTextFile(path);
+            QCOMPARE(Injected(change), Injected::Grow);
+            QVERIFY(reads >= 2);
+            const QString expected = QString::fromUtf8(before + grownBy).replace(u'\n', u"\r\n"_qs);
+            QCOMPARE(text.size(), expected.size());
+            QVERIFY(text.toString() == expected);
+        } catch (const RuntimeError &e) {
+            QCOMPARE(Injected(change), Injected::Shrink);
+            QVERIFY2(e.message().contains(u"changed while it was being read"_qs) &&
+                         e.message().contains(path),
+                     qPrintable(e.message()));
         }
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString expected =
-            QString::fromUtf8(file.readAll()).replace(u'\n', QStringLiteral("\r\n"));
-        inject(path, Injected::SlowPread);
-        slowPreads = 0;
-        QString text;
-        LineInputAll(1, text);
-        QVERIFY(slowPreads >= 4); // the first part was read, slowly
-        QCOMPARE(text.size(), expected.size());
-        QVERIFY(text == expected);
     }
 
     // A device is refused by its name: opening one can act (/dev/ptmx makes a terminal pair).
@@ -565,7 +551,7 @@ class TestReadErrors : public QObject {
             swapIn = QFile::encodeName(other);
         }
         try {
-            const QString text = LoadTextFile(path);
+            const QString text = LoadTextFile(path).toString();
             QFAIL(qPrintable(QStringLiteral("read: ") + text));
         } catch (const RuntimeError &e) {
             QVERIFY2(e.message().contains(reason), qPrintable(e.message()));

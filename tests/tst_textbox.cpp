@@ -20,17 +20,25 @@ class TestTextBox : public QObject {
     }
     void cleanup() { delete box; }
 
+    // Every line end reads as CR LF, whatever it was given as.
     void textInAndOut_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "";
-        QTest::newRow("CR LF kept") << "a\r\nb\r\n";
-        QTest::newRow("lone CR and LF kept") << "a\rb\nc";
-        QTest::newRow("NUL kept") << QString::fromLatin1("a\0b", 3);
+        QTest::addColumn<QString>("reads");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("CR LF kept") << "a\r\nb\r\n"
+                                    << "a\r\nb\r\n";
+        QTest::newRow("lone CR and LF read as CR LF") << "a\rb\nc"
+                                                      << "a\r\nb\r\nc";
+        QTest::newRow("NUL kept") << QString::fromLatin1("a\0b", 3)
+                                  << QString::fromLatin1("a\0b", 3);
     }
     void textInAndOut() {
         QFETCH(QString, text);
+        QFETCH(QString, reads);
         box->setText(text);
-        QCOMPARE(box->text(), text);
+        QCOMPARE(box->text(), reads);
+        QCOMPARE(box->textSize(), reads.size());
         QCOMPARE(box->cursorPosition(), 0);
     }
 
@@ -92,9 +100,12 @@ class TestTextBox : public QObject {
                                 << "Return"
                                 << "a\r\nb";
         // Found by fuzz_textbox: a cursor put between CR and LF takes the CR, not the emoji too.
+        // A line end is never cut in two: it goes whole.
         QTest::newRow("Backspace inside a CR LF")
             << QString::fromUtf16(u"a\xd83d\xde00\r\nb") << 4 << 4 << ""
-            << "Backspace" << QString::fromUtf16(u"a\xd83d\xde00\nb");
+            << "Backspace"
+            << QString::fromUtf16(u"a\xd83d\xde00"
+                                  u"b");
     }
     void undoAndRedo() {
         QFETCH(QString, text);
@@ -124,15 +135,25 @@ class TestTextBox : public QObject {
         }
     }
 
-    // Undoing "select all, delete" brings back the very text that was removed, not a copy.
+    // Undoing "select all, delete" brings back the very bytes that were removed, not a copy.
     void undoingADeletionOfEverythingCopiesNothing() {
         const QString original = QString(100'000, u'x') + QStringLiteral("\r\n");
         box->setText(original);
+        const auto firstBytes = [this] {
+            const char *first = nullptr;
+            box->lines().pieces().forEachPiece(0, [&](const char *p, qint64, qint64) {
+                first = p;
+                return false;
+            });
+            return first;
+        };
+        const char *const bytes = firstBytes();
         QTest::keySequence(box, QKeySequence::SelectAll);
         QTest::keyClick(box, Qt::Key_Delete);
         QCOMPARE(box->text(), QString());
         box->undo();
-        QCOMPARE(box->text().constData(), original.constData());
+        QCOMPARE(box->text(), original);
+        QCOMPARE(firstBytes(), bytes);
         box->setText(QStringLiteral("new"));
         QVERIFY(!box->canUndo()); // loading a text starts the history afresh
     }
@@ -196,10 +217,10 @@ class TestTextBox : public QObject {
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("copied");
         QTest::newRow("CR LF") << "a\r\nb" << 0 << 4 << "a\nb";
-        QTest::newRow("lone CR") << "a\rb\r" << 0 << 4 << "a\nb\n";
+        QTest::newRow("lone CR") << "a\rb\r" << 0 << 6 << "a\nb\n"; // read as a CR LF each
         QTest::newRow("starts inside a CR LF") << "a\r\nb" << 2 << 4 << "\nb";
         QTest::newRow("ends inside a CR LF") << "a\r\nb" << 0 << 2 << "a\n";
-        QTest::newRow("mixed, backwards") << "x\n\r\r\ny" << 6 << 0 << "x\n\n\ny";
+        QTest::newRow("mixed, backwards") << "x\n\r\r\ny" << 8 << 0 << "x\n\n\ny";
         QTest::newRow("no line end") << "plain" << 1 << 4 << "lai";
         // Past sixteen plain characters, where the UTF-8 goes a block at a time.
         const QString mixed = QString::fromUtf8("0123456789abcdef\r\né€😀 0123456789abcde\r");

@@ -763,17 +763,14 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>النص أطول من أن يُعرض: عدد أحرفه %L1، ومربع النص يتسع لعدد أقصاه %L2 من الأحرف.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>تعذّر فتح %1: حجمه أكبر من %2 ميبيبايت، وهو أقصى ما يقرؤه هذا البرنامج.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>تعذّرت قراءة %1: تحتاج إلى %2 من الذاكرة، وهذا أكثر من %3 المتاحة.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>تعذّرت قراءة %1: تغيّر الملف في أثناء قراءته.</translation>
     </message>
 </context>
 </TS>

@@ -760,17 +760,14 @@ ebenfalls möglich.
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>Der Text ist zu lang, um ihn anzuzeigen: Er hat %L1 Zeichen, ein Textfeld fasst höchstens %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>%1 kann nicht geöffnet werden: Die Datei ist größer als %2 MiB, die Höchstgröße, die dieses Programm liest.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>%1 kann nicht gelesen werden: Dafür werden %2 Arbeitsspeicher gebraucht, frei sind nur %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>%1 kann nicht gelesen werden: Die Datei wurde während des Lesens geändert.</translation>
     </message>
 </context>
 </TS>

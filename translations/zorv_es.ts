@@ -759,17 +759,14 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>El texto es demasiado largo para mostrarlo: tiene %L1 caracteres, y un cuadro de texto admite como máximo %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>No se puede abrir %1: ocupa más de %2 MiB, el máximo que puede leer este programa.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>No se puede leer %1: necesita %2 de memoria, más que los %3 libres.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>No se puede leer %1: el archivo cambió mientras se leía.</translation>
     </message>
 </context>
 </TS>

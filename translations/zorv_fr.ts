@@ -760,17 +760,14 @@ acceptées.
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>Le texte est trop long pour être affiché&#xa0;: il compte %L1 caractères, et une zone de texte en contient au plus %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: le fichier dépasse %2 Mio, la taille maximale que ce programme peut lire.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>Impossible de lire %1 : il faut %2 de mémoire, plus que les %3 disponibles.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>Impossible de lire %1 : le fichier a été modifié pendant sa lecture.</translation>
     </message>
 </context>
 </TS>

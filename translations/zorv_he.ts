@@ -759,17 +759,14 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>הטקסט ארוך מכדי להציג אותו: יש בו %L1 תווים, ותיבת טקסט מכילה לכל היותר %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>לא ניתן לפתוח את %1: הקובץ גדול מ־%2 MiB, הגודל המרבי שתוכנית זו קוראת.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>לא ניתן לקרוא את %1: נדרשים %2 של זיכרון, יותר מ־%3 הפנויים.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>לא ניתן לקרוא את %1: הקובץ השתנה בזמן הקריאה.</translation>
     </message>
 </context>
 </TS>

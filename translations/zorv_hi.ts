@@ -759,17 +759,14 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>टेक्स्ट दिखाने के लिए बहुत लंबा है: इसमें %L1 वर्ण हैं, और एक टेक्स्ट बॉक्स में अधिकतम %L2 वर्ण आते हैं।</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>%1 नहीं खोली जा सकी: यह %2 MiB से बड़ी है, जबकि यह प्रोग्राम इससे अधिक नहीं पढ़ता।</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>%1 नहीं पढ़ी जा सकी: इसके लिए %2 मेमोरी चाहिए, जो खाली %3 से अधिक है।</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>%1 नहीं पढ़ी जा सकी: पढ़ते समय फ़ाइल बदल गई।</translation>
     </message>
 </context>
 </TS>

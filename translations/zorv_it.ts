@@ -759,17 +759,14 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>Il testo è troppo lungo da mostrare: ha %L1 caratteri, e una casella di testo ne contiene al massimo %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Impossibile aprire %1: supera %2 MiB, il massimo che questo programma può leggere.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>Impossibile leggere %1: servono %2 di memoria, più dei %3 liberi.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>Impossibile leggere %1: il file è cambiato durante la lettura.</translation>
     </message>
 </context>
 </TS>

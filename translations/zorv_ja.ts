@@ -758,17 +758,14 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>テキストが長すぎて表示できません: %L1 文字あります。テキストボックスに入るのは最大 %L2 文字です。</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>%1 を開けません: このプログラムが読み込める上限の %2 MiB を超えています。</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>%1 を読み込めません: %2 のメモリーが必要ですが、空きは %3 しかありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>%1 を読み込めません: 読み込み中にファイルが変更されました。</translation>
     </message>
 </context>
 </TS>

@@ -758,17 +758,14 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>텍스트가 너무 길어 표시할 수 없습니다: %L1자이며, 텍스트 상자에는 최대 %L2자까지 들어갑니다.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>%1을(를) 열 수 없습니다: 이 프로그램이 읽을 수 있는 최대 크기인 %2MiB보다 큽니다.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 메모리가 %2 필요하지만 남은 메모리는 %3입니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 읽는 동안 파일이 바뀌었습니다.</translation>
     </message>
 </context>
 </TS>

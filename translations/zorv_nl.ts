@@ -760,17 +760,14 @@ mogelijk.
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>De tekst is te lang om te tonen: hij heeft %L1 tekens, en een tekstvak bevat er hoogstens %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Kan %1 niet openen: het bestand is groter dan %2 MiB, het maximum dat dit programma kan lezen.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>Kan %1 niet lezen: daarvoor is %2 geheugen nodig, meer dan de %3 die vrij is.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>Kan %1 niet lezen: het bestand is gewijzigd terwijl het werd gelezen.</translation>
     </message>
 </context>
 </TS>

@@ -760,17 +760,14 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>Tekst jest zbyt długi, by go pokazać (liczba znaków: %L1); pole tekstowe mieści najwyżej %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Nie można otworzyć %1: plik jest większy niż %2 MiB, a to największy rozmiar, jaki czyta ten program.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>Nie można odczytać %1: potrzeba %2 pamięci, a wolne jest tylko %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>Nie można odczytać %1: plik zmienił się podczas odczytu.</translation>
     </message>
 </context>
 </TS>

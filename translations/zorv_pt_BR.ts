@@ -759,17 +759,14 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>O texto é longo demais para ser mostrado: tem %L1 caracteres, e uma caixa de texto comporta no máximo %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Não foi possível abrir %1: passa de %2 MiB, o máximo que este programa consegue ler.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>Não é possível ler %1: são necessários %2 de memória, mais do que os %3 livres.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>Não é possível ler %1: o arquivo mudou enquanto era lido.</translation>
     </message>
 </context>
 </TS>

@@ -760,17 +760,14 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>Текст слишком длинный для показа (число символов: %L1); текстовое поле вмещает не более %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Не удалось открыть %1: файл больше %2 МиБ — это предел для этой программы.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>Не удалось прочитать %1: нужно %2 памяти, а свободно только %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>Не удалось прочитать %1: файл изменился во время чтения.</translation>
     </message>
 </context>
 </TS>

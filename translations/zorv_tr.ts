@@ -759,17 +759,14 @@ edilir.
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>Metin gösterilemeyecek kadar uzun: %L1 karakter içeriyor, bir metin kutusu en fazla %L2 karakter alır.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>%1 açılamıyor: %2 MiB’tan büyük; bu program en fazla bu kadarını okur.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>%1 okunamıyor: %2 bellek gerekiyor, boş olan ise yalnızca %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>%1 okunamıyor: dosya okunurken değişti.</translation>
     </message>
 </context>
 </TS>

@@ -760,17 +760,14 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>Текст задовгий для показу (кількість символів: %L1); текстове поле вміщує не більше %L2.</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>Не вдалося відкрити %1: файл більший за %2 МіБ — це межа для цієї програми.</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>Не вдалося прочитати %1: потрібно %2 пам’яті, а вільно лише %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>Не вдалося прочитати %1: файл змінився під час читання.</translation>
     </message>
 </context>
 </TS>

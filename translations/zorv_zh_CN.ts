@@ -758,17 +758,14 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
 </context>
 <context>
-    <name>TextBox</name>
-    <message>
-        <source>The text is too long to show: it has %L1 characters, and a text box holds at most %L2.</source>
-        <translation>文本太长，无法显示：它有 %L1 个字符，而文本框最多容纳 %L2 个。</translation>
-    </message>
-</context>
-<context>
     <name>WholeFileReader</name>
     <message>
-        <source>Cannot open %1: it is larger than %2 MiB, the most this program reads.</source>
-        <translation>无法打开 %1：文件大于 %2 MiB，超出了本程序能读取的上限。</translation>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
+        <translation>无法读取 %1：需要 %2 内存，超过了可用的 %3。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the file changed while it was being read.</source>
+        <translation>无法读取 %1：读取期间文件已更改。</translation>
     </message>
 </context>
 </TS>

@@ -115,11 +115,11 @@ void Form1::Reading_Finished() {
 }
 
 void Form1::showReadText() {
-    const QString text = m_reading->takeText();
+    PieceTable text = m_reading->takeText();
     // The reader exists once a file has been read into it; the files dropped on it are read
     // here, as "View Text File" reads them.
     connect(&form<Form2>(), &Form2::fileDropped, this, &Form1::Reader_Drop, Qt::UniqueConnection);
-    form<Form2>().Text1->setText(text);
+    form<Form2>().Text1->setText(std::move(text));
     form<Form2>().Text1->setAccessibleName(TextOfFileName(m_reading->path()));
     form<Form2>().Show();
 }

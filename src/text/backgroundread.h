@@ -1,6 +1,7 @@
 #pragma once
 
 #include "offthread.h"
+#include "piecetable.h"
 
 #include <QObject>
 #include <QString>
@@ -12,8 +13,8 @@
 
 class ReadProgress;
 
-// What a read of a text file produces.
-using ReadText = QString;
+// What a read of a text file produces: the text as the file's bytes.
+using ReadText = PieceTable;
 
 // "View Text File"'s reading: LoadTextFile off the window's thread (offthread.h), so that the
 // windows answer events while a slow or hung file system keeps the read waiting. One read is

@@ -1,11 +1,13 @@
 // LoadTextFile and the input channel against a small model of what docs/behaviour.md promises: a
-// UTF-16 byte-order mark means UTF-16 (an odd last byte shows as U+FFFD), otherwise valid UTF-8
+// UTF-16 byte-order mark means UTF-16 (an odd last byte, and a surrogate without its other half,
+// show as U+FFFD), otherwise valid UTF-8
 // (a leading byte-order mark dropped), otherwise Latin-1; lines end at CR LF, LF or a lone CR;
 // the text holds every line followed by CR LF.
 
 #include "channels.h"
-#include "crlfdecoder.h"
 #include "loadtextfile.h"
+#include "piecetable.h"
+#include "wholefile.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -29,6 +31,12 @@ QString decodeModel(const uint8_t *data, size_t size) {
             text += QChar(little ? data[i] | data[i + 1] << 8 : data[i] << 8 | data[i + 1]);
         if (i < size)
             text += QChar::ReplacementCharacter;
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate())
+                ++k;
+            else if (text[k].isSurrogate())
+                text[k] = QChar::ReplacementCharacter;
+        }
         return text;
     }
     QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
@@ -83,45 +91,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0)
         std::abort();
     const QString expected = linesModel(decodeModel(data, size));
-    // In the usual pieces, then in pieces of 4 to 11 bytes so that they end everywhere, and
-    // in two parts read at once.
+    // In the usual pieces, then in pieces of 4 to 11 bytes so that they end everywhere, kept
+    // in the document's pieces of as few bytes.
     for (const qsizetype piece : {qsizetype(0), qsizetype(4 + size % 8)}) {
         setInputPieceBytesForTesting(piece);
-        setInputTwoPartsFromForTesting(piece == 0 ? 0 : 1);
-        const QString loaded = LoadTextFile(QString::fromStdString(path));
+        PieceTable::setMaxPieceBytesForTesting(piece);
+        const PieceTable loaded = LoadTextFile(QString::fromStdString(path));
         setInputPieceBytesForTesting(0);
-        setInputTwoPartsFromForTesting(0);
-        if (loaded != expected) {
+        PieceTable::setMaxPieceBytesForTesting(0);
+        if (loaded.toString() != expected ||
+            loaded.lineCount() != expected.count(QStringLiteral("\r\n")) + 1) {
             std::fprintf(stderr, "LoadTextFile in pieces of %zu: %zu characters, the model: %zu\n",
                          static_cast<size_t>(piece), static_cast<size_t>(loaded.size()),
                          static_cast<size_t>(expected.size()));
-            std::abort();
-        }
-    }
-    // The measure that places the second of two parts is what the decoding writes.
-    for (const auto encoding : {CrLfDecoder::Encoding::Utf8, CrLfDecoder::Encoding::Latin1}) {
-        const auto *bytes = reinterpret_cast<const char *>(data);
-        const auto length = static_cast<qsizetype>(size);
-        std::vector<char16_t> out(static_cast<size_t>(CrLfDecoder::roomFor(length)));
-        const auto decoded =
-            CrLfDecoder(encoding).decode(bytes, length, out.data(), qsizetype(out.size()), true);
-        if (!decoded.valid)
-            continue;
-        const auto tight =
-            CrLfDecoder(encoding).decode(bytes, length, out.data(), decoded.written, true);
-        if (tight.consumed != length || tight.written != decoded.written) {
-            std::fprintf(stderr, "in just the room it needs, %zu of %zu bytes decoded\n",
-                         size_t(tight.consumed), size_t(length));
-            std::abort();
-        }
-        CrLfDecoder measurer(encoding);
-        const qsizetype piece = 1 + length % 37;
-        qsizetype measured = 0;
-        for (qsizetype at = 0; at < length; at += piece)
-            measured += measurer.measure(bytes + at, std::min(piece, length - at));
-        if (measured != decoded.written) {
-            std::fprintf(stderr, "measured %zu characters, decoded %zu\n", size_t(measured),
-                         size_t(decoded.written));
             std::abort();
         }
     }

@@ -1,7 +1,6 @@
 #include "channels.h"
 
 #include "error.h"
-#include "lineends.h"
 #include "regularfile.h"
 #include "wholefile.h"
 
@@ -14,8 +13,8 @@
 namespace {
 
 // An open channel. Its file is read whole by the one reader at the first question asked of it,
-// and the lines are served from that text, in which every line ends in CR LF. A channel nothing
-// was asked of yet appends the whole text straight to the caller's string.
+// and the lines are served from that text. A channel nothing was asked of yet hands the whole
+// text over as it was read.
 class InputChannel {
   public:
     InputChannel(const QString &path, int fd, qint64 size) : m_path(path), m_fd(fd), m_size(size) {}
@@ -27,10 +26,11 @@ class InputChannel {
 
     bool atEnd() {
         if (!m_read) {
-            WholeFileReader(m_fd, m_path, m_size).readInto(m_text);
+            m_text = WholeFileReader(m_fd, m_path, m_size).read();
             m_read = true;
         }
-        return m_pos == m_text.size();
+        // The text ends with a line end, after which its last (empty) line is no line to read.
+        return m_next >= m_text.lineCount() - 1;
     }
 
     QStringView readLine() {
@@ -38,23 +38,22 @@ class InputChannel {
             throw RuntimeError(
                 QCoreApplication::translate("Reading", "Cannot read past the end of %1.")
                     .arg(quoted(m_path)));
-        const auto *d = reinterpret_cast<const char16_t *>(m_text.constData());
-        const auto *const end = d + m_text.size();
-        const char16_t *lineEnd = findLineEnd(d + m_pos, end); // the CR of its CR LF
-        const QStringView line(d + m_pos, lineEnd - (d + m_pos));
-        m_pos = pastLineEnd(lineEnd, end) - d;
-        return line;
+        m_line = m_text.line(m_next++);
+        return m_line;
     }
 
-    // Appends every line left, each followed by CR LF.
-    void readAllLinesInto(QString &out) {
+    // Every line left, each followed by CR LF.
+    PieceTable readAllLines() {
         if (!m_read) {
-            WholeFileReader(m_fd, m_path, m_size).readInto(out);
             m_read = true;
-            return;
+            m_next = -1; // all read
+            return WholeFileReader(m_fd, m_path, m_size).read();
         }
-        out += QStringView(m_text).sliced(m_pos);
-        m_pos = m_text.size();
+        if (atEnd())
+            return {};
+        PieceTable rest = m_text.slice(m_text.lineStart(m_next), m_text.size());
+        m_next = m_text.lineCount() - 1;
+        return rest;
     }
 
   private:
@@ -62,8 +61,9 @@ class InputChannel {
     int m_fd;
     qint64 m_size;
     bool m_read = false;
-    QString m_text; // the whole text, once read; from m_pos on not yet read
-    qsizetype m_pos = 0;
+    PieceTable m_text; // the whole text, once read
+    qint64 m_next = 0; // the line to read next
+    QString m_line;    // the line read last
 };
 
 // Each thread has channels of its own: a read on another thread, which a dead file system may
@@ -112,8 +112,8 @@ QStringView LineInput(int channel) {
     return openChannel(channel).readLine();
 }
 
-void LineInputAll(int channel, QString &text) {
-    openChannel(channel).readAllLinesInto(text);
+PieceTable LineInputAll(int channel) {
+    return openChannel(channel).readAllLines();
 }
 
 qint64 Lof(int channel) {

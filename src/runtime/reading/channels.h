@@ -12,16 +12,16 @@
 // A line ends at LF, CR LF or a lone CR. Bytes become characters as UTF-8 (a leading byte-order
 // mark dropped), as UTF-16 when the file starts with that byte-order mark, and as Latin-1 when
 // the file is not valid UTF-8, so that no byte is lost. Only regular files are read: FIFOs,
-// sockets, devices and directories are refused at once, and so is a file larger than
-// maxInputFileBytes. Every failure raises RuntimeError.
+// sockets, devices and directories are refused at once, and a file larger than the memory that
+// is free. Every failure raises RuntimeError.
 
 void OpenForInput(int channel, const QString &path);
 bool Eof(int channel);
 // The next line without its line end. The view stays valid until the channel's next call.
 QStringView LineInput(int channel);
-// Every line left, each followed by CR LF, appended to `text`: the loop of LineInput and CR LF
-// that reads a whole file, done in one pass, and a line of any length held only once.
-void LineInputAll(int channel, QString &text);
+// Every line left, each followed by CR LF: the loop of LineInput and CR LF that reads a whole
+// file, done in one pass, the text held once, as the file's own bytes.
+PieceTable LineInputAll(int channel);
 // The file's size in bytes as the system reports it when it was opened (0 for /proc files).
 qint64 Lof(int channel);
 // Frees the channel; closing a free channel does nothing.

@@ -31,12 +31,11 @@ QString fileKind(mode_t mode) {
                            .arg(quoted(path), reason));
 }
 
-// Refuses what is not a regular file, or is larger than the program reads.
+// Refuses what is not a regular file. (Its size is for the reader to weigh against the memory
+// that is free.)
 void expectRegular(const QString &path, const struct stat &st) {
     if (!S_ISREG(st.st_mode))
         refuse(path, fileKind(st.st_mode));
-    if (st.st_size > maxInputFileBytes)
-        throw RuntimeError(fileTooLargeMessage(path));
 }
 
 } // namespace

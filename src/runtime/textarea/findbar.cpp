@@ -3,8 +3,8 @@
 #include "accessibleevents.h"
 #include "findhighlights.h"
 #include "findtarget.h"
-#include "stringsnapshot.h"
-#include "textlines.h"
+#include "documentsnapshot.h"
+#include "textdocument.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -231,11 +231,11 @@ void FindBar::openFind() {
         // A short selection within one line is what the user most likely wants to find.
         const qsizetype from = std::min(m_target.cursorPosition(), m_target.anchorPosition());
         const qsizetype to = std::max(m_target.cursorPosition(), m_target.anchorPosition());
-        const TextLines &lines = m_target.lines();
+        const TextDocument &lines = m_target.lines();
         if (to > from && to - from <= longestSelectionTaken &&
             lines.lineOf(from) == lines.lineOf(to) &&
             to - lines.lineStart(lines.lineOf(to)) <= lines.lineLength(lines.lineOf(to)))
-            m_findField->setText(m_target.text().mid(from, to - from));
+            m_findField->setText(m_target.lines().mid(from, to - from));
         setMode(Mode::Find);
         patternChanged();
     }
@@ -279,7 +279,7 @@ void FindBar::findPrevious() {
 
 FindRunner::Snapshot FindBar::snapshot() {
     if (!m_snapshot)
-        m_snapshot = std::make_shared<StringSnapshot>(m_target.text());
+        m_snapshot = std::make_shared<DocumentSnapshot>(m_target.lines().pieces());
     return m_snapshot;
 }
 
@@ -460,7 +460,7 @@ void FindBar::goToLine() {
     }
     if (!valid)
         return showStatus(tr("Type a line number, or line:column"), true);
-    const TextLines &lines = m_target.lines();
+    const TextDocument &lines = m_target.lines();
     const qsizetype line = std::min<qint64>(numbers[0], lines.lineCount()) - 1;
     const qsizetype column = std::min<qint64>(numbers[1] - 1, lines.lineLength(line));
     const qsizetype pos = lines.lineStart(line) + column;

@@ -3,7 +3,7 @@
 #include "bytesruns.h"
 #include "findtarget.h"
 #include "textlayout.h"
-#include "textlines.h"
+#include "textdocument.h"
 #include "textsearch.h"
 
 #include <QEvent>
@@ -45,7 +45,7 @@ void FindHighlights::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     QColor colour = palette().color(QPalette::Highlight);
     colour.setAlpha(70);
-    const TextLines &lines = m_target.lines();
+    const TextDocument &lines = m_target.lines();
     const int lineHeight = m_target.layout().lineHeight();
     const qsizetype first = m_target.firstVisibleLine();
     for (qsizetype line = first; line < lines.lineCount(); ++line) {

@@ -4,18 +4,17 @@
 #include <QString>
 
 class TextLayout;
-class TextLines;
+class TextDocument;
 
-// What the find bar needs of the text box it is part of: the selection, the lines, where
-// positions are drawn, the text, and room at the bottom of the text area.
+// What the find bar needs of the text box it is part of: the selection, the text and its lines,
+// where positions are drawn, and room at the bottom of the text area.
 class FindTarget {
   public:
     virtual qsizetype cursorPosition() const = 0;
     virtual qsizetype anchorPosition() const = 0;
     virtual void setSelection(qsizetype anchor, qsizetype cursor) = 0;
-    virtual const TextLines &lines() const = 0;
+    virtual const TextDocument &lines() const = 0;
     virtual const TextLayout &layout() const = 0;
-    virtual const QString &text() const = 0;
     virtual qsizetype firstVisibleLine() const = 0;
     virtual QPointF positionToPoint(qsizetype pos) const = 0;
     virtual qsizetype pointToPosition(QPointF point) const = 0;

@@ -62,7 +62,7 @@ class TextBoxAccessible : public QAccessibleWidget,
     QString text(int start, int end) const override {
         start = std::clamp(start, 0, characterCount());
         end = std::clamp(end < 0 ? characterCount() : end, start, characterCount());
-        return box()->text().mid(start, end - start);
+        return box()->lines().mid(start, end - start);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                              int *end) const override {
@@ -84,7 +84,7 @@ class TextBoxAccessible : public QAccessibleWidget,
             return none(start, end);
         return unitText(unitAt(offset, type), start, end);
     }
-    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    int characterCount() const override { return static_cast<int>(box()->textSize()); }
     QRect characterRect(int offset) const override {
         if (offset < 0 || offset > characterCount())
             return {};
@@ -133,13 +133,13 @@ class TextBoxAccessible : public QAccessibleWidget,
     QString unitText(std::pair<qsizetype, qsizetype> unit, int *start, int *end) const {
         *start = static_cast<int>(unit.first);
         *end = static_cast<int>(unit.second);
-        return box()->text().mid(unit.first, unit.second - unit.first);
+        return box()->lines().mid(unit.first, unit.second - unit.first);
     }
 
     // The character, word, sentence, line or whole text that holds an offset.
     std::pair<qsizetype, qsizetype> unitAt(int offset, QAccessible::TextBoundaryType type) const {
-        const TextLines &lines = box()->lines();
-        const qsizetype size = box()->text().size();
+        const TextDocument &lines = box()->lines();
+        const qsizetype size = box()->textSize();
         const qsizetype pos = std::clamp<qsizetype>(offset, 0, size);
         const qsizetype line = lines.lineOf(pos);
         const qsizetype lineStart = lines.lineStart(line);
@@ -169,8 +169,8 @@ class TextBoxAccessible : public QAccessibleWidget,
 
     // The start of the character (a grapheme cluster, a CR LF) that holds an offset.
     qsizetype clusterStart(qsizetype offset) const {
-        const TextLines &lines = box()->lines();
-        const qsizetype pos = std::clamp<qsizetype>(offset, 0, box()->text().size());
+        const TextDocument &lines = box()->lines();
+        const qsizetype pos = std::clamp<qsizetype>(offset, 0, box()->textSize());
         const qsizetype line = lines.lineOf(pos);
         const qsizetype start = lines.lineStart(line);
         const qsizetype column = pos - start;
@@ -182,7 +182,7 @@ class TextBoxAccessible : public QAccessibleWidget,
     // The piece of a line around `pos` between two boundaries of a kind; a line end is a piece.
     std::pair<qsizetype, qsizetype> within(QTextBoundaryFinder::BoundaryType kind, qsizetype line,
                                            qsizetype pos) const {
-        const TextLines &lines = box()->lines();
+        const TextDocument &lines = box()->lines();
         const qsizetype start = lines.lineStart(line);
         const qsizetype length = lines.lineLength(line);
         const qsizetype column = pos - start;

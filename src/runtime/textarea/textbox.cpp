@@ -23,6 +23,8 @@ constexpr int marginLeft = 3;
 constexpr int marginTop = 1;
 // What input methods are told of the text around the cursor, and of the selection, at most.
 constexpr qsizetype inputMethodWindow = 1024;
+// Changes up to this size are told to a screen reader with their text.
+constexpr qsizetype smallText = 1024 * 1024;
 
 int clampToInt(double value) {
     return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(INT_MAX / 2)));
@@ -46,9 +48,12 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
     m_find = new FindBar(this, *this);
 }
 
-void TextBox::setText(const QString &text) {
-    const QString old = m_doc.text();
-    m_doc.setText(text);
+void TextBox::setText(PieceTable text) {
+    // The change events carry the texts themselves to the screen reader; for a large text the
+    // caret's move makes it read afresh instead.
+    const bool tellText = accessibleEventsWanted() && m_doc.size() + text.size() <= smallText;
+    const QString old = tellText ? m_doc.text() : QString();
+    m_doc.setText(std::move(text));
     m_preedit.clear();
     m_cursor = m_anchor = 0;
     m_wantedX = -1;
@@ -58,10 +63,8 @@ void TextBox::setText(const QString &text) {
     viewport()->update();
     m_find->textChanged();
     if (accessibleEventsWanted()) {
-        // The change events carry the texts themselves to the screen reader; for a large file
-        // the caret's move makes it read afresh instead.
-        if (old.size() + text.size() <= 1024 * 1024) {
-            QAccessibleTextUpdateEvent event(this, 0, old, text);
+        if (tellText) {
+            QAccessibleTextUpdateEvent event(this, 0, old, m_doc.text());
             sendAccessibleEvent(&event);
         }
         QAccessibleTextCursorEvent caret(this, 0);
@@ -70,34 +73,40 @@ void TextBox::setText(const QString &text) {
 }
 
 void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
-    from = std::clamp<qsizetype>(from, 0, this->text().size());
-    to = std::clamp<qsizetype>(to, from, this->text().size());
+    from = std::clamp<qsizetype>(from, 0, textSize());
+    to = std::clamp<qsizetype>(to, from, textSize());
     if (from == to && text.isEmpty())
         return;
     m_doc.closeStep();
-    edit(from, to - from, text, EditHistory::Kind::Other);
+    edit(from, to - from, PieceTable::fromText(text), EditHistory::Kind::Other);
 }
 
 void TextBox::scrollToPosition(qsizetype pos) {
-    ensureVisible(std::clamp<qsizetype>(pos, 0, text().size()));
+    ensureVisible(std::clamp<qsizetype>(pos, 0, textSize()));
     viewport()->update();
 }
 
-void TextBox::notifyChange(qsizetype position, const QString &removed, const QString &inserted) {
+void TextBox::notifyChange(qsizetype position, const PieceTable &removed,
+                           const PieceTable &inserted) {
     if (!accessibleEventsWanted())
         return;
+    if (removed.size() + inserted.size() > smallText) { // read afresh from the caret
+        QAccessibleTextCursorEvent caret(this, static_cast<int>(m_cursor));
+        sendAccessibleEvent(&caret);
+        return;
+    }
     if (!removed.isEmpty()) {
-        QAccessibleTextRemoveEvent event(this, static_cast<int>(position), removed);
+        QAccessibleTextRemoveEvent event(this, static_cast<int>(position), removed.toString());
         sendAccessibleEvent(&event);
     }
     if (!inserted.isEmpty()) {
-        QAccessibleTextInsertEvent event(this, static_cast<int>(position), inserted);
+        QAccessibleTextInsertEvent event(this, static_cast<int>(position), inserted.toString());
         sendAccessibleEvent(&event);
     }
 }
 
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor) {
-    const qsizetype size = text().size();
+    const qsizetype size = textSize();
     m_doc.closeStep();
     m_anchor = std::clamp<qsizetype>(anchor, 0, size);
     moveCursor(std::clamp<qsizetype>(cursor, 0, size), true);
@@ -119,30 +128,35 @@ void TextBox::publishSelection() const {
     if (m_cursor == m_anchor)
         return;
     if (primaryHook())
-        primaryHook()(SelectionMimeData(selectedText()));
+        primaryHook()(SelectionMimeData(selectedPieces()));
     else if (QGuiApplication::clipboard()->supportsSelection())
         copy(QClipboard::Selection);
 }
 
 QString TextBox::selectedText() const {
     const qsizetype from = std::min(m_cursor, m_anchor);
-    return text().mid(from, std::max(m_cursor, m_anchor) - from);
+    return m_doc.mid(from, std::max(m_cursor, m_anchor) - from);
+}
+
+PieceTable TextBox::selectedPieces() const {
+    return m_doc.pieces().slice(std::min(m_cursor, m_anchor), std::max(m_cursor, m_anchor));
 }
 
 void TextBox::copy(QClipboard::Mode mode) const {
     if (m_cursor == m_anchor)
         return;
     // Other programs here expect LF between lines; the conversion waits until one asks.
-    QGuiApplication::clipboard()->setMimeData(new SelectionMimeData(selectedText()), mode);
+    QGuiApplication::clipboard()->setMimeData(new SelectionMimeData(selectedPieces()), mode);
 }
 
 void TextBox::cut() {
     copy();
-    replaceSelection({});
+    replaceSelection(PieceTable());
 }
 
 void TextBox::paste(QClipboard::Mode mode) {
-    replaceSelection(withCrLfEnds(QGuiApplication::clipboard()->text(mode)));
+    // Every line end the text brings reads as CR LF in the document, whatever it is.
+    replaceSelection(QGuiApplication::clipboard()->text(mode));
 }
 
 void TextBox::undo() {
@@ -150,8 +164,8 @@ void TextBox::undo() {
     if (!change)
         return;
     textChanged(change->position, change->inserted, change->removed);
-    m_anchor = std::clamp<qsizetype>(change->anchorBefore, 0, text().size());
-    moveCursor(std::clamp<qsizetype>(change->cursorBefore, 0, text().size()), true);
+    m_anchor = std::clamp<qsizetype>(change->anchorBefore, 0, textSize());
+    moveCursor(std::clamp<qsizetype>(change->cursorBefore, 0, textSize()), true);
 }
 
 void TextBox::redo() {
@@ -271,7 +285,7 @@ qsizetype TextBox::pointToPosition(QPointF point) const {
 QRectF TextBox::characterBox(qsizetype pos) const {
     const qsizetype line = lines().lineOf(pos);
     const qsizetype start = lines().lineStart(line);
-    const QStringView text = lines().line(line);
+    const QString text = lines().line(line);
     const QPointF at = positionToPoint(pos);
     if (pos - start >= text.size())
         return {at.x(), at.y(), layout().averageCharWidth(), double(layout().lineHeight())};
@@ -284,7 +298,7 @@ QRectF TextBox::characterBox(qsizetype pos) const {
 std::pair<qsizetype, qsizetype> TextBox::wordAtPoint(QPointF point) const {
     const qsizetype line = lineAtY(point.y());
     const qsizetype start = lines().lineStart(line);
-    const QStringView text = lines().line(line);
+    const QString text = lines().line(line);
     const qsizetype column =
         layout().characterAt(line, text, point.x() - marginLeft + horizontalOffset());
     if (column >= text.size()) // right of the line's end: the line end
@@ -316,7 +330,7 @@ void TextBox::paintEvent(QPaintEvent *) {
     int y = marginTop;
     for (qsizetype line = firstVisibleLine();
          line < lines().lineCount() && y < viewport()->height(); ++line, y += lineHeight) {
-        const QStringView text = lines().line(line);
+        const QString text = lines().line(line);
         const qsizetype start = lines().lineStart(line);
         const qsizetype a = std::clamp<qsizetype>(selFrom - start, 0, text.size());
         const qsizetype b = std::clamp<qsizetype>(selTo - start, 0, text.size());
@@ -409,15 +423,17 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     }
 }
 
-void TextBox::edit(qsizetype from, qsizetype length, const QString &replacement,
+void TextBox::edit(qsizetype from, qsizetype length, const PieceTable &replacement,
                    EditHistory::Kind kind) {
-    const QString removed = m_doc.edit(from, length, replacement, kind, m_anchor, m_cursor);
-    m_cursor = m_anchor = from + replacement.size();
-    textChanged(from, removed, replacement);
+    const TextDocument::Edited edited =
+        m_doc.edit(from, length, replacement, kind, m_anchor, m_cursor);
+    m_cursor = m_anchor = edited.start + replacement.size();
+    textChanged(edited.start, edited.removed, replacement);
     moveCursor(m_cursor, false);
 }
 
-void TextBox::textChanged(qsizetype position, const QString &removed, const QString &inserted) {
+void TextBox::textChanged(qsizetype position, const PieceTable &removed,
+                          const PieceTable &inserted) {
     if (!m_preedit.isEmpty())
         m_doc.setPreedit(m_cursor, m_preedit);
     notifyChange(position, removed, inserted);
@@ -425,7 +441,7 @@ void TextBox::textChanged(qsizetype position, const QString &removed, const QStr
     m_find->textChanged();
 }
 
-void TextBox::replaceSelection(const QString &replacement, EditHistory::Kind kind) {
+void TextBox::replaceSelection(const PieceTable &replacement, EditHistory::Kind kind) {
     const qsizetype from = std::min(m_cursor, m_anchor);
     const qsizetype length = std::max(m_cursor, m_anchor) - from;
     if (length == 0 && replacement.isEmpty())
@@ -545,16 +561,16 @@ void TextBox::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Backspace:
         if (hasSelection) {
-            replaceSelection({}, EditHistory::Kind::Deleting);
+            replaceSelection(PieceTable(), EditHistory::Kind::Deleting);
         } else if (const qsizetype from = backspaceStart(m_cursor); from < m_cursor) {
-            edit(from, m_cursor - from, {}, EditHistory::Kind::Deleting);
+            edit(from, m_cursor - from, PieceTable(), EditHistory::Kind::Deleting);
         }
         return;
     case Qt::Key_Delete:
         if (hasSelection) {
-            replaceSelection({}, EditHistory::Kind::Deleting);
+            replaceSelection(PieceTable(), EditHistory::Kind::Deleting);
         } else if (const qsizetype to = nextCharacter(m_cursor); to > m_cursor) {
-            edit(m_cursor, to - m_cursor, {}, EditHistory::Kind::Deleting);
+            edit(m_cursor, to - m_cursor, PieceTable(), EditHistory::Kind::Deleting);
         }
         return;
     case Qt::Key_Return:
@@ -578,8 +594,8 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event) {
         // The replacement range counts from the cursor.
         if (event->replacementLength() > 0 || event->replacementStart() != 0) {
             const qsizetype from = m_cursor + event->replacementStart();
-            m_anchor = std::clamp<qsizetype>(from, 0, text().size());
-            m_cursor = std::clamp<qsizetype>(from + event->replacementLength(), 0, text().size());
+            m_anchor = std::clamp<qsizetype>(from, 0, textSize());
+            m_cursor = std::clamp<qsizetype>(from + event->replacementLength(), 0, textSize());
         }
         replaceSelection(event->commitString(), EditHistory::Kind::Typing);
     }
@@ -601,7 +617,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     // Input methods get the cursor's line, or a window of it around the cursor.
     const qsizetype line = lines().lineOf(m_cursor);
     const qsizetype start = lines().lineStart(line);
-    const QStringView lineText = lines().line(line);
+    const QString lineText = lines().line(line);
     const qsizetype column = m_cursor - start;
     const qsizetype from = std::max<qsizetype>(0, column - inputMethodWindow / 2);
     const QStringView around = lineText.mid(from, inputMethodWindow);
@@ -635,7 +651,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
         const qsizetype selFrom = std::min(m_cursor, m_anchor);
         const qsizetype length =
             std::min(std::max(m_cursor, m_anchor) - selFrom, inputMethodWindow);
-        return text().mid(selFrom, length);
+        return m_doc.mid(selFrom, length);
     }
     case Qt::ImAbsolutePosition:
         return static_cast<qlonglong>(m_cursor);
@@ -662,7 +678,7 @@ void TextBox::mousePressEvent(QMouseEvent *event) {
         const qsizetype line = lineAtY(event->position().y());
         const qsizetype start = lines().lineStart(line);
         setSelection(start,
-                     line + 1 < lines().lineCount() ? lines().lineStart(line + 1) : text().size());
+                     line + 1 < lines().lineCount() ? lines().lineStart(line + 1) : textSize());
         m_unitSelected = true;
         m_clickPoint = event->position();
         return;
@@ -702,11 +718,11 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event) {
         ->setEnabled(selected);
     menu.addAction(lineEditItem("&Paste", QKeySequence::Paste), this, [this] { paste(); })
         ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    menu.addAction(lineEditItem("Delete"), this, [this] { replaceSelection({}); })
+    menu.addAction(lineEditItem("Delete"), this, [this] { replaceSelection(PieceTable()); })
         ->setEnabled(selected);
     menu.addSeparator();
     menu.addAction(lineEditItem("Select All", QKeySequence::SelectAll), this, &TextBox::selectAll)
-        ->setEnabled(!text().isEmpty());
+        ->setEnabled(textSize() > 0);
     menu.exec(event->globalPos());
 }
 

@@ -28,14 +28,20 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     explicit TextBox(QWidget *parent);
 
     // Replaces the whole text; the undo history starts afresh.
-    void setText(const QString &text);
-    const QString &text() const override { return m_doc.text(); }
+    void setText(const QString &text) { setText(PieceTable::fromText(text)); }
+    void setText(PieceTable text);
+    // The whole text, made when asked: for small texts and tests. The text's size and parts
+    // come from lines().
+    QString text() const { return m_doc.text(); }
+    qsizetype textSize() const { return m_doc.size(); }
 
     qsizetype cursorPosition() const override { return m_cursor; }
     qsizetype anchorPosition() const override { return m_anchor; }
     void setSelection(qsizetype anchor, qsizetype cursor) override;
     QString selectedText() const;
-    void selectAll() { setSelection(0, text().size()); }
+    // The selection as pieces that share the text's bytes: cheap at any size.
+    PieceTable selectedPieces() const;
+    void selectAll() { setSelection(0, textSize()); }
     // Copies the selection to the clipboard (or to the X11 primary selection), with LF ends.
     void copy(QClipboard::Mode mode = QClipboard::Clipboard) const;
     void cut();
@@ -72,7 +78,8 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     qsizetype nextWord(qsizetype pos) const;
     qsizetype previousWord(qsizetype pos) const;
     const TextLayout &layout() const override { return m_doc.layout(); }
-    const TextLines &lines() const override { return m_doc.lines(); }
+    // The text and its lines.
+    const TextDocument &lines() const override { return m_doc; }
     void reserveBottom(int pixels) override { setViewportMargins(0, 0, 0, pixels); }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -103,7 +110,7 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     qsizetype lineStartOf(qsizetype pos) const;
     qsizetype lineEndOf(qsizetype pos) const;
     qsizetype textStart(qsizetype) const { return 0; }
-    qsizetype textEnd(qsizetype) const { return text().size(); }
+    qsizetype textEnd(qsizetype) const { return textSize(); }
     // Up, Down, Page Up and Page Down: `rows` lines away, in the column the caret keeps.
     qsizetype rowsAway(qsizetype rows);
     qsizetype lineAtY(double y) const;
@@ -117,14 +124,19 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     void setScrollX(double x);
     void horizontalScrollBarMoved(int value);
     void ensureCursorVisible() { ensureVisible(m_cursor); }
-    void notifyChange(qsizetype position, const QString &removed, const QString &inserted);
+    void notifyChange(qsizetype position, const PieceTable &removed, const PieceTable &inserted);
     void moveCursor(qsizetype pos, bool extend, bool keepColumn = false);
     // Every edit of the user's goes through here, so that it can be undone.
-    void edit(qsizetype from, qsizetype length, const QString &replacement, EditHistory::Kind kind);
-    void replaceSelection(const QString &text, EditHistory::Kind kind = EditHistory::Kind::Other);
+    void edit(qsizetype from, qsizetype length, const PieceTable &replacement,
+              EditHistory::Kind kind);
+    void replaceSelection(const QString &text, EditHistory::Kind kind = EditHistory::Kind::Other) {
+        replaceSelection(PieceTable::fromText(text), kind);
+    }
+    void replaceSelection(const PieceTable &text,
+                          EditHistory::Kind kind = EditHistory::Kind::Other);
     // What the view does after the document changed: the text being composed, the screen
     // reader, the scroll range.
-    void textChanged(qsizetype position, const QString &removed, const QString &inserted);
+    void textChanged(qsizetype position, const PieceTable &removed, const PieceTable &inserted);
     void restartBlink();
     int visibleLines() const;
 

@@ -1,23 +1,45 @@
 #include "textdocument.h"
 
-void TextDocument::setText(const QString &text) {
-    m_lines.setText(text);
+namespace {
+// Decoded lines kept at most; a screenful is a few dozen.
+constexpr qsizetype decodedLinesKept = 512;
+} // namespace
+
+void TextDocument::setText(PieceTable text) {
+    m_text = std::move(text);
+    m_decoded.clear();
     m_history.clear();
     m_layout.setPreedit(-1, 0, {});
     m_layout.clear();
     m_width = 0;
-    noteLineWidth(m_lines.longestLine());
+    noteLineWidth(m_text.longestLine());
+}
+
+QString TextDocument::line(qsizetype line) const {
+    if (const auto it = m_decoded.constFind(line); it != m_decoded.cend())
+        return *it;
+    if (m_decoded.size() >= decodedLinesKept)
+        m_decoded.clear();
+    return *m_decoded.insert(line, m_text.line(line));
+}
+
+qsizetype TextDocument::nextPosition(qsizetype pos) const {
+    return m_text.positionOfByte(m_text.byteOf(pos + 1, PieceTable::Snap::Up));
+}
+
+qsizetype TextDocument::previousPosition(qsizetype pos) const {
+    return m_text.positionOfByte(m_text.byteOf(pos - 1, PieceTable::Snap::Down));
 }
 
 void TextDocument::setFont(const QFont &font) {
     m_layout.setFont(font);
     m_width = 0;
-    noteLineWidth(m_lines.longestLine());
+    noteLineWidth(m_text.longestLine());
 }
 
 void TextDocument::setPreedit(qsizetype pos, const QString &text) {
-    const qsizetype line = m_lines.lineOf(pos);
-    m_layout.setPreedit(line, pos - m_lines.lineStart(line), text);
+    const qsizetype line = lineOf(pos);
+    m_layout.setPreedit(line, pos - lineStart(line), text);
 }
 
 bool TextDocument::widen(double width) {
@@ -27,15 +49,12 @@ bool TextDocument::widen(double width) {
     return true;
 }
 
-QString TextDocument::edit(qsizetype from, qsizetype length, const QString &replacement,
-                           EditHistory::Kind kind, qsizetype anchorBefore, qsizetype cursorBefore) {
-    // The whole text is handed to the history as it is, not copied.
-    TextChange change{from, length == text().size() ? text() : text().mid(from, length),
-                      replacement, anchorBefore, cursorBefore};
-    QString removed = change.removed;
-    replace(from, length, replacement);
-    m_history.record(std::move(change), kind);
-    return removed;
+TextDocument::Edited TextDocument::edit(qsizetype from, qsizetype length,
+                                        const PieceTable &replacement, EditHistory::Kind kind,
+                                        qsizetype anchorBefore, qsizetype cursorBefore) {
+    PieceTable::Replaced r = replace(from, length, replacement);
+    m_history.record(TextChange{r.start, r.removed, replacement, anchorBefore, cursorBefore}, kind);
+    return {r.start, std::move(r.removed)};
 }
 
 const TextChange *TextDocument::undo() {
@@ -54,23 +73,31 @@ const TextChange *TextDocument::redo() {
     return &change;
 }
 
-void TextDocument::replace(qsizetype pos, qsizetype length, const QString &with) {
-    const qsizetype line = m_lines.lineOf(pos);
-    const qsizetype column = pos - m_lines.lineStart(line);
-    const qsizetype removedLines = m_lines.lineOf(pos + length) - line;
-    const qsizetype linesBefore = m_lines.lineCount();
-    const bool whole = pos == 0 && length == text().size();
+PieceTable::Replaced TextDocument::replace(qsizetype pos, qsizetype length,
+                                           const PieceTable &with) {
+    // Where the change will really start and end, out of line ends and surrogate pairs.
+    pos = m_text.positionOfByte(m_text.byteOf(pos, PieceTable::Snap::Down));
+    const qsizetype end =
+        length > 0 ? m_text.positionOfByte(m_text.byteOf(pos + length, PieceTable::Snap::Up)) : pos;
+    const qsizetype line = lineOf(pos);
+    const qsizetype column = pos - lineStart(line);
+    const qsizetype removedLines = lineOf(end) - line;
+    const qsizetype insertedLines = with.lineCount() - 1;
+    const bool whole = pos == 0 && end == size();
+    // What a long line's width gains and loses, for an edit inside one line.
+    const bool inLine = !whole && removedLines == 0 && insertedLines == 0;
     const TextLayout::Run removed =
-        whole ? TextLayout::Run{} : m_layout.measure(QStringView(text()).mid(pos, length));
-    m_lines.replace(pos, length, with);
+        inLine ? m_layout.measure(mid(pos, end - pos)) : TextLayout::Run{};
+    const TextLayout::Run inserted = inLine ? m_layout.measure(with.toString()) : TextLayout::Run{};
+    PieceTable::Replaced r = m_text.replace(pos, end - pos, with);
+    m_decoded.clear();
     if (whole)
         m_layout.clear();
     else
-        m_layout.textEdited(line, column, removedLines,
-                            removedLines + m_lines.lineCount() - linesBefore, removed,
-                            m_layout.measure(with));
+        m_layout.textEdited(line, column, removedLines, insertedLines, removed, inserted);
     // Only the lines the change made can be wider than before; the widest one is not walked
     // again, since the width never has to shrink.
     noteLineWidth(line);
-    noteLineWidth(m_lines.lineOf(pos + with.size()));
+    noteLineWidth(lineOf(pos + with.size()));
+    return r;
 }

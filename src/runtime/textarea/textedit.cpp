@@ -12,7 +12,7 @@ void EditHistory::record(TextChange change, Kind kind) {
         TextChange &last = m_done.back();
         if (kind == Kind::Typing && change.removed.isEmpty() &&
             change.position == last.position + last.inserted.size()) {
-            last.inserted += change.inserted;
+            last.inserted.append(change.inserted);
             return;
         }
         if (kind == Kind::Deleting && change.inserted.isEmpty() && last.inserted.isEmpty()) {

@@ -1,23 +1,24 @@
 #pragma once
 
-#include <QString>
+#include "piecetable.h"
 
 #include <vector>
 
 // One change of a text: `removed` at `position` replaced by `inserted`, with the selection
-// (anchor and cursor) before it.
+// (anchor and cursor) before it. Both texts are pieces that share the document's bytes, so a
+// change costs what it changed to keep, however large.
 struct TextChange {
     qsizetype position = 0;
-    QString removed;
-    QString inserted;
+    PieceTable removed;
+    PieceTable inserted;
     qsizetype anchorBefore = 0;
     qsizetype cursorBefore = 0;
 };
 
 // The undo and redo history of a text box. A change of the same kind that carries on the last
 // one joins it, so that a run of typing, or of Backspace or Delete, is undone in one step.
-// Removed text is kept once, as the change took it: undoing "select all, delete" on a large text
-// holds no second copy of it.
+// Removed text is kept as the pieces the change took: undoing "select all, delete" on a large
+// text holds no second copy of it.
 class EditHistory {
   public:
     enum class Kind { Typing, Deleting, Other };
