@@ -9,17 +9,18 @@
 
 #include <functional>
 
-// The multi-line text box: both scroll bars, no wrapping, editable, with undo. What the program
-// reads back is exactly what it put in, CR LF included, while the user sees plain lines. The
-// text is shared with the caller, never copied, and only the lines in view are laid out, so a
-// file of a hundred megabytes shows at once and a line of ten million characters stays legible
-// to its end.
+// The multi-line text box: both scroll bars, no wrapping, editable, with undo. Every line reads
+// as ending in CR LF, whatever ended it in the text given, while the user sees plain lines. The
+// text is kept as pieces of UTF-8 bytes shared with the caller, never copied, and only the lines
+// in view are decoded and laid out, so a file of gigabytes shows at once and a line of ten
+// million characters stays legible to its end.
 //
-// Jobs are split: TextDocument holds the text and keeps its line index (TextLines), its laid-out
-// lines (TextLayout: Qt's text engine for ordinary lines, added-up advances for very long ones)
-// and its undo history (EditHistory) in step, one call for every change; textunits says what a
-// character and a word are; this class is the view (caret, selection, scrolling, painting) and
-// takes the input (keys, through a table of caret motions; mouse; input methods).
+// Jobs are split: TextDocument holds the text (a PieceTable, which also counts its lines), its
+// laid-out lines (TextLayout: Qt's text engine for ordinary lines, added-up advances for very
+// long ones) and its undo history (EditHistory) in step, one call for every change; textunits
+// says what a character and a word are; this class is the view (caret, selection, scrolling,
+// painting) and takes the input (keys, through a table of caret motions; mouse; input methods).
+// The find bar at its bottom (findbar.*) works through FindTarget.
 class FindBar;
 
 class TextBox : public QAbstractScrollArea, public FindTarget {
