@@ -135,6 +135,24 @@ class TestTextBox : public QObject {
         }
     }
 
+    // The lines shown are decoded once and kept in step with every edit: one that changes the
+    // whole text, one inside a line, one that joins two lines.
+    void decodedLinesFollowEdits() {
+        box->setText(QString());
+        QCOMPARE(box->lines().line(0), QString());
+        QTest::keyClicks(box, QStringLiteral("bc"));
+        QCOMPARE(box->lines().line(0), QStringLiteral("bc"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("b"));
+        box->setText(QStringLiteral("one\ntwo\n"));
+        QCOMPARE(box->lines().line(1), QStringLiteral("two"));
+        box->setSelection(3, 5); // the line end
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->lines().line(0), QStringLiteral("onetwo"));
+        QCOMPARE(box->lines().line(1), QString());
+        QCOMPARE(box->text(), QStringLiteral("onetwo\r\n"));
+    }
+
     // Undoing "select all, delete" brings back the very bytes that were removed, not a copy.
     void undoingADeletionOfEverythingCopiesNothing() {
         const QString original = QString(100'000, u'x') + QStringLiteral("\r\n");

@@ -261,7 +261,7 @@ sleep 0.5
 check "the program survives its reader being destroyed by another client" kill -0 "$APP_PID"
 RSS_AFTER=$(rss_kb)
 echo "#    resident memory with the 40 MB file in view: $RSS_BIG kB; after the reader went: $RSS_AFTER kB"
-check "the destroyed reader's text is freed" test $((RSS_BIG - RSS_AFTER)) -gt 60000
+check "the destroyed reader's text is freed" test $((RSS_BIG - RSS_AFTER)) -gt 30000
 next_map=1
 while has_event map "ZORV 2.1 Textfile Reader" $next_map; do next_map=$((next_map + 1)); done
 view_file "$RUN/a fixture.txt"

@@ -1,7 +1,8 @@
 // Editing the text box against a plain string model: selections, typing, Return, Backspace,
 // Delete, cut and paste, chosen by the input. After every step the box holds the model's text
 // and selection, the clipboard holds what a cut took (with LF line ends), and the cursor never
-// stands inside a CR LF pair or a surrogate pair.
+// stands inside a CR LF pair or a surrogate pair. Every line end reads as CR LF, and an edit
+// that starts or ends inside a CR LF or a surrogate pair takes it whole.
 
 #include "textbox.h"
 
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -18,13 +20,19 @@ namespace {
 QApplication *app = nullptr;
 TextBox *box = nullptr;
 
-const QString pieces[] = {QStringLiteral("a"),   QStringLiteral("\r\n"), QStringLiteral("\r"),
-                          QStringLiteral("\n"),  QString::fromUtf16(u"\xe9"),
-                          QString::fromUtf16(u"\xd83d\xde00"), QStringLiteral("bc")};
+const QString pieces[] = {QStringLiteral("a"),         QStringLiteral("\r\n"),
+                          QStringLiteral("\r"),        QStringLiteral("\n"),
+                          QString::fromUtf16(u"\xe9"), QString::fromUtf16(u"\xd83d\xde00"),
+                          QStringLiteral("bc")};
 
 bool pairAt(const QString &t, qsizetype i) { // t[i], t[i + 1] make one step
     return i >= 0 && i + 1 < t.size() &&
-           ((t[i] == u'\r' && t[i + 1] == u'\n') || (t[i].isHighSurrogate() && t[i + 1].isLowSurrogate()));
+           ((t[i] == u'\r' && t[i + 1] == u'\n') ||
+            (t[i].isHighSurrogate() && t[i + 1].isLowSurrogate()));
+}
+
+QString lfEnds(QString t) {
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
 struct Model {
@@ -33,25 +41,41 @@ struct Model {
     qsizetype cursor = 0;
     qsizetype from() const { return std::min(anchor, cursor); }
     qsizetype length() const { return std::max(anchor, cursor) - from(); }
+    // Where an edit of the selection really starts and ends: out of pairs.
+    qsizetype start() const { return pairAt(text, from() - 1) ? from() - 1 : from(); }
+    qsizetype end() const {
+        const qsizetype to = from() + length();
+        return length() == 0 ? start() : pairAt(text, to - 1) ? to + 1 : to;
+    }
+    QString taken() const { return text.mid(start(), end() - start()); }
     void replace(const QString &with) {
-        text.replace(from(), length(), with);
-        anchor = cursor = from() + with.size();
+        if (length() == 0 && with.isEmpty())
+            return; // nothing to do, and the cursor stays where it is
+        const QString added = lfEnds(with).replace(u'\n', QStringLiteral("\r\n"));
+        const qsizetype at = start();
+        text.replace(at, end() - at, added);
+        anchor = cursor = at + added.size();
     }
 };
-
-QString lfEnds(QString t) {
-    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
 
 void press(int key, const QString &text = {}) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(box, &event);
 }
 
+QByteArray shown(const QString &t) {
+    return t.toUtf8().toPercentEncoding();
+}
+
 void same(const Model &m) {
     if (box->text() != m.text || box->cursorPosition() != m.cursor ||
-        box->selectedText() != m.text.mid(m.from(), m.length()))
+        box->selectedText() != m.text.mid(m.from(), m.length())) {
+        std::fprintf(stderr, "box %s cursor %lld, model %s cursor %lld anchor %lld\n",
+                     shown(box->text()).constData(), static_cast<long long>(box->cursorPosition()),
+                     shown(m.text).constData(), static_cast<long long>(m.cursor),
+                     static_cast<long long>(m.anchor));
         std::abort();
+    }
 }
 } // namespace
 
@@ -70,6 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (size_t i = 0; i + 2 < size; i += 3) {
         const uint8_t a = data[i + 1];
         const uint8_t b = data[i + 2];
+        if (qEnvironmentVariableIsSet("ZORV_FUZZ_TRACE"))
+            std::fprintf(stderr, "step %d %d %d on %s %lld %lld\n", data[i] % 8, a, b,
+                         shown(m.text).constData(), static_cast<long long>(m.anchor),
+                         static_cast<long long>(m.cursor));
         switch (data[i] % 8) {
         case 0: // select
             m.anchor = a % (m.text.size() + 1);
@@ -78,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             break;
         case 1: { // type a character, or two as an input method may send them
             static const QString typed[] = {QStringLiteral("a"), QString::fromUtf16(u"\xe9"),
-                                            QString::fromUtf16(u"\xd83d\xde00"), QStringLiteral("bc")};
+                                            QString::fromUtf16(u"\xd83d\xde00"),
+                                            QStringLiteral("bc")};
             press(Qt::Key_A, typed[a % 4]);
             m.replace(typed[a % 4]);
             break;
@@ -100,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             m.replace({});
             break;
         case 5: { // cut
-            const QString taken = m.text.mid(m.from(), m.length());
+            const QString taken = m.taken();
             QGuiApplication::clipboard()->setText(QStringLiteral("unchanged"));
             box->cut();
             if (QGuiApplication::clipboard()->text() !=
@@ -113,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             const QString clip = pieces[a % 7] + pieces[b % 7];
             QGuiApplication::clipboard()->setText(clip);
             box->paste();
-            m.replace(lfEnds(clip).replace(u'\n', QStringLiteral("\r\n")));
+            m.replace(clip);
             break;
         }
         case 7: // move; where the box puts the cursor is checked, then taken as it is

@@ -57,6 +57,26 @@ TextDocument::Edited TextDocument::edit(qsizetype from, qsizetype length,
     return {r.start, std::move(r.removed)};
 }
 
+void TextDocument::keepDecoded(qsizetype line, qsizetype column, qsizetype removed,
+                               qsizetype removedLines, qsizetype insertedLines,
+                               const QString *inserted) {
+    // Lines before the change stay as they were; those after it move by the lines it added or
+    // took. The line it lands in is changed in place when the change stays inside it (then
+    // `inserted` is what came), which
+    // for a line of millions of characters costs a move of memory, not decoding it again.
+    QHash<qsizetype, QString> kept;
+    const qsizetype shift = insertedLines - removedLines;
+    for (auto it = m_decoded.begin(); it != m_decoded.end(); ++it) {
+        if (it.key() < line)
+            kept.insert(it.key(), std::move(it.value()));
+        else if (it.key() > line + removedLines)
+            kept.insert(it.key() + shift, std::move(it.value()));
+        else if (it.key() == line && inserted)
+            kept.insert(line, std::move(it.value().replace(column, removed, *inserted)));
+    }
+    m_decoded = std::move(kept);
+}
+
 const TextChange *TextDocument::undo() {
     if (!m_history.canUndo())
         return nullptr;
@@ -76,9 +96,11 @@ const TextChange *TextDocument::redo() {
 PieceTable::Replaced TextDocument::replace(qsizetype pos, qsizetype length,
                                            const PieceTable &with) {
     // Where the change will really start and end, out of line ends and surrogate pairs.
-    pos = m_text.positionOfByte(m_text.byteOf(pos, PieceTable::Snap::Down));
+    const qsizetype start = m_text.positionOfByte(m_text.byteOf(pos, PieceTable::Snap::Down));
     const qsizetype end =
-        length > 0 ? m_text.positionOfByte(m_text.byteOf(pos + length, PieceTable::Snap::Up)) : pos;
+        length > 0 ? m_text.positionOfByte(m_text.byteOf(pos + length, PieceTable::Snap::Up))
+                   : start;
+    pos = start;
     const qsizetype line = lineOf(pos);
     const qsizetype column = pos - lineStart(line);
     const qsizetype removedLines = lineOf(end) - line;
@@ -88,9 +110,11 @@ PieceTable::Replaced TextDocument::replace(qsizetype pos, qsizetype length,
     const bool inLine = !whole && removedLines == 0 && insertedLines == 0;
     const TextLayout::Run removed =
         inLine ? m_layout.measure(mid(pos, end - pos)) : TextLayout::Run{};
-    const TextLayout::Run inserted = inLine ? m_layout.measure(with.toString()) : TextLayout::Run{};
+    const QString insertedText = inLine ? with.toString() : QString();
+    const TextLayout::Run inserted = inLine ? m_layout.measure(insertedText) : TextLayout::Run{};
     PieceTable::Replaced r = m_text.replace(pos, end - pos, with);
-    m_decoded.clear();
+    keepDecoded(line, column, end - pos, removedLines, insertedLines,
+                inLine ? &insertedText : nullptr);
     if (whole)
         m_layout.clear();
     else

@@ -68,6 +68,10 @@ class TextDocument {
   private:
     // Changes the text and tells the layout what changed.
     PieceTable::Replaced replace(qsizetype pos, qsizetype length, const PieceTable &with);
+    // Brings the decoded lines in step with a change at `column` of `line`; `inserted` is what
+    // came in when the change stays inside the line, else null.
+    void keepDecoded(qsizetype line, qsizetype column, qsizetype removed, qsizetype removedLines,
+                     qsizetype insertedLines, const QString *inserted);
     void noteLineWidth(qsizetype line) { widen(m_layout.width(line, this->line(line))); }
 
     PieceTable m_text;
