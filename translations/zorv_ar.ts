@@ -772,5 +772,9 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>تعذّرت قراءة %1: تغيّر الملف في أثناء قراءته.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>تعذّرت قراءة %1: لا يذكر النظام حجمًا له، وهو يتجاوز %2.</translation>
+    </message>
 </context>
 </TS>

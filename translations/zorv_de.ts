@@ -769,5 +769,9 @@ ebenfalls möglich.
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>%1 kann nicht gelesen werden: Die Datei wurde während des Lesens geändert.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>%1 kann nicht gelesen werden: Das System nennt keine Größe dafür, und die Datei geht über %2 hinaus.</translation>
+    </message>
 </context>
 </TS>

@@ -768,5 +768,9 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>No se puede leer %1: el archivo cambió mientras se leía.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>No se puede leer %1: el sistema no indica su tamaño y sigue más allá de %2.</translation>
+    </message>
 </context>
 </TS>

@@ -769,5 +769,9 @@ acceptées.
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>Impossible de lire %1 : le fichier a été modifié pendant sa lecture.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>Impossible de lire %1 : le système n’en indique pas la taille, et il dépasse %2.</translation>
+    </message>
 </context>
 </TS>

@@ -768,5 +768,9 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>לא ניתן לקרוא את %1: הקובץ השתנה בזמן הקריאה.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>לא ניתן לקרוא את %1: המערכת אינה מציינת את גודלו, והוא נמשך מעבר ל־%2.</translation>
+    </message>
 </context>
 </TS>

@@ -768,5 +768,9 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>%1 नहीं पढ़ी जा सकी: पढ़ते समय फ़ाइल बदल गई।</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>%1 नहीं पढ़ी जा सकी: सिस्टम इसका आकार नहीं बताता, और यह %2 से आगे चलती है।</translation>
+    </message>
 </context>
 </TS>

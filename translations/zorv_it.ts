@@ -768,5 +768,9 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>Impossibile leggere %1: il file è cambiato durante la lettura.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>Impossibile leggere %1: il sistema non ne indica la dimensione e va oltre %2.</translation>
+    </message>
 </context>
 </TS>

@@ -767,5 +767,9 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>%1 を読み込めません: 読み込み中にファイルが変更されました。</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>%1 を読み込めません: システムがサイズを示さず、%2 を超えても続いています。</translation>
+    </message>
 </context>
 </TS>

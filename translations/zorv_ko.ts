@@ -767,5 +767,9 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>%1을(를) 읽을 수 없습니다: 읽는 동안 파일이 바뀌었습니다.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 시스템이 크기를 알려 주지 않으며 %2을(를) 넘어 계속됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -769,5 +769,9 @@ mogelijk.
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>Kan %1 niet lezen: het bestand is gewijzigd terwijl het werd gelezen.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>Kan %1 niet lezen: het systeem geeft er geen grootte voor, en het gaat verder dan %2.</translation>
+    </message>
 </context>
 </TS>

@@ -769,5 +769,9 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>Nie można odczytać %1: plik zmienił się podczas odczytu.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>Nie można odczytać %1: system nie podaje jego rozmiaru, a ciągnie się dalej niż %2.</translation>
+    </message>
 </context>
 </TS>

@@ -768,5 +768,9 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>Não é possível ler %1: o arquivo mudou enquanto era lido.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>Não é possível ler %1: o sistema não informa o tamanho, e ele passa de %2.</translation>
+    </message>
 </context>
 </TS>

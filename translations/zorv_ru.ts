@@ -769,5 +769,9 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>Не удалось прочитать %1: файл изменился во время чтения.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>Не удалось прочитать %1: система не сообщает его размер, а он продолжается дальше %2.</translation>
+    </message>
 </context>
 </TS>

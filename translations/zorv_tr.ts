@@ -768,5 +768,9 @@ edilir.
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>%1 okunamıyor: dosya okunurken değişti.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>%1 okunamıyor: sistem boyutunu bildirmiyor ve %2 sınırını aşıyor.</translation>
+    </message>
 </context>
 </TS>

@@ -769,5 +769,9 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>Не вдалося прочитати %1: файл змінився під час читання.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>Не вдалося прочитати %1: система не повідомляє його розмір, а він триває далі %2.</translation>
+    </message>
 </context>
 </TS>

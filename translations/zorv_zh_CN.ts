@@ -767,5 +767,9 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>Cannot read %1: the file changed while it was being read.</source>
         <translation>无法读取 %1：读取期间文件已更改。</translation>
     </message>
+    <message>
+        <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
+        <translation>无法读取 %1：系统未给出其大小，且内容超过了 %2。</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,8 @@ namespace {
 constexpr qsizetype defaultPieceBytes = 1 << 18;
 qsizetype pieceBytes = defaultPieceBytes;
 qint64 availableForTesting = 0;
+// The most read of a file whose size the system does not tell.
+constexpr qint64 unsizedLimit = 256LL * 1024 * 1024;
 
 // Memory the system can give without swapping: MemAvailable of /proc/meminfo; -1 when unknown.
 qint64 availableMemory() {
@@ -63,6 +65,15 @@ std::shared_ptr<TextBytes> readBytes(int fd, const QString &path, qint64 size) {
     const qint64 before = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) ? now.st_size : 0;
     std::shared_ptr<TextBytes> bytes = room(path, std::max(size, before) + 1);
     for (;;) {
+        if (before == 0 && bytes->size() >= unsizedLimit) {
+            // A file of the system that tells no size (/proc, /sys) and goes on and on
+            // (/proc/self/pagemap): no such file of text is this large.
+            throw RuntimeError(
+                QCoreApplication::translate(
+                    "WholeFileReader",
+                    "Cannot read %1: the system tells no size for it, and it goes on past %2.")
+                    .arg(quoted(path), QLocale().formattedDataSize(unsizedLimit)));
+        }
         if (bytes->size() == bytes->capacity()) {
             const qint64 more = std::max<qint64>(bytes->capacity(), 64 * 1024);
             const qint64 available = availableMemory();
