@@ -7,7 +7,7 @@
 
 #include "benchsupport.h"
 #include "bytesruns.h"
-#include "stringsnapshot.h"
+#include "documentsnapshot.h"
 #include "textsearch.h"
 
 #include <QCoreApplication>
@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -134,16 +135,18 @@ int main(int argc, char *argv[]) {
     row("the same, whole words", findWord({false, true, false}, parts), grepWord, 1.2);
     row("the same, in one part", findWord({}, 1), grepWord, 0);
     {
-        // As the find bar does it today, from the text box's UTF-16 text, made UTF-8 first.
-        const QString text16 = QString::fromUtf8(text);
-        row("the same, from UTF-16 text (converted each time)", medianSeconds([&] {
-                const StringSnapshot snapshot(text16);
+        // As the find bar does it: the text box's document, the file's bytes in pieces.
+        auto bytes = std::make_shared<TextBytes>(text.size());
+        std::memcpy(bytes->data(), text.constData(), static_cast<size_t>(text.size()));
+        bytes->setSize(text.size());
+        const DocumentSnapshot snapshot{PieceTable(std::move(bytes))};
+        row("the same, in the text box's document", medianSeconds([&] {
                 TextSearch search(SearchPattern(QStringLiteral("zorvquux"), {}), snapshot);
                 search.setParts(parts);
                 if (!search.nextWrapping(snapshot.byteOfPosition(0)).match.isValid())
                     std::exit(1);
             }),
-            grepWord, 0);
+            grepWord, 1.2);
     }
 
     const QString expression = QStringLiteral("ERR-[0-9]{5}");

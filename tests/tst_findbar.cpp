@@ -4,6 +4,7 @@
 // view, and the bar mirrored right to left.
 
 #include "accessibleevents.h"
+#include "documentsnapshot.h"
 #include "findbar.h"
 #include "textbox.h"
 #include "textdocument.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstring>
 
 class TestFindBar : public QObject {
     Q_OBJECT
@@ -215,6 +218,41 @@ class TestFindBar : public QObject {
         QVERIFY(bar()->geometry().top() > box->viewport()->geometry().bottom());
         QVERIFY(box->rect().contains(bar()->geometry()));
         QCOMPARE(box->geometry(), QRect(0, 0, 520, 320)); // the text area keeps its size
+    }
+
+    // The text a search reads: the document's pieces as runs that each end just after a line
+    // end (or at the text's end), with the line that spans pieces put together, from any byte.
+    void searchReadsRunsEndingAtLineEnds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("from");
+        QTest::newRow("short lines") << QByteArray("ab\ncd\r\nef\rgh") << qint64(0);
+        QTest::newRow("a line over many pieces")
+            << QByteArray("abcdefghijklmnop\nq\r\n") << qint64(0);
+        QTest::newRow("from inside a line")
+            << QByteArray("abcdefghij\r\nklmnopqrstu\n") << qint64(3);
+        QTest::newRow("no line end") << QByteArray("abcdefghijklm") << qint64(0);
+    }
+    void searchReadsRunsEndingAtLineEnds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, from);
+        PieceTable::setMaxPieceBytesForTesting(4);
+        auto buffer = std::make_shared<TextBytes>(bytes.size());
+        std::memcpy(buffer->data(), bytes.constData(), static_cast<size_t>(bytes.size()));
+        buffer->setSize(bytes.size());
+        const DocumentSnapshot snapshot{PieceTable(std::move(buffer))};
+        PieceTable::setMaxPieceBytesForTesting(0);
+        QByteArray read;
+        snapshot.visit(from, [&](const TextRun &run) {
+            if (run.firstByte != from + read.size())
+                return false;
+            read.append(run.bytes.data(), qsizetype(run.bytes.size()));
+            const char last = run.bytes.back();
+            const bool atEnd = from + read.size() == bytes.size();
+            if (!atEnd && last != '\n' && last != '\r')
+                return false;
+            return true;
+        });
+        QCOMPARE(read, bytes.mid(from));
     }
 };
 

@@ -15,8 +15,7 @@ const char *afterLastLineEnd(const char *p, const char *end) {
 }
 } // namespace
 
-void DocumentSnapshot::visit(qint64 from,
-                             const std::function<bool(const TextRun &)> &visit) const {
+void DocumentSnapshot::visit(qint64 from, const std::function<bool(const TextRun &)> &visit) const {
     std::string line; // a line begun in an earlier piece
     qint64 lineStart = 0;
     bool going = true;
@@ -38,7 +37,8 @@ void DocumentSnapshot::visit(qint64 from,
             line.clear();
         }
         if (going && rest < cut)
-            going = visit({std::string_view(rest, static_cast<size_t>(cut - rest)), at + (rest - p)});
+            going =
+                visit({std::string_view(rest, static_cast<size_t>(cut - rest)), at + (rest - p)});
         if (going && cut < end) {
             lineStart = at + (cut - p);
             line.assign(cut, static_cast<size_t>(end - cut));
