@@ -51,13 +51,13 @@ bool completable(const unsigned char *p, int size) {
     return false;
 }
 
-QByteArray encoded(const QString &text, utf8::LineEnds lineEnds) {
+QByteArray encoded(const QString &text) {
     QByteArray out(text.size() * utf8::maxBytesPerUnit, Qt::Uninitialized);
     const auto *in = reinterpret_cast<const char16_t *>(text.constData());
     const auto *const end = in + text.size();
     char *o = out.data();
     for (;;) {
-        const utf8::Encoded done = utf8::encode(in, end, o, lineEnds);
+        const utf8::Encoded done = utf8::encode(in, end, o);
         o = done.out;
         if (done.in == end)
             break;
@@ -116,35 +116,29 @@ class TestUtf8 : public QObject {
         }
         for (int shift = 0; shift < 16; ++shift) {
             const QString shifted = QString(shift, u'a') + text;
-            QCOMPARE(encoded(shifted, utf8::LineEnds::Keep), shifted.toUtf8());
+            QCOMPARE(encoded(shifted), shifted.toUtf8());
         }
     }
 
-    void encodeLineEnds_data() {
+    // Line ends are bytes like any other here: they go out as they came.
+    void encodeKeepsLineEnds_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("keep");
-        QTest::addColumn<QByteArray>("lf");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("every line end")
-            << QStringLiteral("a\r\nb\rc\nd\r") << QByteArray("a\r\nb\rc\nd\r")
-            << QByteArray("a\nb\nc\nd\n");
-        QTest::newRow("CR CR LF") << QStringLiteral("\r\r\n") << QByteArray("\r\r\n")
-                                  << QByteArray("\n\n");
+            << QStringLiteral("a\r\nb\rc\nd\r") << QByteArray("a\r\nb\rc\nd\r");
+        QTest::newRow("CR CR LF") << QStringLiteral("\r\r\n") << QByteArray("\r\r\n");
         const QString block = QStringLiteral("0123456789abcdef");
         QTest::newRow("CR LF across a block") << block.left(15) + QStringLiteral("\r\n") + block
-                                              << (block.left(15) + "\r\n" + block).toUtf8()
-                                              << (block.left(15) + "\n" + block).toUtf8();
+                                              << (block.left(15) + "\r\n" + block).toUtf8();
         QTest::newRow("lone surrogates")
-            << QString::fromUtf16(u"x\xdc80y\xd800") + block << QByteArray("x?y?") + block.toUtf8()
-            << QByteArray("x?y?") + block.toUtf8();
+            << QString::fromUtf16(u"x\xdc80y\xd800") + block << QByteArray("x?y?") + block.toUtf8();
         QTest::newRow("a pair cut by the text's end")
-            << QString::fromUtf16(u"\xd83d") << QByteArray("?") << QByteArray("?");
+            << QString::fromUtf16(u"\xd83d") << QByteArray("?");
     }
-    void encodeLineEnds() {
+    void encodeKeepsLineEnds() {
         QFETCH(QString, text);
-        QFETCH(QByteArray, keep);
-        QFETCH(QByteArray, lf);
-        QCOMPARE(encoded(text, utf8::LineEnds::Keep), keep);
-        QCOMPARE(encoded(text, utf8::LineEnds::Lf), lf);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(encoded(text), bytes);
     }
 };
 

@@ -2,12 +2,11 @@
 
 namespace utf8 {
 
-Encoded encode(const char16_t *in, const char16_t *end, char *out, LineEnds lineEnds) {
-    const bool lf = lineEnds == LineEnds::Lf;
+Encoded encode(const char16_t *in, const char16_t *end, char *out) {
     while (in < end) {
 #if defined(__SSE2__)
         // Sixteen units become sixteen bytes, stored whole even when a unit that is not ASCII
-        // (or a CR to be made LF) is among them: the bytes from it on are written again below.
+        // is among them: the bytes from it on are written again below.
         // The room allows it: three bytes a unit for at least these sixteen units are left.
         const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xFF80));
         const __m128i zero = _mm_setzero_si128();
@@ -19,9 +18,7 @@ Encoded encode(const char16_t *in, const char16_t *end, char *out, LineEnds line
                 _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(a, highBits), zero),
                                 _mm_cmpeq_epi16(_mm_and_si128(b, highBits), zero));
             const __m128i bytes = _mm_packus_epi16(a, b);
-            unsigned stops = ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF;
-            if (lf)
-                stops |= static_cast<unsigned>(_mm_movemask_epi8(crBytes(bytes)));
+            const unsigned stops = ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFF;
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out), bytes);
             if (stops != 0) {
                 const int k = __builtin_ctz(stops);
@@ -36,12 +33,7 @@ Encoded encode(const char16_t *in, const char16_t *end, char *out, LineEnds line
             break;
 #endif
         const char16_t c = *in;
-        if (c == u'\r' && lf) {
-            // The LF of CR LF is written as it comes; a lone CR becomes one.
-            if (in + 1 == end || in[1] != u'\n')
-                *out++ = '\n';
-            ++in;
-        } else if (c < 0xD800 || c > 0xDFFF) {
+        if (c < 0xD800 || c > 0xDFFF) {
             out = encode(c, out);
             ++in;
         } else if (c <= 0xDBFF && in + 1 < end && in[1] >= 0xDC00 && in[1] <= 0xDFFF) {

@@ -89,11 +89,6 @@ inline char *encode(char32_t code, char *out) {
 // The most bytes encode() makes of one UTF-16 unit (a surrogate pair makes four of two).
 inline constexpr qsizetype maxBytesPerUnit = 3;
 
-enum class LineEnds {
-    Keep,
-    Lf, // every line end (CR LF, a lone CR, LF) becomes LF
-};
-
 struct Encoded {
     const char16_t *in; // the first unit not encoded: `end`, or a lone surrogate
     char *out;          // the end of what was written
@@ -102,8 +97,7 @@ struct Encoded {
 // Encodes the UTF-16 text [in, end) into `out`, which has room for maxBytesPerUnit bytes a unit,
 // plain ASCII sixteen units at a time. It stops at a lone surrogate, which has no UTF-8 form:
 // each caller writes it in its own way and goes on after it.
-Encoded encode(const char16_t *in, const char16_t *end, char *out,
-               LineEnds lineEnds = LineEnds::Keep);
+Encoded encode(const char16_t *in, const char16_t *end, char *out);
 
 // What widenAscii() stops before, besides the end.
 enum class Stop {
