@@ -15,6 +15,9 @@ void TextDocument::setText(PieceTable text) {
     noteLineWidth(m_text.longestLine());
 }
 
+// FIXME: a line too long for Qt's text engine is decoded whole and kept so, for the layout's
+// long-line path, which reads it as UTF-16: a file of one 100 MB line takes its 100 MB of bytes
+// and 200 MB more while it is in view. That path should read the bytes, a window at a time.
 QString TextDocument::line(qsizetype line) const {
     if (const auto it = m_decoded.constFind(line); it != m_decoded.cend())
         return *it;
