@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSet>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -74,22 +75,35 @@ class TestTextScripts : public QObject {
 
   private slots:
 
-    // N presses of Shift+Right select the first N clusters, and exactly those are highlighted.
+    // N steps to the next character select the first N clusters, and exactly those are
+    // highlighted. A step is Shift+Right in a line of left-to-right text; in a line that holds
+    // right-to-left text the keys move by sight (arrowsMoveBySight), so the step is taken
+    // directly there.
     void shiftRightSelectsWhatIsSeen() {
         QFETCH(QString, line);
         box->setText(line);
+        const bool bySight = box->layout().hasVisualOrder(0, line);
+        const auto step = [&](bool forward) {
+            if (!bySight) {
+                QTest::keyClick(box, forward ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+                return;
+            }
+            const qsizetype to = forward ? box->nextCharacter(box->cursorPosition())
+                                         : box->previousCharacter(box->cursorPosition());
+            box->setSelection(box->anchorPosition(), std::min(to, line.size()));
+        };
         const QList<qsizetype> ends = graphemeBoundaries(line);
         for (qsizetype n = 1; n <= ends.size(); ++n) {
-            QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+            step(true);
             QCOMPARE(box->selectedText(), line.left(ends[n - 1]));
         }
-        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier); // nothing further on the line
+        step(true); // nothing further on the line
         QCOMPARE(box->selectedText(), line);
 
         // Back to half of the clusters; compare the screen with an independent layout.
         const qsizetype half = ends.size() / 2;
         for (qsizetype n = ends.size(); n > half; --n)
-            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+            step(false);
         const qsizetype selectedEnd = half > 0 ? ends[half - 1] : 0;
         QCOMPARE(box->selectedText(), line.left(selectedEnd));
 
@@ -176,6 +190,126 @@ class TestTextScripts : public QObject {
                                     .arg(seen.left() + seen.width())
                                     .arg(left)
                                     .arg(right)));
+        }
+    }
+
+    // A line takes its direction from its first strong character: a right-to-left line ends
+    // at the right edge of the text area, a left-to-right one starts at its left edge. The
+    // first character's highlight, its box for a screen reader and the caret agree on it.
+    void lineSide_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Arabic") << QString::fromUtf8("مرحبا بالعالم") << true;
+        QTest::newRow("Hebrew") << QString::fromUtf8("שלום עולם") << true;
+        QTest::newRow("a dash, then Arabic") << QString::fromUtf8("- مرحبا abc") << true;
+        QTest::newRow("Latin") << QStringLiteral("Hello world") << false;
+        QTest::newRow("Latin, then Hebrew") << QString::fromUtf8("Hello שלום") << false;
+    }
+    void lineSide() {
+        QFETCH(QString, line);
+        QFETCH(bool, rightToLeft);
+        box->setText(QStringLiteral("x\r\n") + line);
+        const qsizetype start = 3;
+        const qsizetype firstEnd = graphemeBoundaries(line).front();
+        box->setSelection(start, start + firstEnd);
+        const QImage shot = box->viewport()->grab().toImage();
+        const int rowY = static_cast<int>(box->positionToPoint(start).y()) + 4;
+        int left = shot.width();
+        int right = -1;
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, rowY) == highlight) {
+                left = std::min(left, x);
+                right = x + 1;
+            }
+        }
+        QVERIFY(right > left);
+        // The text area runs from 3 pixels inside the view's left edge to 4 inside its right.
+        const int areaRight = box->viewport()->width() - 4;
+        if (rightToLeft) {
+            QVERIFY2(right >= areaRight - 2 && right <= areaRight + 1,
+                     qPrintable(QStringLiteral("drawn %1 to %2, area ends at %3")
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(areaRight)));
+            QVERIFY(std::abs(box->positionToPoint(start).x() - areaRight) <= 1);
+        } else {
+            QVERIFY2(left >= 3 && left <= 5, qPrintable(QString::number(left)));
+            QVERIFY(std::abs(box->positionToPoint(start).x() - 3) <= 1);
+        }
+        QAccessibleTextInterface *reader =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        const QRect global = reader->characterRect(static_cast<int>(start));
+        const QPoint seen = box->viewport()->mapFromGlobal(global.topLeft());
+        QVERIFY(std::abs(seen.x() - left) <= 1 && std::abs(seen.x() + global.width() - right) <= 1);
+        // A click just inside the character's left edge puts the caret there: after it in a
+        // right-to-left line, before it in a left-to-right one.
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(left + 1, rowY));
+        QCOMPARE(box->cursorPosition(), rightToLeft ? start + firstEnd : start);
+    }
+
+    // With a line wider than the view, a right-to-left line ends where the widest one does, so
+    // that scrolling to the right shows both ends together.
+    void rightToLeftEndsWithTheWidestLine() {
+        const QString wide = QString(200, u'w');
+        box->setText(QString::fromUtf8("שלום\r\n") + wide);
+        const double wideEnd = box->positionToPoint(6 + wide.size()).x();
+        QVERIFY(wideEnd > box->viewport()->width());
+        QTRY_COMPARE(box->positionToPoint(0).x(), box->positionToPoint(6 + wide.size()).x());
+    }
+
+    // Left and Right move the caret left and right on the screen, over every place in the
+    // line, in a right-to-left line and across a mixed one; past the line's left edge Left goes
+    // on to the line after a right-to-left line and to the end of the line before a
+    // left-to-right one.
+    void arrowsMoveBySight_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<int>("directionChanges");
+        QTest::newRow("Arabic") << QString::fromUtf8("مرحبا بالعالم") << true << 0;
+        QTest::newRow("Hebrew") << QString::fromUtf8("שלום עולם") << true << 0;
+        QTest::newRow("Latin inside Arabic") << QString::fromUtf8("مرحبا abc بالعالم") << true << 2;
+        QTest::newRow("Hebrew inside Latin")
+            << QString::fromUtf8("Hello שלום עולם world") << false << 2;
+        QTest::newRow("Arabic and digits inside Latin")
+            << QString::fromUtf8("abc مرحبا 123 xyz") << false << 3;
+    }
+    void arrowsMoveBySight() {
+        QFETCH(QString, line);
+        QFETCH(bool, rightToLeft);
+        QFETCH(int, directionChanges);
+        box->setText(QStringLiteral("above\r\n") + line + QStringLiteral("\r\nbelow"));
+        const qsizetype start = 7;
+        const int rowY = static_cast<int>(box->positionToPoint(start).y()) + 4;
+        const auto column = [&] { return box->cursorPosition() - start; };
+        const auto x = [&] { return box->positionToPoint(box->cursorPosition()).x(); };
+        for (const bool toLeft : {true, false}) {
+            // From the line's edge on the far side, over every place to its edge on this side.
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                              QPoint(toLeft ? box->viewport()->width() - 1 : 1, rowY));
+            const double farEdge = x();
+            QSet<qsizetype> seen{column()};
+            int backwards = 0; // presses after which the caret stands further the other way
+            double edge = farEdge;
+            for (qsizetype n = 0; n < line.size(); ++n) {
+                const double before = x();
+                QTest::keyClick(box, toLeft ? Qt::Key_Left : Qt::Key_Right);
+                QVERIFY2(column() >= 0 && column() <= line.size(),
+                         qPrintable(QStringLiteral("press %1 left the line").arg(n)));
+                // Where the direction changes, one place of the text has two places on the
+                // screen, and the caret is drawn at one of them: it may stand back there.
+                if (toLeft ? x() >= before : x() <= before)
+                    ++backwards;
+                edge = toLeft ? std::min(edge, x()) : std::max(edge, x());
+                seen.insert(column());
+            }
+            QCOMPARE(seen.size(), line.size() + 1);
+            QVERIFY2(backwards <= directionChanges, qPrintable(QString::number(backwards)));
+            QCOMPARE(x(), edge); // ending at this side's edge
+            QVERIFY(toLeft ? edge < farEdge : edge > farEdge);
+            QTest::keyClick(box, toLeft ? Qt::Key_Left : Qt::Key_Right);
+            // Over the edge: the line after, or the line before, by which end is on that side.
+            const bool after = toLeft == rightToLeft;
+            QCOMPARE(box->cursorPosition(), after ? start + line.size() + 2 : start - 2);
         }
     }
 

@@ -219,6 +219,22 @@ qsizetype TextBox::previousWord(qsizetype pos) const {
     return start + textunits::previousWordStart(lines().line(line), column);
 }
 
+qsizetype TextBox::sideways(qsizetype pos, bool toRight) const {
+    const qsizetype line = lines().lineOf(pos);
+    const qsizetype start = lines().lineStart(line);
+    const QString text = lines().line(line);
+    const qsizetype column = pos - start;
+    if (column > text.size() || !layout().hasVisualOrder(line, text))
+        return toRight ? nextCharacter(pos) : previousCharacter(pos);
+    if (const qsizetype to = layout().visualStep(line, text, column, toRight); to >= 0)
+        return start + to;
+    // At the edge: the line's end lies at the right of a left-to-right line, its start at the
+    // right of a right-to-left one.
+    if (toRight != layout().isRightToLeft(line, text))
+        return lines().nextPosition(start + text.size());
+    return lines().previousPosition(start);
+}
+
 qsizetype TextBox::firstVisibleLine() const {
     return verticalScrollBar()->value();
 }
@@ -257,11 +273,19 @@ int TextBox::visibleLines() const {
     return std::max(1, (viewport()->height() - marginTop) / layout().lineHeight());
 }
 
+double TextBox::lineLeft(qsizetype line, QStringView text) const {
+    if (!layout().isRightToLeft(line, text))
+        return 0;
+    const double area = std::max(viewport()->width() - 2.0 * marginLeft - 1, m_doc.width());
+    return std::max(0.0, area - layout().width(line, text));
+}
+
 double TextBox::xOf(qsizetype pos) const {
     const qsizetype line = lines().lineOf(pos);
     const qsizetype column = pos - lines().lineStart(line);
-    return layout().cursorToX(line, lines().line(line), column,
-                              pos == m_cursor ? m_preeditCursor : 0);
+    const QString text = lines().line(line);
+    return lineLeft(line, text) +
+           layout().cursorToX(line, text, column, pos == m_cursor ? m_preeditCursor : 0);
 }
 
 QPointF TextBox::positionToPoint(qsizetype pos) const {
@@ -277,9 +301,10 @@ qsizetype TextBox::lineAtY(double y) const {
 
 qsizetype TextBox::pointToPosition(QPointF point) const {
     const qsizetype line = lineAtY(point.y());
+    const QString text = lines().line(line);
     return lines().lineStart(line) +
-           layout().xToCursor(line, lines().line(line),
-                              point.x() - marginLeft + horizontalOffset());
+           layout().xToCursor(line, text,
+                              point.x() - marginLeft + horizontalOffset() - lineLeft(line, text));
 }
 
 QRectF TextBox::characterBox(qsizetype pos) const {
@@ -287,11 +312,14 @@ QRectF TextBox::characterBox(qsizetype pos) const {
     const qsizetype start = lines().lineStart(line);
     const QString text = lines().line(line);
     const QPointF at = positionToPoint(pos);
-    if (pos - start >= text.size())
-        return {at.x(), at.y(), layout().averageCharWidth(), double(layout().lineHeight())};
+    if (pos - start >= text.size()) { // the line end: beyond the line's end, on its side
+        const double width = layout().averageCharWidth();
+        const double x = layout().isRightToLeft(line, text) ? at.x() - width : at.x();
+        return {x, at.y(), width, double(layout().lineHeight())};
+    }
     const auto [left, right] =
         layout().characterEdges(line, text, pos - start, nextCharacter(pos) - start);
-    const double shift = marginLeft - horizontalOffset();
+    const double shift = marginLeft - horizontalOffset() + lineLeft(line, text);
     return {left + shift, at.y(), right - left, double(layout().lineHeight())};
 }
 
@@ -299,8 +327,8 @@ std::pair<qsizetype, qsizetype> TextBox::wordAtPoint(QPointF point) const {
     const qsizetype line = lineAtY(point.y());
     const qsizetype start = lines().lineStart(line);
     const QString text = lines().line(line);
-    const qsizetype column =
-        layout().characterAt(line, text, point.x() - marginLeft + horizontalOffset());
+    const qsizetype column = layout().characterAt(
+        line, text, point.x() - marginLeft + horizontalOffset() - lineLeft(line, text));
     if (column >= text.size()) // right of the line's end: the line end
         return {start + text.size(), lines().nextPosition(start + text.size())};
     const textunits::Piece piece = textunits::pieceAt(text, column);
@@ -334,11 +362,12 @@ void TextBox::paintEvent(QPaintEvent *) {
         const qsizetype start = lines().lineStart(line);
         const qsizetype a = std::clamp<qsizetype>(selFrom - start, 0, text.size());
         const qsizetype b = std::clamp<qsizetype>(selTo - start, 0, text.size());
-        layout().draw(painter, line, text, QPointF(-left, y), left, right, a, b, pal);
+        const double shift = lineLeft(line, text);
+        layout().draw(painter, line, text, QPointF(shift - left, y), left - shift, right - shift, a,
+                      b, pal);
         const double width = layout().width(line, text);
         if (selFrom <= start + text.size() && selTo > start + text.size()) // the line end too
-            painter.fillRect(QRectF(width - left, y, layout().averageCharWidth(), lineHeight),
-                             pal.highlight());
+            painter.fillRect(characterBox(start + text.size()), pal.highlight());
         widestInView = std::max(widestInView, width);
     }
     if (m_cursorShown && hasFocus()) {
@@ -389,7 +418,8 @@ void TextBox::ensureVisible(qsizetype pos) {
         v->setValue(static_cast<int>(line - rows + 1));
 
     const double x = xOf(pos);
-    if (m_doc.widen(x))
+    // What widens the text is the line's own width, not where the line is placed.
+    if (const QString text = lines().line(line); m_doc.widen(x - lineLeft(line, text)))
         updateScrollBars();
     const int width = viewport()->width() - 2 * marginLeft - 1;
     if (x < m_scrollX)
@@ -474,7 +504,8 @@ qsizetype TextBox::rowsAway(qsizetype rows) {
         std::clamp<qsizetype>(lines().lineOf(m_cursor) + rows, 0, lines().lineCount() - 1);
     if (std::abs(rows) > 1) // a page: the view goes with the caret
         verticalScrollBar()->setValue(verticalScrollBar()->value() + static_cast<int>(rows));
-    return lines().lineStart(to) + layout().xToCursor(to, lines().line(to), m_wantedX);
+    const QString text = lines().line(to);
+    return lines().lineStart(to) + layout().xToCursor(to, text, m_wantedX - lineLeft(to, text));
 }
 
 bool TextBox::moveByKey(QKeyEvent *event) {
@@ -488,9 +519,8 @@ bool TextBox::moveByKey(QKeyEvent *event) {
         int rows;
         bool pages = false;
     } motions[] = {
-        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, &TextBox::nextCharacter, 0},
-        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
-         &TextBox::previousCharacter, 0},
+        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, &TextBox::rightOf, 0},
+        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, &TextBox::leftOf, 0},
         {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, &TextBox::nextWord, 0},
         {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, &TextBox::previousWord,
          0},

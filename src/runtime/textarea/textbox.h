@@ -74,6 +74,13 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     // Cursor steps over what the user sees as one character (a grapheme cluster; a line end).
     qsizetype nextCharacter(qsizetype pos) const;
     qsizetype previousCharacter(qsizetype pos) const;
+    // Left and Right: the place left or right of the caret on the screen. In a line that holds
+    // right-to-left text that is not the next or previous character; at the line's edge on that
+    // side the caret goes over the line end there (before the line's start in a right-to-left
+    // line, as the start is at its right). Lines of left-to-right text only step by
+    // nextCharacter and previousCharacter.
+    qsizetype leftOf(qsizetype pos) const { return sideways(pos, false); }
+    qsizetype rightOf(qsizetype pos) const { return sideways(pos, true); }
     // Ctrl+Right and Ctrl+Left: the next word's start (or the line's end), the start of the word
     // before (or the line's start); from a line's end or start, over the line end.
     qsizetype nextWord(qsizetype pos) const;
@@ -117,6 +124,13 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     qsizetype lineAtY(double y) const;
     qsizetype backspaceStart(qsizetype pos) const;
     void publishSelection() const;
+    qsizetype sideways(qsizetype pos, bool toRight) const;
+    // Where x = 0 of a line's layout lies in the text's pixel columns: 0 for a left-to-right
+    // line; a right-to-left line ends at the right edge of the text area (the view's width, or
+    // the widest line's when that is wider). Every x of a line goes through here: the caret,
+    // clicks, the selection, the find bar's marks and a screen reader's boxes.
+    double lineLeft(qsizetype line, QStringView text) const;
+    // A position's x in the text's pixel columns (lineLeft included).
     double xOf(qsizetype pos) const;
     QRect cursorRect() const;
     void fontChanged();

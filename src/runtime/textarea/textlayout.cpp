@@ -27,6 +27,11 @@ char16_t displayChar(char16_t c) {
         return 0x2424;
     return c;
 }
+
+bool isRightToLeftClass(QChar::Direction d) {
+    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO ||
+           d == QChar::DirRLI;
+}
 } // namespace
 
 TextLayout::TextLayout() = default;
@@ -73,8 +78,10 @@ QTextLayout *TextLayout::laidOut(qsizetype line, QStringView text) const {
     auto layout = std::make_unique<QTextLayout>(shown, m_font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    // Right-to-left lines start at the left edge too: the scroll range begins there.
+    // Every line starts at x = 0, also a right-to-left one: the text box moves it to the right.
+    // The direction is the first strong character's, whatever the interface's language.
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setTabStopDistance(m_tabWidth);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
@@ -105,6 +112,38 @@ double TextLayout::width(qsizetype line, QStringView text) const {
         known.tabFree = !text.contains(u'\t');
     }
     return known.width;
+}
+
+bool TextLayout::isRightToLeft(qsizetype line, QStringView text) const {
+    const QTextLayout *layout = laidOut(line, text);
+    return layout && layout->textOption().textDirection() == Qt::RightToLeft;
+}
+
+bool TextLayout::hasVisualOrder(qsizetype line, QStringView text) const {
+    // Text being composed counts in the engine's positions: the caret moves logically there.
+    if (text.size() > engineLimit || m_preedit.line == line)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x0590) // nothing before Hebrew reads right to left
+            continue;
+        char32_t codePoint = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            codePoint = QChar::surrogateToUcs4(c, text[++i].unicode());
+        if (isRightToLeftClass(QChar::direction(codePoint)))
+            return true;
+    }
+    return false;
+}
+
+qsizetype TextLayout::visualStep(qsizetype line, QStringView text, qsizetype column,
+                                 bool toRight) const {
+    QTextLayout *layout = laidOut(line, text);
+    if (!layout)
+        return -1;
+    const int from = static_cast<int>(std::clamp<qsizetype>(column, 0, text.size()));
+    const int to = toRight ? layout->rightCursorPosition(from) : layout->leftCursorPosition(from);
+    return to == from ? -1 : to;
 }
 
 double TextLayout::cursorToX(qsizetype line, QStringView text, qsizetype column,

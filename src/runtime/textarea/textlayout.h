@@ -56,6 +56,16 @@ class TextLayout {
     void setPreedit(qsizetype line, qsizetype column, const QString &text);
 
     double width(qsizetype line, QStringView text) const;
+    // Whether the line reads right to left: its first strong character is of a right-to-left
+    // script, as in Qt's own text. Such a line is laid out from x = 0 like any other; the text
+    // box places it against the right edge. Long lines always read left to right.
+    bool isRightToLeft(qsizetype line, QStringView text) const;
+    // Whether the line's order on the screen differs from the logical one (it holds
+    // right-to-left text), so that Left and Right must move by what is seen.
+    bool hasVisualOrder(qsizetype line, QStringView text) const;
+    // The column Left (toRight false) or Right moves the caret to from `column`, by what is
+    // on the screen; -1 at the line's edge on that side.
+    qsizetype visualStep(qsizetype line, QStringView text, qsizetype column, bool toRight) const;
     // The caret's x for a column, and the column nearest to an x (both from the line's left).
     // At the column where text is being composed, preeditCursor counts into that text.
     double cursorToX(qsizetype line, QStringView text, qsizetype column,
