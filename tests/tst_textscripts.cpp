@@ -257,6 +257,25 @@ class TestTextScripts : public QObject {
         QTRY_COMPARE(box->positionToPoint(0).x(), box->positionToPoint(6 + wide.size()).x());
     }
 
+    // Up and Down keep the caret's place on the screen across right-to-left lines of
+    // different widths: from the left end of a long line to the left end of a short one.
+    void upAndDownKeepTheScreenColumn() {
+        const QString longLine = QString::fromUtf8("مرحبا بالعالم");
+        const QString shortLine = QString::fromUtf8("שלום");
+        box->setText(longLine + QStringLiteral("\r\n") + shortLine + QStringLiteral("\r\n") +
+                     longLine);
+        const qsizetype second = longLine.size() + 2;
+        box->setSelection(longLine.size(), longLine.size()); // the long line's left end
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->cursorPosition(), second + shortLine.size()); // the short line's left end
+        box->setSelection(second, second);                          // the short line's right end
+        QTest::keyClick(box, Qt::Key_Down);
+        const qsizetype third = second + shortLine.size() + 2;
+        QVERIFY(std::abs(box->positionToPoint(box->cursorPosition()).x() -
+                         box->positionToPoint(second).x()) < 8);
+        QVERIFY(box->cursorPosition() <= third + 1);
+    }
+
     // Left and Right move the caret left and right on the screen, over every place in the
     // line, in a right-to-left line and across a mixed one; past the line's left edge Left goes
     // on to the line after a right-to-left line and to the end of the line before a
