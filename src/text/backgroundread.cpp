@@ -51,7 +51,7 @@ void BackgroundRead::begin(const QString &path, bool shared, std::function<ReadT
             const ReadProgressScope scope(progress.get());
             return read();
         },
-        [this](const ReadText &text) { arrived(text, {}); },
+        [this](ReadText text) { arrived(std::move(text), {}); },
         [this](const QString &message) { arrived(std::nullopt, message); });
     // A read asked while the same one hangs shares its progress.
     m_progress = m_line.current().companion<ReadProgress>();

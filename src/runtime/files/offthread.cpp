@@ -44,7 +44,7 @@ struct Task;
 struct Ask {
     QPointer<QObject> receiver;
     bool hasReceiver = false;
-    std::function<void(const Answer &)> done;
+    std::function<void(const Answer &, bool last)> done;
     std::function<void(const QString &)> failed;
     std::shared_ptr<Task> task; // until answered or withdrawn
 };
@@ -153,7 +153,7 @@ class Scheduler {
     }
 
     std::shared_ptr<Ask> submit(QObject *receiver, OffThreadWork what, std::function<Answer()> work,
-                                std::function<void(const Answer &)> done,
+                                std::function<void(const Answer &, bool last)> done,
                                 std::function<void(const QString &)> failed) {
         auto ask = std::make_shared<Ask>();
         ask->receiver = receiver;
@@ -239,16 +239,25 @@ class Scheduler {
             error = std::move(task->error);
         }
         const std::vector<std::shared_ptr<Ask>> asks = std::move(task->asks);
+        std::vector<std::shared_ptr<Ask>> told;
         for (const std::shared_ptr<Ask> &ask : asks) {
             ask->task.reset();
-            const auto done = std::exchange(ask->done, nullptr);
-            const auto failed = std::exchange(ask->failed, nullptr);
-            if (ask->hasReceiver && !ask->receiver)
-                continue; // its receiver is gone
+            if (!ask->hasReceiver || ask->receiver)
+                told.push_back(ask); // the others' receivers are gone
+        }
+        for (size_t i = 0; i < told.size(); ++i) {
+            const auto done = std::exchange(told[i]->done, nullptr);
+            const auto failed = std::exchange(told[i]->failed, nullptr);
+            if (told[i]->hasReceiver && !told[i]->receiver)
+                continue; // gone while an earlier one was told
             if (error && failed)
                 failed(*error);
             else if (!error && done)
-                done(answer);
+                done(answer, i + 1 == told.size());
+        }
+        for (const std::shared_ptr<Ask> &ask : asks) {
+            ask->done = nullptr;
+            ask->failed = nullptr;
         }
     }
 
@@ -537,7 +546,7 @@ void PostOffice::look() {
 
 namespace offThreadDetail {
 std::shared_ptr<Ask> submit(QObject *receiver, OffThreadWork what, std::function<Answer()> work,
-                            std::function<void(const Answer &)> done,
+                            std::function<void(const Answer &, bool last)> done,
                             std::function<void(const QString &)> failed) {
     return Scheduler::instance().submit(receiver, std::move(what), std::move(work), std::move(done),
                                         std::move(failed));

@@ -47,8 +47,9 @@ struct OffThreadWork {
 namespace offThreadDetail {
 using Answer = std::shared_ptr<const void>;
 struct Ask;
+// `done` is told whether its asker is the last to get the answer, which it may then take.
 std::shared_ptr<Ask> submit(QObject *receiver, OffThreadWork what, std::function<Answer()> work,
-                            std::function<void(const Answer &)> done,
+                            std::function<void(const Answer &, bool last)> done,
                             std::function<void(const QString &)> failed);
 void withdraw(const std::shared_ptr<Ask> &ask);
 bool isPending(const std::shared_ptr<Ask> &ask);
@@ -76,17 +77,24 @@ class OffThreadRequest {
 // Runs `work` off the window's thread. Its answer goes to `done` on the window's thread; a
 // RuntimeError it raises, or the failure to run it at all, goes to `failed` as a message. Neither
 // is called when `receiver` is gone by then (null: no receiver to wait for).
+// The last asker to get the answer gets it moved (a text of megabytes is not copied); the
+// others, who waited for the same shared work, get copies.
 template <typename T>
 OffThreadRequest runOffThread(QObject *receiver, OffThreadWork what, std::function<T()> work,
-                              std::function<void(const T &)> done,
+                              std::function<void(T)> done,
                               std::function<void(const QString &)> failed) {
     return OffThreadRequest(offThreadDetail::submit(
         receiver, std::move(what),
         [work = std::move(work)]() -> offThreadDetail::Answer {
-            return std::make_shared<const T>(work());
+            return std::make_shared<T>(work());
         },
-        [done = std::move(done)](const offThreadDetail::Answer &answer) {
-            done(*static_cast<const T *>(answer.get()));
+        [done = std::move(done)](const offThreadDetail::Answer &answer, bool last) {
+            // Made as a T that is not const (above): it may be moved from.
+            T &value = *static_cast<T *>(const_cast<void *>(answer.get()));
+            if (last)
+                done(std::move(value));
+            else
+                done(value);
         },
         std::move(failed)));
 }
@@ -101,7 +109,7 @@ class OffThreadLine {
     OffThreadLine &operator=(const OffThreadLine &) = delete;
 
     template <typename T>
-    void run(OffThreadWork what, std::function<T()> work, std::function<void(const T &)> done,
+    void run(OffThreadWork what, std::function<T()> work, std::function<void(T)> done,
              std::function<void(const QString &)> failed) {
         // Asked before the older one is let go: asking for the same shared work again then
         // keeps it going rather than stopping it and starting it anew.
