@@ -35,10 +35,12 @@ start_x() {
     [ "$DISPLAY" != ":" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; return 1; }
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    for i in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    # Openbox claims the screen first and loads its theme (fonts, pictures) after, and it
+    # answers no window until then: on a loaded machine that took over 30 s once, so long that
+    # the program gave up waiting for its splash to be shown. The theme's name on the root
+    # window says it is loaded.
+    wait_until "$WINDOW_WAIT" bash -c "xprop -root _OB_THEME 2>/dev/null | grep -q '='" ||
+        echo "#    the window manager has not loaded its theme after $WINDOW_WAIT s"
     "$XWATCH" >"$WORK/xwatch.log" 2>&1 &
     E2E_PIDS+=($!)
     for i in $(seq 100); do
@@ -252,6 +254,9 @@ tell_where_stuck() {
     echo "#    the program's window thread: $(awk '{ print "state", $3 }' "/proc/$APP_PID/stat" \
         2>/dev/null), waiting in $(cat "/proc/$APP_PID/wchan" 2>/dev/null)"
     grep -h . "/proc/$APP_PID/stack" 2>/dev/null | head -n 8 | sed 's/^/#      /'
+    local wm=${E2E_PIDS[1]:-}
+    [ -z "$wm" ] || echo "#    the window manager: state $(awk '{ print $3 }' "/proc/$wm/stat" \
+        2>/dev/null), waiting in $(cat "/proc/$wm/wchan" 2>/dev/null)"
     echo "#    the windows mapped and unmapped since the program started (size, if still there):"
     awk -v from="$LOG_FROM" 'NR > from' "$WORK/xwatch.log" | while read -r t ev id name; do
         echo "#      $t $ev $id $name $(client_geometry "$id" 2>/dev/null | awk '{ print $3 "x" $4 }')"
