@@ -35,19 +35,25 @@ start_x() {
     [ "$DISPLAY" != ":" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; return 1; }
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    # Openbox claims the screen first and loads its theme (fonts, pictures) after, and it
-    # answers no window until then: on a loaded machine that took over 30 s once, so long that
-    # the program gave up waiting for its splash to be shown. The theme's name on the root
-    # window says it is loaded.
-    wait_until "$WINDOW_WAIT" bash -c "xprop -root _OB_THEME 2>/dev/null | grep -q '='" ||
-        echo "#    the window manager has not loaded its theme after $WINDOW_WAIT s"
-    "$XWATCH" >"$WORK/xwatch.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for i in $(seq 100); do
-        grep -q ready "$WORK/xwatch.log" && return 0
-        sleep 0.05
+    # Held, it is looked for without a pause, to stop it before it has finished starting.
+    for i in $(seq 500); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        [ -n "${WM_HELD_STARTING:-}" ] || sleep 0.05
     done
-    echo "xwatch did not start"
+    # Openbox claims the screen before it has loaded its theme and started its event queue, and
+    # drops a window mapped meanwhile: the watcher first has a window of its own framed, so the
+    # program starts when the window manager takes windows. WM_HELD_STARTING=1 instead stops
+    # openbox right there (a desktop session starting it and the program together); the caller
+    # resumes it with kill -CONT "${E2E_PIDS[1]}".
+    local probe=--wait-for-wm
+    if [ -n "${WM_HELD_STARTING:-}" ]; then
+        kill -STOP "${E2E_PIDS[1]}"
+        probe=
+    fi
+    "$XWATCH" $probe >"$WORK/xwatch.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until 60 grep -q ready "$WORK/xwatch.log" && return 0
+    echo "xwatch did not start: $(cat "$WORK/xwatch.log")"
     return 1
 }
 

@@ -339,5 +339,24 @@ else
 fi
 wait "$RESUME_PID"
 
+# --- a window manager still starting -------------------------------------------------------
+# Started with the desktop session, the program may show its splash while the window manager is
+# still starting; openbox then never maps it. The splash must still be seen for its 5 s.
+stop_all
+WM_HELD_STARTING=1 start_x || exit 1
+(sleep 2; kill -CONT "${E2E_PIDS[1]}") &
+RESUME_PID=$!
+if start_zorv "$RUN"; then
+    read -r _ _ width height < <(client_geometry "$SPLASH")
+    echo "#    window manager held while starting for 2 s: splash to main window $PAUSE s"
+    check "with the window manager starting, the splash is still shown (first window ${width}x$height)" \
+        test "${width}x$height" = 417x213
+    check "and the main window maps at least 5 s after it" between "$PAUSE" 5.0 5.8
+    stop_app
+else
+    check "zorv starts while the window manager starts" false
+fi
+wait "$RESUME_PID"
+
 echo "e2e: $PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

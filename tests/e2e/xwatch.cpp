@@ -1,7 +1,9 @@
 // Prints a line for every top-level window that is mapped or unmapped on the X display, with
 // the time on the monotonic clock, so that tests can time windows from outside the program:
 //   <seconds> map|unmap <window id> <WM_NAME>
-// It runs until it is killed.
+// It runs until it is killed. With --wait-for-wm it first shows a window of its own and waits until
+// a window manager has framed it (at most 60 s): a window manager that has claimed the screen may
+// still be starting, and some drop a window mapped meanwhile.
 
 #include <xcb/xcb.h>
 
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <poll.h>
 #include <set>
 #include <string>
 
@@ -46,15 +49,52 @@ bool isMapped(xcb_connection_t *c, xcb_window_t w) {
     free(reply);
     return mapped;
 }
+// Shows a window and waits until it is put into a frame (reparented), then takes it away.
+bool waitForWindowManager(xcb_connection_t *c, const xcb_screen_t *screen, double seconds) {
+    const xcb_window_t probe = xcb_generate_id(c);
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    xcb_map_window(c, probe);
+    xcb_flush(c);
+    const double end = now() + seconds;
+    double askedAt = now();
+    bool framed = false;
+    while (!framed && now() < end) {
+        // The same window manager may drop this request too: asked again until framed.
+        if (now() - askedAt > 0.5) {
+            xcb_map_window(c, probe);
+            xcb_flush(c);
+            askedAt = now();
+        }
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&fd, 1, 50);
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY &&
+                reinterpret_cast<xcb_reparent_notify_event_t *>(event)->window == probe)
+                framed = true;
+            free(event);
+        }
+    }
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return framed;
+}
 } // namespace
 
-int main() {
+int main(int argc, char **argv) {
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "xwatch: cannot connect to the display\n");
         return 1;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t root = screen->root;
+    if (argc > 1 && std::strcmp(argv[1], "--wait-for-wm") == 0 &&
+        !waitForWindowManager(c, screen, 60)) {
+        std::fprintf(stderr, "xwatch: no window manager framed a window in 60 s\n");
+        return 1;
+    }
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);

@@ -1,11 +1,14 @@
 #include "events.h"
 
+#include "x11.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 void WaitForEvents(double seconds) {
@@ -18,11 +21,20 @@ void WaitForEvents(double seconds) {
 }
 
 void WaitUntilOnScreen(QWidget *window, double seconds) {
+    // Asked again every second: a window manager starting at the same time as the program (both
+    // started with the desktop session) may have dropped the first request.
+    constexpr qint64 askAgainMs = 1000;
     QElapsedTimer waited;
     waited.start();
     const qint64 limit = static_cast<qint64>(seconds * 1000);
+    qint64 nextAsking = askAgainMs;
     while (window->isVisible() &&
            !(window->windowHandle() && window->windowHandle()->isExposed()) &&
-           waited.elapsed() < limit)
-        WaitForEvents(static_cast<double>(limit - waited.elapsed()) / 1000.0);
+           waited.elapsed() < limit) {
+        if (waited.elapsed() >= nextAsking) {
+            askToMapAgain(window);
+            nextAsking = waited.elapsed() + askAgainMs;
+        }
+        WaitForEvents(static_cast<double>(std::min(limit, nextAsking) - waited.elapsed()) / 1000.0);
+    }
 }

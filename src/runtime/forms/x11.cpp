@@ -51,6 +51,16 @@ void keepOutOfTaskbar(QWidget *window) {
     xcb_flush(c);
 }
 
+void askToMapAgain(QWidget *window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->internalWinId())
+        return;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_map_window(x11->connection(), static_cast<xcb_window_t>(window->internalWinId()));
+    xcb_flush(x11->connection());
+}
+
 namespace {
 using DestroyedHandler = void (*)(quintptr windowId);
 

@@ -13,3 +13,8 @@ void keepOutOfTaskbar(QWidget *window);
 // handler is installed once, however often it is given; does nothing on platforms other than
 // X11.
 void watchDestroyedWindows(void (*handler)(quintptr windowId));
+
+// Asks for a shown window to be mapped once more. A window manager that was still starting when
+// the window was shown may never map it (openbox drops it); one that is only slow takes the
+// second request for a window it manages as nothing new. Does nothing on platforms other than X11.
+void askToMapAgain(QWidget *window);
