@@ -139,17 +139,17 @@ class TestTextBox : public QObject {
     // whole text, one inside a line, one that joins two lines.
     void decodedLinesFollowEdits() {
         box->setText(QString());
-        QCOMPARE(box->lines().line(0), QString());
+        QCOMPARE(box->lines().line(0).toString(), QString());
         QTest::keyClicks(box, QStringLiteral("bc"));
-        QCOMPARE(box->lines().line(0), QStringLiteral("bc"));
+        QCOMPARE(box->lines().line(0).toString(), QStringLiteral("bc"));
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), QStringLiteral("b"));
         box->setText(QStringLiteral("one\ntwo\n"));
-        QCOMPARE(box->lines().line(1), QStringLiteral("two"));
+        QCOMPARE(box->lines().line(1).toString(), QStringLiteral("two"));
         box->setSelection(3, 5); // the line end
         QTest::keyClick(box, Qt::Key_Delete);
-        QCOMPARE(box->lines().line(0), QStringLiteral("onetwo"));
-        QCOMPARE(box->lines().line(1), QString());
+        QCOMPARE(box->lines().line(0).toString(), QStringLiteral("onetwo"));
+        QCOMPARE(box->lines().line(1).toString(), QString());
         QCOMPARE(box->text(), QStringLiteral("onetwo\r\n"));
     }
 
@@ -425,6 +425,33 @@ class TestTextBox : public QObject {
         QCOMPARE(box->selectedText(), box->text().mid(line.size() / 2 + 3, 1));
         QVERIFY(box->horizontalScrollBar()->maximum() >=
                 fresh.layout().width(0, fresh.lines().line(0)) - box->viewport()->width());
+    }
+
+    // A line longer than a part is read a part at a time: what lies across a part's edge (a
+    // surrogate pair, a tab) is placed, stepped over and read as in the line decoded whole.
+    void longLinesReadInParts() {
+        constexpr qsizetype part = LineText::partUnits;
+        QString line = QString(part - 1, u'x') + QStringLiteral("\U0001F600"); // across the edge
+        line += QString(part - line.size() % part - 1, u'y') + u'\t';          // last of a part
+        line += QStringLiteral("abc def ").repeated(part / 8);
+        box->setText(line + QStringLiteral("\r\nnext"));
+        const LineText read = box->lines().line(0);
+        QVERIFY(!read.isDecodedWhole());
+        QCOMPARE(read.size(), line.size());
+
+        TextLayout whole;
+        whole.setFont(box->font());
+        for (const qsizetype edge : {part, 2 * part}) {
+            for (qsizetype c = edge - 3; c <= edge + 3; ++c) {
+                QCOMPARE(read[c], line[c]);
+                QCOMPARE(box->layout().cursorToX(0, read, c), whole.cursorToX(0, line, c));
+            }
+            QCOMPARE(read.mid(edge - 4, 8), line.mid(edge - 4, 8));
+        }
+        QCOMPARE(box->layout().width(0, read), whole.width(0, line));
+        QCOMPARE(box->nextCharacter(part - 1), part + 1);
+        QCOMPARE(box->previousCharacter(part + 1), part - 1);
+        QCOMPARE(box->nextWord(2 * part + 1), 2 * part + 4);
     }
 
     // A long line without tabs keeps its width through edits anywhere in it: typing at its start

@@ -1,9 +1,9 @@
 #include "findbar.h"
 
 #include "accessibleevents.h"
+#include "documentsnapshot.h"
 #include "findhighlights.h"
 #include "findtarget.h"
-#include "documentsnapshot.h"
 #include "textdocument.h"
 
 #include <QAbstractScrollArea>

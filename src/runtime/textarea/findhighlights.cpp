@@ -59,9 +59,7 @@ void FindHighlights::paintEvent(QPaintEvent *) {
         const qsizetype right = m_target.pointToPosition(QPointF(width(), y + 1)) - start;
         const qsizetype from = std::clamp<qsizetype>(std::min(left, right) - margin, 0, length);
         const qsizetype to = std::clamp<qsizetype>(std::max(left, right) + margin, from, length);
-        const QString text = lines.line(line);
-        const QStringView part = QStringView(text).sliced(from, to - from);
-        const QByteArray bytes = part.toUtf8();
+        const QByteArray bytes = lines.mid(start + from, to - from).toUtf8();
         const BytesRuns runs(bytes);
         // Byte offsets back to columns: the part is short, so counting from its start will do.
         const auto column = [&](qint64 byte) {

@@ -152,7 +152,7 @@ class TextBoxAccessible : public QAccessibleWidget,
         case QAccessible::WordBoundary:
             if (pos - lineStart < lines.lineLength(line)) {
                 const textunits::Piece piece =
-                    textunits::pieceAt(lines.line(line), pos - lineStart);
+                    textunits::pieceAt(lines.line(line).toString(), pos - lineStart);
                 return {lineStart + piece.from, lineStart + piece.to};
             }
             return unitAt(offset, QAccessible::CharBoundary); // a line end is a piece of its own
@@ -175,7 +175,7 @@ class TextBoxAccessible : public QAccessibleWidget,
         const qsizetype start = lines.lineStart(line);
         const qsizetype column = pos - start;
         if (column <= lines.lineLength(line))
-            return start + textunits::clusterStart(lines.line(line), column);
+            return start + textunits::clusterStart(lines.line(line).toString(), column);
         return start + lines.lineLength(line); // between CR and LF
     }
 

@@ -32,6 +32,13 @@ int clampToInt(double value) {
 
 // The most steps a scroll bar's range holds; tests make it smaller.
 int scrollBarLimit = INT_MAX / 2;
+
+// A step by the text's characters or words from `column` of a line, read around the column.
+qsizetype stepIn(const LineText &text, qsizetype column,
+                 qsizetype (*step)(QStringView, qsizetype)) {
+    const LineText::Around around = text.around(column);
+    return around.offset + step(around.text, column - around.offset);
+}
 } // namespace
 
 TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
@@ -181,7 +188,7 @@ qsizetype TextBox::nextCharacter(qsizetype pos) const {
     const qsizetype start = lines().lineStart(line);
     if (pos - start >= lines().lineLength(line))
         return lines().nextPosition(pos); // over the line end
-    return start + textunits::nextCluster(lines().line(line), pos - start);
+    return start + stepIn(lines().line(line), pos - start, textunits::nextCluster);
 }
 
 qsizetype TextBox::previousCharacter(qsizetype pos) const {
@@ -190,7 +197,7 @@ qsizetype TextBox::previousCharacter(qsizetype pos) const {
     const qsizetype column = pos - start;
     if (column == 0 || column > lines().lineLength(line))
         return lines().previousPosition(pos); // over a line end, or out of the middle of one
-    return start + textunits::previousCluster(lines().line(line), column);
+    return start + stepIn(lines().line(line), column, textunits::previousCluster);
 }
 
 qsizetype TextBox::backspaceStart(qsizetype pos) const {
@@ -199,7 +206,7 @@ qsizetype TextBox::backspaceStart(qsizetype pos) const {
     const qsizetype column = pos - start;
     if (column == 0 || column > lines().lineLength(line))
         return lines().previousPosition(pos);
-    return start + textunits::backspaceStart(lines().line(line), column);
+    return start + stepIn(lines().line(line), column, textunits::backspaceStart);
 }
 
 qsizetype TextBox::nextWord(qsizetype pos) const {
@@ -207,7 +214,7 @@ qsizetype TextBox::nextWord(qsizetype pos) const {
     const qsizetype start = lines().lineStart(line);
     if (pos - start >= lines().lineLength(line))
         return lines().nextPosition(pos); // over the line end
-    return start + textunits::nextWordStart(lines().line(line), pos - start);
+    return start + stepIn(lines().line(line), pos - start, textunits::nextWordStart);
 }
 
 qsizetype TextBox::previousWord(qsizetype pos) const {
@@ -216,13 +223,13 @@ qsizetype TextBox::previousWord(qsizetype pos) const {
     const qsizetype column = pos - start;
     if (column == 0 || column > lines().lineLength(line))
         return lines().previousPosition(pos);
-    return start + textunits::previousWordStart(lines().line(line), column);
+    return start + stepIn(lines().line(line), column, textunits::previousWordStart);
 }
 
 qsizetype TextBox::sideways(qsizetype pos, bool toRight) const {
     const qsizetype line = lines().lineOf(pos);
     const qsizetype start = lines().lineStart(line);
-    const QString text = lines().line(line);
+    const LineText text = lines().line(line);
     const qsizetype column = pos - start;
     if (column > text.size() || !layout().hasVisualOrder(line, text))
         return toRight ? nextCharacter(pos) : previousCharacter(pos);
@@ -273,7 +280,7 @@ int TextBox::visibleLines() const {
     return std::max(1, (viewport()->height() - marginTop) / layout().lineHeight());
 }
 
-double TextBox::lineLeft(qsizetype line, QStringView text) const {
+double TextBox::lineLeft(qsizetype line, const LineText &text) const {
     if (!layout().isRightToLeft(line, text))
         return 0;
     const double area = std::max(viewport()->width() - 2.0 * marginLeft - 1, m_doc.width());
@@ -283,7 +290,7 @@ double TextBox::lineLeft(qsizetype line, QStringView text) const {
 double TextBox::xOf(qsizetype pos) const {
     const qsizetype line = lines().lineOf(pos);
     const qsizetype column = pos - lines().lineStart(line);
-    const QString text = lines().line(line);
+    const LineText text = lines().line(line);
     return lineLeft(line, text) +
            layout().cursorToX(line, text, column, pos == m_cursor ? m_preeditCursor : 0);
 }
@@ -301,7 +308,7 @@ qsizetype TextBox::lineAtY(double y) const {
 
 qsizetype TextBox::pointToPosition(QPointF point) const {
     const qsizetype line = lineAtY(point.y());
-    const QString text = lines().line(line);
+    const LineText text = lines().line(line);
     return lines().lineStart(line) +
            layout().xToCursor(line, text,
                               point.x() - marginLeft + horizontalOffset() - lineLeft(line, text));
@@ -310,7 +317,7 @@ qsizetype TextBox::pointToPosition(QPointF point) const {
 QRectF TextBox::characterBox(qsizetype pos) const {
     const qsizetype line = lines().lineOf(pos);
     const qsizetype start = lines().lineStart(line);
-    const QString text = lines().line(line);
+    const LineText text = lines().line(line);
     const QPointF at = positionToPoint(pos);
     if (pos - start >= text.size()) { // the line end: beyond the line's end, on its side
         const double width = layout().averageCharWidth();
@@ -326,16 +333,19 @@ QRectF TextBox::characterBox(qsizetype pos) const {
 std::pair<qsizetype, qsizetype> TextBox::wordAtPoint(QPointF point) const {
     const qsizetype line = lineAtY(point.y());
     const qsizetype start = lines().lineStart(line);
-    const QString text = lines().line(line);
+    const LineText text = lines().line(line);
     const qsizetype column = layout().characterAt(
         line, text, point.x() - marginLeft + horizontalOffset() - lineLeft(line, text));
     if (column >= text.size()) // right of the line's end: the line end
         return {start + text.size(), lines().nextPosition(start + text.size())};
-    const textunits::Piece piece = textunits::pieceAt(text, column);
+    const LineText::Around around = text.around(column);
+    const qsizetype at = column - around.offset;
+    const qsizetype from = start + around.offset;
+    const textunits::Piece piece = textunits::pieceAt(around.text, at);
     if (piece.word)
-        return {start + piece.from, start + piece.to};
-    const qsizetype cluster = textunits::clusterStart(text, column);
-    return {start + cluster, start + textunits::nextCluster(text, cluster)};
+        return {from + piece.from, from + piece.to};
+    const qsizetype cluster = textunits::clusterStart(around.text, at);
+    return {from + cluster, from + textunits::nextCluster(around.text, cluster)};
 }
 
 QRect TextBox::cursorRect() const {
@@ -358,7 +368,7 @@ void TextBox::paintEvent(QPaintEvent *) {
     int y = marginTop;
     for (qsizetype line = firstVisibleLine();
          line < lines().lineCount() && y < viewport()->height(); ++line, y += lineHeight) {
-        const QString text = lines().line(line);
+        const LineText text = lines().line(line);
         const qsizetype start = lines().lineStart(line);
         const qsizetype a = std::clamp<qsizetype>(selFrom - start, 0, text.size());
         const qsizetype b = std::clamp<qsizetype>(selTo - start, 0, text.size());
@@ -419,7 +429,7 @@ void TextBox::ensureVisible(qsizetype pos) {
 
     const double x = xOf(pos);
     // What widens the text is the line's own width, not where the line is placed.
-    if (const QString text = lines().line(line); m_doc.widen(x - lineLeft(line, text)))
+    if (const LineText text = lines().line(line); m_doc.widen(x - lineLeft(line, text)))
         updateScrollBars();
     const int width = viewport()->width() - 2 * marginLeft - 1;
     if (x < m_scrollX)
@@ -504,7 +514,7 @@ qsizetype TextBox::rowsAway(qsizetype rows) {
         std::clamp<qsizetype>(lines().lineOf(m_cursor) + rows, 0, lines().lineCount() - 1);
     if (std::abs(rows) > 1) // a page: the view goes with the caret
         verticalScrollBar()->setValue(verticalScrollBar()->value() + static_cast<int>(rows));
-    const QString text = lines().line(to);
+    const LineText text = lines().line(to);
     return lines().lineStart(to) + layout().xToCursor(to, text, m_wantedX - lineLeft(to, text));
 }
 
@@ -647,10 +657,11 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     // Input methods get the cursor's line, or a window of it around the cursor.
     const qsizetype line = lines().lineOf(m_cursor);
     const qsizetype start = lines().lineStart(line);
-    const QString lineText = lines().line(line);
     const qsizetype column = m_cursor - start;
-    const qsizetype from = std::max<qsizetype>(0, column - inputMethodWindow / 2);
-    const QStringView around = lineText.mid(from, inputMethodWindow);
+    const qsizetype length = lines().lineLength(line);
+    const qsizetype from = std::clamp<qsizetype>(column - inputMethodWindow / 2, 0, length);
+    const QString aroundText = m_doc.mid(start + from, std::min(inputMethodWindow, length - from));
+    const QStringView around = aroundText;
     const auto inWindow = [&](qsizetype pos) {
         return static_cast<int>(std::clamp<qsizetype>(pos - start - from, 0, around.size()));
     };

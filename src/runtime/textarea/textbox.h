@@ -129,7 +129,7 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     // line; a right-to-left line ends at the right edge of the text area (the view's width, or
     // the widest line's when that is wider). Every x of a line goes through here: the caret,
     // clicks, the selection, the find bar's marks and a screen reader's boxes.
-    double lineLeft(qsizetype line, QStringView text) const;
+    double lineLeft(qsizetype line, const LineText &text) const;
     // A position's x in the text's pixel columns (lineLeft included).
     double xOf(qsizetype pos) const;
     QRect cursorRect() const;

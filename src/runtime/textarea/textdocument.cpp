@@ -15,10 +15,10 @@ void TextDocument::setText(PieceTable text) {
     noteLineWidth(m_text.longestLine());
 }
 
-// FIXME: a line too long for Qt's text engine is decoded whole and kept so, for the layout's
-// long-line path, which reads it as UTF-16: a file of one 100 MB line takes its 100 MB of bytes
-// and 200 MB more while it is in view. That path should read the bytes, a window at a time.
-QString TextDocument::line(qsizetype line) const {
+LineText TextDocument::line(qsizetype line) const {
+    const qsizetype length = m_text.lineLength(line);
+    if (length > LineText::partUnits)
+        return LineText(m_text, m_text.lineStart(line), length);
     if (const auto it = m_decoded.constFind(line); it != m_decoded.cend())
         return *it;
     if (m_decoded.size() >= decodedLinesKept)
@@ -65,8 +65,8 @@ void TextDocument::keepDecoded(qsizetype line, qsizetype column, qsizetype remov
                                const QString *inserted) {
     // Lines before the change stay as they were; those after it move by the lines it added or
     // took. The line it lands in is changed in place when the change stays inside it (then
-    // `inserted` is what came), which
-    // for a line of millions of characters costs a move of memory, not decoding it again.
+    // `inserted` is what came), which costs a move of memory, not decoding it again; a line that
+    // grows long is not kept decoded.
     QHash<qsizetype, QString> kept;
     const qsizetype shift = insertedLines - removedLines;
     for (auto it = m_decoded.begin(); it != m_decoded.end(); ++it) {
@@ -74,7 +74,8 @@ void TextDocument::keepDecoded(qsizetype line, qsizetype column, qsizetype remov
             kept.insert(it.key(), std::move(it.value()));
         else if (it.key() > line + removedLines)
             kept.insert(it.key() + shift, std::move(it.value()));
-        else if (it.key() == line && inserted)
+        else if (it.key() == line && inserted &&
+                 it.value().size() - removed + inserted->size() <= LineText::partUnits)
             kept.insert(line, std::move(it.value().replace(column, removed, *inserted)));
     }
     m_decoded = std::move(kept);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "linetext.h"
 #include "piecetable.h"
 #include "textedit.h"
 #include "textlayout.h"
@@ -12,7 +13,8 @@
 // is the view (the caret, the selection, scrolling, painting) and takes the input.
 //
 // Positions are UTF-16 units of the text as it reads, every line end CR LF, in 64 bits. Only the
-// lines asked for are decoded, and only the lines on the screen are asked for.
+// lines asked for are decoded, and only the lines on the screen are asked for; of a long line,
+// only the parts read.
 class TextDocument {
   public:
     // Replaces the whole text; the undo history starts afresh.
@@ -28,8 +30,9 @@ class TextDocument {
     qsizetype lineStart(qsizetype line) const { return m_text.lineStart(line); }
     qsizetype lineLength(qsizetype line) const { return m_text.lineLength(line); }
     qsizetype lineOf(qsizetype pos) const { return m_text.lineOf(pos); }
-    // The line's text without its line end; the lines asked for last are kept decoded.
-    QString line(qsizetype line) const;
+    // The line's text without its line end. Short lines asked for last are kept decoded; a
+    // long one is read a part at a time (LineText).
+    LineText line(qsizetype line) const;
     // Cursor steps over a line end and a surrogate pair, each one step.
     qsizetype nextPosition(qsizetype pos) const;
     qsizetype previousPosition(qsizetype pos) const;
@@ -75,7 +78,7 @@ class TextDocument {
     void noteLineWidth(qsizetype line) { widen(m_layout.width(line, this->line(line))); }
 
     PieceTable m_text;
-    mutable QHash<qsizetype, QString> m_decoded; // lines decoded since the last change
+    mutable QHash<qsizetype, QString> m_decoded; // short lines decoded since the last change
     TextLayout m_layout;
     EditHistory m_history;
     double m_width = 0;

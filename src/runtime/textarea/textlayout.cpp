@@ -28,6 +28,26 @@ char16_t displayChar(char16_t c) {
     return c;
 }
 
+// Adds the advances of d[from, end) to x for as long as they are known and add up alone (no
+// tab, no surrogate). Kept out of line: inlined into a loop that also calls charEnd(), the
+// compiler keeps the sum in memory, at twice the time a character.
+struct KnownRun {
+    qsizetype end;
+    double x;
+};
+[[gnu::noinline]] KnownRun addKnownAdvances(const char16_t *d, qsizetype from, qsizetype end,
+                                            const float *advances, double x) {
+    qsizetype i = from;
+    for (; i < end; ++i) {
+        const char16_t c = d[i];
+        const float advance = advances[c];
+        if (advance < 0 || c == u'\t' || QChar::isSurrogate(c))
+            break;
+        x += advance;
+    }
+    return {i, x};
+}
+
 bool isRightToLeftClass(QChar::Direction d) {
     return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO ||
            d == QChar::DirRLI;
@@ -63,8 +83,8 @@ void TextLayout::setPreedit(qsizetype line, qsizetype column, const QString &tex
     forget(line);
 }
 
-QTextLayout *TextLayout::laidOut(qsizetype line, QStringView text) const {
-    if (text.size() > engineLimit)
+QTextLayout *TextLayout::laidOut(qsizetype line, const LineText &text) const {
+    if (text.size() > engineLimit) // also never decoded whole
         return nullptr;
     for (auto it = m_layouts.begin(); it != m_layouts.end(); ++it) {
         if (it->first == line) {
@@ -72,7 +92,7 @@ QTextLayout *TextLayout::laidOut(qsizetype line, QStringView text) const {
             return m_layouts.front().second.get();
         }
     }
-    QString shown = text.toString();
+    QString shown = text.whole().toString();
     for (QChar &c : shown)
         c = QChar(displayChar(c.unicode()));
     auto layout = std::make_unique<QTextLayout>(shown, m_font);
@@ -100,7 +120,7 @@ QTextLayout *TextLayout::laidOut(qsizetype line, QStringView text) const {
     return m_layouts.front().second.get();
 }
 
-double TextLayout::width(qsizetype line, QStringView text) const {
+double TextLayout::width(qsizetype line, const LineText &text) const {
     if (QTextLayout *layout = laidOut(line, text)) {
         const QTextLine row = layout->lineAt(0);
         return row.isValid() ? std::max(row.horizontalAdvance(), row.naturalTextWidth()) : 0;
@@ -109,34 +129,40 @@ double TextLayout::width(qsizetype line, QStringView text) const {
     LongLine &known = longLine(line);
     if (known.width < 0) {
         known.width = sumToColumn(line, text, text.size());
-        known.tabFree = !text.contains(u'\t');
+        // The checkpoints now reach the last stride; what lies after it is looked at here.
+        bool tab = known.tabSeen;
+        for (qsizetype i = (static_cast<qsizetype>(known.xs.size()) - 1) * stride;
+             !tab && i < text.size(); ++i)
+            tab = text[i] == u'\t';
+        known.tabFree = !tab;
     }
     return known.width;
 }
 
-bool TextLayout::isRightToLeft(qsizetype line, QStringView text) const {
+bool TextLayout::isRightToLeft(qsizetype line, const LineText &text) const {
     const QTextLayout *layout = laidOut(line, text);
     return layout && layout->textOption().textDirection() == Qt::RightToLeft;
 }
 
-bool TextLayout::hasVisualOrder(qsizetype line, QStringView text) const {
+bool TextLayout::hasVisualOrder(qsizetype line, const LineText &text) const {
     // Text being composed counts in the engine's positions: the caret moves logically there.
     if (text.size() > engineLimit || m_preedit.line == line)
         return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    const QStringView whole = text.whole();
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        const char16_t c = whole[i].unicode();
         if (c < 0x0590) // nothing before Hebrew reads right to left
             continue;
         char32_t codePoint = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            codePoint = QChar::surrogateToUcs4(c, text[++i].unicode());
+        if (QChar::isHighSurrogate(c) && i + 1 < whole.size() && whole[i + 1].isLowSurrogate())
+            codePoint = QChar::surrogateToUcs4(c, whole[++i].unicode());
         if (isRightToLeftClass(QChar::direction(codePoint)))
             return true;
     }
     return false;
 }
 
-qsizetype TextLayout::visualStep(qsizetype line, QStringView text, qsizetype column,
+qsizetype TextLayout::visualStep(qsizetype line, const LineText &text, qsizetype column,
                                  bool toRight) const {
     QTextLayout *layout = laidOut(line, text);
     if (!layout)
@@ -146,7 +172,7 @@ qsizetype TextLayout::visualStep(qsizetype line, QStringView text, qsizetype col
     return to == from ? -1 : to;
 }
 
-double TextLayout::cursorToX(qsizetype line, QStringView text, qsizetype column,
+double TextLayout::cursorToX(qsizetype line, const LineText &text, qsizetype column,
                              qsizetype preeditCursor) const {
     if (QTextLayout *layout = laidOut(line, text)) {
         const QTextLine row = layout->lineAt(0);
@@ -161,7 +187,7 @@ double TextLayout::cursorToX(qsizetype line, QStringView text, qsizetype column,
     return sumToColumn(line, text, column);
 }
 
-qsizetype TextLayout::xToCursor(qsizetype line, QStringView text, double x) const {
+qsizetype TextLayout::xToCursor(qsizetype line, const LineText &text, double x) const {
     if (QTextLayout *layout = laidOut(line, text)) {
         const QTextLine row = layout->lineAt(0);
         if (!row.isValid())
@@ -174,7 +200,7 @@ qsizetype TextLayout::xToCursor(qsizetype line, QStringView text, double x) cons
     return columnAtX(line, text, x, true);
 }
 
-std::pair<double, double> TextLayout::characterEdges(qsizetype line, QStringView text,
+std::pair<double, double> TextLayout::characterEdges(qsizetype line, const LineText &text,
                                                      qsizetype column, qsizetype end) const {
     column = std::clamp<qsizetype>(column, 0, text.size());
     end = std::clamp<qsizetype>(end, column, text.size());
@@ -208,7 +234,7 @@ std::pair<double, double> TextLayout::characterEdges(qsizetype line, QStringView
     return {box.left(), box.right()};
 }
 
-qsizetype TextLayout::characterAt(qsizetype line, QStringView text, double x) const {
+qsizetype TextLayout::characterAt(qsizetype line, const LineText &text, double x) const {
     if (x >= width(line, text))
         return text.size();
     if (QTextLayout *layout = laidOut(line, text)) {
@@ -223,7 +249,7 @@ qsizetype TextLayout::characterAt(qsizetype line, QStringView text, double x) co
     return std::min(columnAtX(line, text, x, false), std::max<qsizetype>(0, text.size() - 1));
 }
 
-void TextLayout::draw(QPainter &painter, qsizetype line, QStringView text, QPointF origin,
+void TextLayout::draw(QPainter &painter, qsizetype line, const LineText &text, QPointF origin,
                       double left, double right, qsizetype selFrom, qsizetype selTo,
                       const QPalette &palette) const {
     QTextLayout *layout = laidOut(line, text);
@@ -268,7 +294,7 @@ double TextLayout::advanceOf(char32_t codePoint) const {
     return m_metrics->horizontalAdvance(QString::fromUcs4(&codePoint, 1));
 }
 
-double TextLayout::charEnd(QStringView line, qsizetype i, double x) const {
+template <typename Text> double TextLayout::charEnd(const Text &line, qsizetype i, double x) const {
     ++m_summed;
     const char16_t c = line[i].unicode();
     if (c == u'\t')
@@ -294,27 +320,31 @@ TextLayout::LongLine &TextLayout::longLine(qsizetype line) const {
 }
 
 // Works out checkpoints up to the one of column upTo * stride (or the line's last one).
-void TextLayout::extendCheckpoints(std::vector<double> &xs, QStringView text,
-                                   qsizetype upTo) const {
+void TextLayout::extendCheckpoints(LongLine &known, const LineText &text, qsizetype upTo) const {
+    std::vector<double> &xs = known.xs;
     while (static_cast<qsizetype>(xs.size()) <= upTo &&
            static_cast<qsizetype>(xs.size()) * stride <= text.size()) {
         const qsizetype from = (static_cast<qsizetype>(xs.size()) - 1) * stride;
         double x = xs.back();
-        // Characters whose advance is known already are added here at once; tabs, surrogates
-        // and characters not measured yet go through charEnd(). The sum is the same.
-        const char16_t *d = text.utf16();
-        qsizetype fast = 0;
-        for (qsizetype i = from; i < from + stride; ++i) {
-            const char16_t c = d[i];
-            const float advance = m_advances[c];
-            if (advance >= 0 && c != u'\t' && !QChar::isSurrogate(c)) {
-                x += advance;
-                ++fast;
-            } else {
-                x = charEnd(text, i, x);
+        // A stride never crosses the start of a part of a long line: it is read in one go.
+        qsizetype partStart = 0;
+        const QString part = text.partAt(from, &partStart);
+        const char16_t *d = QStringView(part).utf16() + (from - partStart);
+        // Runs of characters whose advance is known already are added up here, in a loop that
+        // calls nothing (so the sum stays in a register); tabs, surrogates and characters not
+        // measured yet go through charEnd(). The sum is the same, in the same order.
+        const float *advances = m_advances.data();
+        for (qsizetype i = 0; i < stride;) {
+            const KnownRun run = addKnownAdvances(d, i, stride, advances, x);
+            m_summed += run.end - i;
+            i = run.end;
+            x = run.x;
+            if (i < stride) {
+                known.tabSeen = known.tabSeen || d[i] == u'\t';
+                x = charEnd(text, from + i, x);
+                ++i;
             }
         }
-        m_summed += fast;
         xs.push_back(x);
     }
 }
@@ -362,14 +392,15 @@ void TextLayout::textEdited(qsizetype line, qsizetype column, qsizetype removedL
     }
 }
 
-double TextLayout::sumToColumn(qsizetype line, QStringView text, qsizetype column) const {
+double TextLayout::sumToColumn(qsizetype line, const LineText &text, qsizetype column) const {
     column = std::clamp<qsizetype>(column, 0, text.size());
     qsizetype i = 0;
     double x = 0;
     if (text.size() > stride) {
-        std::vector<double> &xs = longLine(line).xs;
+        LongLine &known = longLine(line);
+        const std::vector<double> &xs = known.xs;
         const qsizetype k = column / stride;
-        extendCheckpoints(xs, text, k);
+        extendCheckpoints(known, text, k);
         x = xs[static_cast<size_t>(k)];
         i = k * stride;
     }
@@ -378,15 +409,16 @@ double TextLayout::sumToColumn(qsizetype line, QStringView text, qsizetype colum
     return x;
 }
 
-qsizetype TextLayout::columnAtX(qsizetype line, QStringView text, double x, bool nearest,
+qsizetype TextLayout::columnAtX(qsizetype line, const LineText &text, double x, bool nearest,
                                 double *start) const {
     qsizetype i = 0;
     double cx = 0;
     if (text.size() > stride) {
-        std::vector<double> &xs = longLine(line).xs;
+        LongLine &known = longLine(line);
+        const std::vector<double> &xs = known.xs;
         // Only as far along the line as x lies.
         while (xs.back() <= x && static_cast<qsizetype>(xs.size()) * stride <= text.size())
-            extendCheckpoints(xs, text, static_cast<qsizetype>(xs.size()));
+            extendCheckpoints(known, text, static_cast<qsizetype>(xs.size()));
         const auto k =
             std::max<std::ptrdiff_t>(0, std::upper_bound(xs.begin(), xs.end(), x) - xs.begin() - 1);
         i = k * stride;
@@ -406,7 +438,7 @@ qsizetype TextLayout::columnAtX(qsizetype line, QStringView text, double x, bool
     return i;
 }
 
-void TextLayout::drawSummed(QPainter &painter, qsizetype line, QStringView text, QPointF origin,
+void TextLayout::drawSummed(QPainter &painter, qsizetype line, const LineText &text, QPointF origin,
                             double left, double right, qsizetype selFrom, qsizetype selTo,
                             const QPalette &palette) const {
     painter.save();

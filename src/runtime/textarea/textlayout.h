@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linetext.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
@@ -55,43 +57,44 @@ class TextLayout {
     // Text being composed by an input method, shown inside `line` at `column`; empty for none.
     void setPreedit(qsizetype line, qsizetype column, const QString &text);
 
-    double width(qsizetype line, QStringView text) const;
+    double width(qsizetype line, const LineText &text) const;
     // Whether the line reads right to left: its first strong character is of a right-to-left
     // script, as in Qt's own text. Such a line is laid out from x = 0 like any other; the text
     // box places it against the right edge. Long lines always read left to right.
-    bool isRightToLeft(qsizetype line, QStringView text) const;
+    bool isRightToLeft(qsizetype line, const LineText &text) const;
     // Whether the line's order on the screen differs from the logical one (it holds
     // right-to-left text), so that Left and Right must move by what is seen.
-    bool hasVisualOrder(qsizetype line, QStringView text) const;
+    bool hasVisualOrder(qsizetype line, const LineText &text) const;
     // The column Left (toRight false) or Right moves the caret to from `column`, by what is
     // on the screen; -1 at the line's edge on that side.
-    qsizetype visualStep(qsizetype line, QStringView text, qsizetype column, bool toRight) const;
+    qsizetype visualStep(qsizetype line, const LineText &text, qsizetype column,
+                         bool toRight) const;
     // The caret's x for a column, and the column nearest to an x (both from the line's left).
     // At the column where text is being composed, preeditCursor counts into that text.
-    double cursorToX(qsizetype line, QStringView text, qsizetype column,
+    double cursorToX(qsizetype line, const LineText &text, qsizetype column,
                      qsizetype preeditCursor = 0) const;
-    qsizetype xToCursor(qsizetype line, QStringView text, double x) const;
+    qsizetype xToCursor(qsizetype line, const LineText &text, double x) const;
     // The left and right edges of where the characters [column, end) (one cluster) are drawn:
     // their own box, also where the direction changes.
-    std::pair<double, double> characterEdges(qsizetype line, QStringView text, qsizetype column,
+    std::pair<double, double> characterEdges(qsizetype line, const LineText &text, qsizetype column,
                                              qsizetype end) const;
     // The column of the character drawn under x, or the line's length when x lies right of the
     // line's drawn end.
-    qsizetype characterAt(qsizetype line, QStringView text, double x) const;
+    qsizetype characterAt(qsizetype line, const LineText &text, double x) const;
 
     // Draws the part of the line between the x positions `left` and `right`, with the columns
     // [selFrom, selTo) highlighted; `origin` is where x = 0 of the line's top lies.
-    void draw(QPainter &painter, qsizetype line, QStringView text, QPointF origin, double left,
+    void draw(QPainter &painter, qsizetype line, const LineText &text, QPointF origin, double left,
               double right, qsizetype selFrom, qsizetype selTo, const QPalette &palette) const;
 
     // How many characters the long-line path has added up so far: what an edit costs there.
     qint64 charactersSummed() const { return m_summed; }
 
   private:
-    QTextLayout *laidOut(qsizetype line, QStringView text) const;
+    QTextLayout *laidOut(qsizetype line, const LineText &text) const;
 
     // The long-line path.
-    double charEnd(QStringView line, qsizetype i, double x) const;
+    template <typename Text> double charEnd(const Text &line, qsizetype i, double x) const;
     double advanceOf(char16_t c) const;
     double advanceOf(char32_t codePoint) const;
     // The x of every stride-th column of a long line, worked out as far as asked and kept.
@@ -99,13 +102,14 @@ class TextLayout {
         std::vector<double> xs{0}; // x of every stride-th column, as far as worked out
         double width = -1;         // the whole line's, when known
         bool tabFree = false;      // no tab in it: an edit changes the width by its own advance
+        bool tabSeen = false;      // a tab lies before the last checkpoint worked out
     };
     LongLine &longLine(qsizetype line) const;
-    void extendCheckpoints(std::vector<double> &xs, QStringView text, qsizetype upTo) const;
-    double sumToColumn(qsizetype line, QStringView text, qsizetype column) const;
-    qsizetype columnAtX(qsizetype line, QStringView text, double x, bool nearest,
+    void extendCheckpoints(LongLine &known, const LineText &text, qsizetype upTo) const;
+    double sumToColumn(qsizetype line, const LineText &text, qsizetype column) const;
+    qsizetype columnAtX(qsizetype line, const LineText &text, double x, bool nearest,
                         double *start = nullptr) const;
-    void drawSummed(QPainter &painter, qsizetype line, QStringView text, QPointF origin,
+    void drawSummed(QPainter &painter, qsizetype line, const LineText &text, QPointF origin,
                     double left, double right, qsizetype selFrom, qsizetype selTo,
                     const QPalette &palette) const;
 
