@@ -47,7 +47,7 @@ $(THREADS)/CMakeCache.txt:
 
 threads: test-deps $(THREADS)/CMakeCache.txt
 	cmake --build $(THREADS) -j $(JOBS) --target tst_loadtextfile tst_piecetable tst_textsearch tst_readerrors \
-	    tst_listfaults tst_offthread
+	    tst_listfaults tst_offthread tst_dirwatch
 
 # The plain suite (unit, window, end-to-end, package), then the checked one with short fuzz runs,
 # then the threaded code under ThreadSanitizer.

@@ -1,11 +1,14 @@
 // The lists when the disk changes at the worst moment. This test program defines `opendir`,
-// `readdir`, `closedir`, `close` and `inotify_add_watch` itself, so the lists' calls come here
-// first: a reading of a chosen directory can be held, made to fail, or have the directory change
-// right after it; the kernel can refuse watches, or keep one waiting; a volume can be mounted just
-// after the mount table was read. Every call not chosen goes to the system.
+// `readdir`, `closedir`, `close`, `inotify_init1`, `inotify_add_watch` and `eventfd` itself, so
+// the lists' calls come here first: a reading of a chosen directory can be held, made to fail, or
+// have the directory change right after it; the kernel can refuse watches or an instance, or keep
+// a watch waiting; a volume can be mounted just after the mount table was read. Every call not
+// chosen goes to the system.
 
+#include "bidi.h"
 #include "dirsource.h"
 #include "dirwatch.h"
+#include "error.h"
 #include "form1.h"
 #include "startsupport.h"
 #include "testsupport.h"
@@ -94,6 +97,13 @@ bool chosen(const char *path) {
 // under this one.
 QByteArray refuseWatchesUnder;
 
+// inotify_init1 refuses with EMFILE, as when the user's limit of instances is reached; with
+// `filesRefused`, the process has no descriptor left either: the next eventfd on the same thread
+// fails too.
+std::atomic<bool> refuseInstances = false;
+std::atomic<bool> filesRefused = false;
+thread_local bool failNextEventfd = false;
+
 // A volume mounted at this path right after the first close of the mount table once armed.
 QByteArray mountPoint;
 std::atomic<bool> mountArmed = false;
@@ -180,6 +190,24 @@ extern "C" int inotify_add_watch(int fd, const char *path, uint32_t mask) {
     return next(fd, path, mask);
 }
 
+extern "C" int inotify_init1(int flags) {
+    static const auto next = real<int (*)(int)>("inotify_init1");
+    if (!refuseInstances)
+        return next(flags);
+    failNextEventfd = filesRefused;
+    errno = EMFILE;
+    return -1;
+}
+
+extern "C" int eventfd(unsigned int count, int flags) {
+    static const auto next = real<int (*)(unsigned int, int)>("eventfd");
+    if (std::exchange(failNextEventfd, false)) {
+        errno = EMFILE;
+        return -1;
+    }
+    return next(count, flags);
+}
+
 namespace {
 QStringList rows(const QAbstractItemModel *model) {
     QStringList names;
@@ -234,6 +262,8 @@ class TestListFaults : public QObject {
     void cleanup() {
         clearInjection();
         refuseWatchesUnder.clear();
+        refuseInstances = filesRefused = false;
+        failNextEventfd = false;
         unloadAllForms();
         dir.reset();
     }
@@ -455,6 +485,41 @@ class TestListFaults : public QObject {
         QCOMPARE(rows(main().File1->model()), QStringList{});
         main().show();
         QTRY_COMPARE_WITH_TIMEOUT(rows(main().File1->model()), QStringList{"hidden.txt"}, 8000);
+    }
+
+    // The kernel gives the program no inotify instance: the user is told which limit was reached,
+    // once, and the lists still follow by reading again.
+    void refusedInstanceFallsBackToReadingAgain_data() {
+        QTest::addColumn<bool>("filesLeft");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("limit of instances")
+            << true << isolated(QStringLiteral("fs.inotify.max_user_instances"));
+        QTest::newRow("limit of open files") << false << systemReason(EMFILE);
+    }
+    void refusedInstanceFallsBackToReadingAgain() {
+        QFETCH(bool, filesLeft);
+        QFETCH(QString, named);
+        refuseInstances = true;
+        filesRefused = !filesLeft;
+        ReportCapture capture;
+        const auto told = [&] {
+            return std::count_if(capture.reports.begin(), capture.reports.end(), [](const auto &r) {
+                return r.second.contains(QStringLiteral("changes may show late"));
+            });
+        };
+        startAndSettle<Form1>();
+        open(root);
+        QTRY_COMPARE(told(), 1);
+        const QString message =
+            std::find_if(capture.reports.begin(), capture.reports.end(), [](const auto &r) {
+                return r.second.contains(QStringLiteral("changes may show late"));
+            })->second;
+        QVERIFY2(message.contains(named), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("watches")), qPrintable(message));
+        touch(root + QStringLiteral("/c.txt"));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(main().File1->model()),
+                                  (QStringList{"a.txt", "b.txt", "c.txt"}), 8000);
+        QCOMPARE(told(), 1);
     }
 
     // A volume mounted just after the drive list read the mount table, as it starts: the kernel's

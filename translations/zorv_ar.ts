@@ -34,6 +34,14 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>لا يستطيع النظام مراقبة التغييرات في المجلدات (%2)، بدءًا من %1. لذلك تعيد القوائم قراءة هذه المجلدات كل بضع ثوانٍ، وقد تظهر التغييرات متأخرة.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>لا يستطيع النظام مراقبة التغييرات في المجلدات (بلغ الحد الأقصى لعدد مثيلات inotify لكل مستخدم، %2)، بدءًا من %1. لذلك تعيد القوائم قراءة هذه المجلدات كل بضع ثوانٍ، وقد تظهر التغييرات متأخرة.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>لم يعد النظام قادرًا على مراقبة التغييرات في مجلدات أخرى (بلغ الحد الأقصى لعدد المراقبات)، بدءًا من %1. لذلك تعيد القوائم قراءة هذه المجلدات كل بضع ثوانٍ، وقد تظهر التغييرات متأخرة.</translation>
     </message>

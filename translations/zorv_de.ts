@@ -35,6 +35,14 @@ ebenfalls möglich.
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Das System kann Verzeichnisse nicht auf Änderungen überwachen (%2), angefangen bei %1. Die Listen lesen diese Verzeichnisse stattdessen alle paar Sekunden neu ein; Änderungen können daher verzögert erscheinen.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Das System kann Verzeichnisse nicht auf Änderungen überwachen (die Höchstzahl an inotify-Instanzen pro Benutzer, %2, ist erreicht), angefangen bei %1. Die Listen lesen diese Verzeichnisse stattdessen alle paar Sekunden neu ein; Änderungen können daher verzögert erscheinen.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>Das System kann keine weiteren Verzeichnisse auf Änderungen überwachen (die Höchstzahl an Überwachungen ist erreicht), angefangen bei %1. Die Listen lesen diese Verzeichnisse stattdessen alle paar Sekunden neu ein; Änderungen können daher verzögert erscheinen.</translation>
     </message>

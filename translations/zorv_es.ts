@@ -34,6 +34,14 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>El sistema no puede vigilar los cambios de los directorios (%2), a partir de %1. En su lugar, las listas vuelven a leerlos cada pocos segundos, por lo que los cambios pueden aparecer con retraso.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>El sistema no puede vigilar los cambios de los directorios (se alcanzó su límite de instancias de inotify por usuario, %2), a partir de %1. En su lugar, las listas vuelven a leerlos cada pocos segundos, por lo que los cambios pueden aparecer con retraso.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>El sistema no puede vigilar los cambios de más directorios (se alcanzó su límite de vigilancias), a partir de %1. En su lugar, las listas vuelven a leerlos cada pocos segundos, por lo que los cambios pueden aparecer con retraso.</translation>
     </message>

@@ -35,6 +35,14 @@ acceptées.
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Le système ne peut pas surveiller les modifications des dossiers (%2), à commencer par %1. Les listes relisent donc ces dossiers toutes les quelques secondes, et les modifications peuvent apparaître avec du retard.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Le système ne peut pas surveiller les modifications des dossiers (sa limite d’instances inotify par utilisateur, %2, est atteinte), à commencer par %1. Les listes relisent donc ces dossiers toutes les quelques secondes, et les modifications peuvent apparaître avec du retard.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>Le système ne peut plus surveiller les modifications d’autres dossiers (sa limite de surveillances est atteinte), à commencer par %1. Les listes relisent donc ces dossiers toutes les quelques secondes, et les modifications peuvent apparaître avec du retard.</translation>
     </message>

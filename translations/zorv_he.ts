@@ -34,6 +34,14 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>המערכת אינה יכולה לעקוב אחר שינויים בתיקיות (%2), החל מ־%1. במקום זאת הרשימות קוראות תיקיות אלה מחדש כל כמה שניות, ולכן שינויים עשויים להופיע באיחור.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>המערכת אינה יכולה לעקוב אחר שינויים בתיקיות (הגיעה למגבלת מופעי inotify לכל משתמש, %2), החל מ־%1. במקום זאת הרשימות קוראות תיקיות אלה מחדש כל כמה שניות, ולכן שינויים עשויים להופיע באיחור.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>המערכת אינה יכולה לעקוב עוד אחר שינויים בתיקיות נוספות (הגיעה למגבלת המעקבים), החל מ־%1. במקום זאת הרשימות קוראות תיקיות אלה מחדש כל כמה שניות, ולכן שינויים עשויים להופיע באיחור.</translation>
     </message>

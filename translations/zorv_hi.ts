@@ -34,6 +34,14 @@ Qt के मानक विकल्प (-display, -platform, -style और �
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>सिस्टम %1 से आगे की निर्देशिकाओं में बदलावों पर नज़र नहीं रख सकता (%2)। इसके बजाय सूचियाँ इन निर्देशिकाओं को हर कुछ सेकंड में फिर से पढ़ती हैं, इसलिए बदलाव देर से दिख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>प्रति उपयोगकर्ता inotify इंस्टेंस की सीमा (%2) पूरी हो जाने के कारण सिस्टम %1 से आगे की निर्देशिकाओं में बदलावों पर नज़र नहीं रख सकता। इसके बजाय सूचियाँ इन निर्देशिकाओं को हर कुछ सेकंड में फिर से पढ़ती हैं, इसलिए बदलाव देर से दिख सकते हैं।</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>निगरानी की सीमा पूरी हो जाने के कारण सिस्टम %1 से आगे की निर्देशिकाओं में बदलावों पर नज़र नहीं रख सकता। इसके बजाय सूचियाँ इन निर्देशिकाओं को हर कुछ सेकंड में फिर से पढ़ती हैं, इसलिए बदलाव देर से दिख सकते हैं।</translation>
     </message>

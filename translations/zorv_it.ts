@@ -34,6 +34,14 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Il sistema non può sorvegliare le modifiche delle cartelle (%2), a partire da %1. Gli elenchi rileggono quindi queste cartelle ogni pochi secondi, perciò le modifiche potrebbero comparire in ritardo.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Il sistema non può sorvegliare le modifiche delle cartelle (è stato raggiunto il limite di istanze inotify per utente, %2), a partire da %1. Gli elenchi rileggono quindi queste cartelle ogni pochi secondi, perciò le modifiche potrebbero comparire in ritardo.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>Il sistema non può più sorvegliare le modifiche di altre cartelle (è stato raggiunto il limite di sorveglianze), a partire da %1. Gli elenchi rileggono quindi queste cartelle ogni pochi secondi, perciò le modifiche potrebbero comparire in ritardo.</translation>
     </message>

@@ -34,6 +34,14 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>システムがディレクトリの変更を監視できません（%2）。%1 以降のディレクトリは代わりに数秒ごとにリストを読み直すので、変更の反映が遅れることがあります。</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>ユーザーごとの inotify インスタンス数の上限（%2）に達したため、%1 以降のディレクトリの変更は監視されません。代わりに数秒ごとにリストを読み直すので、変更の反映が遅れることがあります。</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>監視数の上限に達したため、%1 以降のディレクトリの変更は監視されません。代わりに数秒ごとにリストを読み直すので、変更の反映が遅れることがあります。</translation>
     </message>

@@ -34,6 +34,14 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>시스템이 디렉터리의 변경을 감시할 수 없습니다(%2). %1부터는 대신 목록이 몇 초마다 디렉터리를 다시 읽으므로 변경 사항이 늦게 나타날 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>사용자당 inotify 인스턴스 한도(%2)에 도달하여 시스템이 %1부터 디렉터리의 변경을 감시하지 않습니다. 대신 목록이 몇 초마다 디렉터리를 다시 읽으므로 변경 사항이 늦게 나타날 수 있습니다.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>감시 한도에 도달하여 시스템이 %1부터는 더 이상 디렉터리의 변경을 감시하지 않습니다. 대신 목록이 몇 초마다 디렉터리를 다시 읽으므로 변경 사항이 늦게 나타날 수 있습니다.</translation>
     </message>

@@ -35,6 +35,14 @@ mogelijk.
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Het systeem kan wijzigingen in mappen niet volgen (%2), te beginnen met %1. De lijsten lezen deze mappen daarom om de paar seconden opnieuw in, dus wijzigingen kunnen met vertraging verschijnen.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Het systeem kan wijzigingen in mappen niet volgen (de limiet voor inotify-instanties per gebruiker, %2, is bereikt), te beginnen met %1. De lijsten lezen deze mappen daarom om de paar seconden opnieuw in, dus wijzigingen kunnen met vertraging verschijnen.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>Het systeem kan wijzigingen in meer mappen niet meer volgen (de limiet voor bewaking is bereikt), te beginnen met %1. De lijsten lezen deze mappen daarom om de paar seconden opnieuw in, dus wijzigingen kunnen met vertraging verschijnen.</translation>
     </message>

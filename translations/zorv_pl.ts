@@ -34,6 +34,14 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>System nie może śledzić zmian w katalogach (%2), począwszy od %1. Zamiast tego listy odczytują te katalogi ponownie co kilka sekund, więc zmiany mogą pojawiać się z opóźnieniem.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>System nie może śledzić zmian w katalogach (osiągnięto limit instancji inotify na użytkownika, %2), począwszy od %1. Zamiast tego listy odczytują te katalogi ponownie co kilka sekund, więc zmiany mogą pojawiać się z opóźnieniem.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>System nie może już śledzić zmian w kolejnych katalogach (osiągnięto limit obserwacji), począwszy od %1. Zamiast tego listy odczytują te katalogi ponownie co kilka sekund, więc zmiany mogą pojawiać się z opóźnieniem.</translation>
     </message>

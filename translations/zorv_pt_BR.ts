@@ -34,6 +34,14 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>O sistema não consegue monitorar mudanças nos diretórios (%2), a começar por %1. Em vez disso, as listas releem esses diretórios a cada poucos segundos, então as mudanças podem aparecer com atraso.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>O sistema não consegue monitorar mudanças nos diretórios (o limite de instâncias do inotify por usuário, %2, foi atingido), a começar por %1. Em vez disso, as listas releem esses diretórios a cada poucos segundos, então as mudanças podem aparecer com atraso.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>O sistema não consegue mais monitorar mudanças em outros diretórios (o limite de monitoramentos foi atingido), a começar por %1. Em vez disso, as listas releem esses diretórios a cada poucos segundos, então as mudanças podem aparecer com atraso.</translation>
     </message>

@@ -34,6 +34,14 @@ Zorvelle — небольшое средство запуска: просмот�
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Система не может отслеживать изменения в каталогах (%2), начиная с %1. Вместо этого списки перечитывают такие каталоги каждые несколько секунд, поэтому изменения могут отображаться с задержкой.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Система не может отслеживать изменения в каталогах (достигнут предел числа экземпляров inotify на пользователя, %2), начиная с %1. Вместо этого списки перечитывают такие каталоги каждые несколько секунд, поэтому изменения могут отображаться с задержкой.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>Система больше не может отслеживать изменения в других каталогах (достигнут предел числа наблюдений), начиная с %1. Вместо этого списки перечитывают такие каталоги каждые несколько секунд, поэтому изменения могут отображаться с задержкой.</translation>
     </message>

@@ -35,6 +35,14 @@ edilir.
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Sistem, %1 ile başlayarak dizinlerdeki değişiklikleri izleyemiyor (%2). Listeler bunun yerine bu dizinleri birkaç saniyede bir yeniden okur; bu yüzden değişiklikler gecikmeli görünebilir.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Kullanıcı başına inotify örneği sınırına (%2) ulaşıldığı için sistem, %1 ile başlayarak dizinlerdeki değişiklikleri izleyemiyor. Listeler bunun yerine bu dizinleri birkaç saniyede bir yeniden okur; bu yüzden değişiklikler gecikmeli görünebilir.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>İzleme sınırına ulaşıldığı için sistem, %1 ile başlayarak başka dizinlerdeki değişiklikleri izleyemiyor. Listeler bunun yerine bu dizinleri birkaç saniyede bir yeniden okur; bu yüzden değişiklikler gecikmeli görünebilir.</translation>
     </message>

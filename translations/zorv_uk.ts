@@ -34,6 +34,14 @@ Zorvelle — невеликий засіб запуску: перегляд ди
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Система не може стежити за змінами в каталогах (%2), починаючи з %1. Натомість списки перечитують такі каталоги кожні кілька секунд, тому зміни можуть з’являтися із запізненням.</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>Система не може стежити за змінами в каталогах (досягнуто межі кількості екземплярів inotify на користувача, %2), починаючи з %1. Натомість списки перечитують такі каталоги кожні кілька секунд, тому зміни можуть з’являтися із запізненням.</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>Система більше не може стежити за змінами в інших каталогах (досягнуто межі кількості спостережень), починаючи з %1. Натомість списки перечитують такі каталоги кожні кілька секунд, тому зміни можуть з’являтися із запізненням.</translation>
     </message>

@@ -34,6 +34,14 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
 <context>
     <name>DirList</name>
     <message>
+        <source>The system will not follow directories for changes (%2), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>系统无法监视目录的变化（%2）。从 %1 起，列表将改为每隔几秒重新读取这些目录，因此变化可能会延迟显示。</translation>
+    </message>
+    <message>
+        <source>The system will not follow directories for changes (its limit of inotify instances per user, %2, is reached), beginning with %1. The lists read them again every few seconds instead, so changes may show late.</source>
+        <translation>已达到每个用户的 inotify 实例数量上限（%2），从 %1 起不再监视目录的变化。列表将改为每隔几秒重新读取这些目录，因此变化可能会延迟显示。</translation>
+    </message>
+    <message>
         <source>The system will not follow more directories for changes (its limit of watches is reached), beginning with %1. The lists read it again every few seconds instead, so changes may show late.</source>
         <translation>已达到系统的监视数量上限，从 %1 起不再监视更多目录的变化。列表将改为每隔几秒重新读取这些目录，因此变化可能会延迟显示。</translation>
     </message>

@@ -50,9 +50,9 @@ DirectorySource::DirectorySource(const QString &path) : m_path(path) {
         else
             start();
     });
-    connect(&m_watch, &DirectoryWatch::refused, this, [this](const QString &directory) {
-        m_refused = directory;
-        emit refused(directory);
+    connect(&m_watch, &DirectoryWatch::refused, this, [this](const WatchRefusal &refusal) {
+        m_refusal = refusal;
+        emit refused(refusal);
     });
     // The watch could not be looked at (no thread, no memory): said as a reading that failed.
     connect(&m_watch, &DirectoryWatch::failed, this, [this](const QString &message) {

@@ -34,13 +34,13 @@ class DirectorySource : public QObject {
     // The last reading that finished; none before the first.
     const std::optional<DirectoryRead> &latest() const { return m_latest; }
     bool isReading() const { return m_reading; }
-    // The directory whose watch the kernel refused, if it did (a list that comes to the source
-    // later has not heard the refusal).
-    QString refusedDirectory() const { return m_refused; }
+    // The kernel's refusal to watch, if it refused (a list that comes to the source later has
+    // not heard it).
+    const std::optional<WatchRefusal> &refusal() const { return m_refusal; }
 
   signals:
     void read(const DirectoryRead &result);
-    void refused(const QString &directory); // the kernel follows it no more: see DirectoryWatch
+    void refused(const WatchRefusal &refusal); // the kernel follows it no more: see DirectoryWatch
 
   private:
     explicit DirectorySource(const QString &path);
@@ -54,7 +54,7 @@ class DirectorySource : public QObject {
     bool m_reading = false;
     bool m_readAgain = false; // a change came while reading: that reading may have missed it
     std::optional<DirectoryRead> m_latest;
-    QString m_refused;
+    std::optional<WatchRefusal> m_refusal;
 };
 
 // Reads `path` as a source does: whole, or why not.

@@ -2,12 +2,12 @@
 
 #include "error.h"
 #include "filenames.h"
+#include "inotifyinstance.h"
 #include "offthread.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
-#include <QSocketNotifier>
 
 #include <cerrno>
 #include <sys/inotify.h>
@@ -34,34 +34,18 @@ std::pair<quint64, quint64> identity(const QString &path) {
 }
 } // namespace
 
-// The kernel's side: one inotify instance, closed when the last holder lets go (a settling that
-// hangs keeps it until it returns, so that its descriptor is never another file's).
-struct DirectoryWatch::Kernel {
-    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ~Kernel() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 namespace {
 // Off the window's thread: drops the watches no longer wanted, then looks every wanted path up
 // again and watches anew each one that leads to another directory than before.
-QList<DirectoryWatch::Watched> lookUp(int fd, QList<DirectoryWatch::Watched> wanted,
-                                      const QSet<int> &unwanted, const QSet<int> &dead) {
-    const auto held = [&](int descriptor, qsizetype except) {
-        for (qsizetype i = 0; i < wanted.size(); ++i)
-            if (i != except && wanted[i].descriptor == descriptor)
-                return true;
-        return false;
-    };
+QList<DirectoryWatch::Watched> lookUp(InotifyHolder &holder, QList<DirectoryWatch::Watched> wanted,
+                                      const QList<int> &unwanted) {
     for (int descriptor : unwanted)
-        if (!dead.contains(descriptor) && !held(descriptor, -1))
-            ::inotify_rm_watch(fd, descriptor);
-    for (qsizetype i = 0; i < wanted.size(); ++i) {
-        DirectoryWatch::Watched &w = wanted[i];
-        if (dead.contains(w.descriptor))
-            w.descriptor = -1; // the kernel dropped it: the directory went
+        holder.drop(descriptor);
+    for (DirectoryWatch::Watched &w : wanted) {
+        if (w.descriptor >= 0 && !holder.isLive(w.descriptor)) {
+            holder.drop(w.descriptor); // the kernel dropped it: the directory went
+            w.descriptor = -1;
+        }
         const auto [device, inode] = identity(w.path);
         const bool same = device == w.device && inode == w.inode;
         if (same && inode != 0 && w.descriptor >= 0)
@@ -69,15 +53,15 @@ QList<DirectoryWatch::Watched> lookUp(int fd, QList<DirectoryWatch::Watched> wan
         // Asking again each time would only be refused again until the directory is another.
         if (same && w.refused)
             continue;
-        if (w.descriptor >= 0 && !held(w.descriptor, i))
-            ::inotify_rm_watch(fd, w.descriptor);
+        if (w.descriptor >= 0)
+            holder.drop(w.descriptor);
         w.descriptor = -1;
         w.device = device;
         w.inode = inode;
         w.refused = false;
         if (inode == 0)
             continue; // not there (yet): the parent's notice brings it back
-        const int descriptor = ::inotify_add_watch(fd, encodeFileName(w.path), watchMask);
+        const int descriptor = holder.add(encodeFileName(w.path), watchMask);
         if (descriptor >= 0)
             w.descriptor = descriptor;
         else if (errno == ENOENT || errno == ENOTDIR)
@@ -87,10 +71,15 @@ QList<DirectoryWatch::Watched> lookUp(int fd, QList<DirectoryWatch::Watched> wan
     }
     return wanted;
 }
+
+QString followingText(const QString &path) {
+    return QCoreApplication::translate("OffThread", "Following the directory %1 for changes")
+        .arg(quoted(path));
+}
 } // namespace
 
 DirectoryWatch::DirectoryWatch(QObject *parent, int intervalMs, int pollMs)
-    : QObject(parent), m_kernel(std::make_shared<Kernel>()) {
+    : QObject(parent), m_instance(InotifyInstance::shared()), m_holder(m_instance->holder()) {
     m_gather.setSingleShot(true);
     m_gather.setInterval(intervalMs);
     m_poll.setInterval(pollMs);
@@ -104,14 +93,23 @@ DirectoryWatch::DirectoryWatch(QObject *parent, int intervalMs, int pollMs)
         m_changePending = true;
         settle();
     });
-    if (m_kernel->fd >= 0) {
-        m_notifier = new QSocketNotifier(m_kernel->fd, QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, &DirectoryWatch::notice);
-    }
+    connect(m_instance.get(), &InotifyInstance::noticed, this, &DirectoryWatch::noticed);
 }
 
 DirectoryWatch::~DirectoryWatch() {
-    delete m_notifier; // before its descriptor can close
+    if (!m_holder)
+        return;
+    // Dropping a watch looks no path up, but it is a call on the kernel's watches all the same:
+    // made off the window's thread, with those still being added when the settling under way
+    // returns. With no thread to be had, they stay until the instance closes.
+    const QString path = m_wanted.isEmpty() ? QString() : m_wanted.first().path;
+    runOffThread<bool>(
+        nullptr, {.path = path, .description = followingText(path)},
+        [holder = m_holder] {
+            holder->dropAll();
+            return true;
+        },
+        [](bool) {}, [](const QString &) {});
 }
 
 void DirectoryWatch::setPollingAllowed(std::function<bool()> allowed) {
@@ -132,7 +130,7 @@ void DirectoryWatch::watch(const QString &directory, bool andParent) {
     }
     for (const Watched &w : std::as_const(m_wanted))
         if (w.descriptor >= 0)
-            m_unwanted.insert(w.descriptor);
+            m_unwanted.append(w.descriptor);
     m_wanted.clear();
     for (const QString &path : wanted)
         m_wanted.append({path});
@@ -150,7 +148,7 @@ void DirectoryWatch::settle() {
     }
     m_settling = true;
     m_settleAgain = false;
-    if (m_kernel->fd < 0) {
+    if (!m_holder) {
         // No inotify instance to be had: every path counts as refused.
         QList<Watched> refused = m_wanted;
         for (Watched &w : refused)
@@ -160,13 +158,10 @@ void DirectoryWatch::settle() {
     }
     const QString first = m_wanted.isEmpty() ? QString() : m_wanted.first().path;
     runOffThread<QList<Watched>>(
-        this,
-        {.path = first,
-         .description =
-             QCoreApplication::translate("OffThread", "Following the directory %1 for changes")
-                 .arg(quoted(first))},
-        [kernel = m_kernel, wanted = m_wanted, unwanted = std::exchange(m_unwanted, {}),
-         dead = std::exchange(m_dead, {})] { return lookUp(kernel->fd, wanted, unwanted, dead); },
+        this, {.path = first, .description = followingText(first)},
+        [holder = m_holder, wanted = m_wanted, unwanted = std::exchange(m_unwanted, {})] {
+            return lookUp(*holder, wanted, unwanted);
+        },
         [this](const QList<Watched> &result) { settled(result); },
         [this](const QString &message) {
             m_settling = false;
@@ -188,9 +183,14 @@ void DirectoryWatch::settled(const QList<Watched> &result) {
         // Watched for paths no longer wanted: dropped by the next settling, which is due.
         for (const Watched &w : result)
             if (w.descriptor >= 0)
-                m_unwanted.insert(w.descriptor);
+                m_unwanted.append(w.descriptor);
     } else {
         m_wanted = result;
+        // The kernel may have dropped a watch before this side knew it was there: heard of as
+        // any notice of it would be.
+        for (const Watched &w : std::as_const(m_wanted))
+            if (w.descriptor >= 0 && !m_holder->isLive(w.descriptor))
+                gather();
         const auto refusedOne = std::find_if(m_wanted.cbegin(), m_wanted.cend(),
                                              [](const Watched &w) { return w.refused; });
         if (refusedOne == m_wanted.cend()) {
@@ -198,8 +198,15 @@ void DirectoryWatch::settled(const QList<Watched> &result) {
         } else {
             if (!m_poll.isActive())
                 m_poll.start();
-            if (!std::exchange(m_toldRefused, true))
-                emit refused(refusedOne->path);
+            if (!std::exchange(m_toldRefused, true)) {
+                WatchRefusal refusal{.directory = refusedOne->path};
+                if (!m_holder) {
+                    const bool instances = m_instance->error() == EMFILE && m_instance->filesLeft();
+                    refusal.limit = instances ? WatchRefusal::Instances : WatchRefusal::NoInstance;
+                    refusal.error = m_instance->error();
+                }
+                emit refused(refusal);
+            }
         }
         if (!std::exchange(m_ready, true))
             emit ready();
@@ -213,22 +220,16 @@ void DirectoryWatch::settled(const QList<Watched> &result) {
         emit changed();
 }
 
-void DirectoryWatch::notice() {
-    alignas(inotify_event) char buffer[4096];
-    bool any = false;
-    for (;;) {
-        const ssize_t n = ::read(m_kernel->fd, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        for (ssize_t at = 0; at < n;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-            if (event->mask & IN_IGNORED)
-                m_dead.insert(event->wd); // the directory went, or its volume did
-            any = true;
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    }
+void DirectoryWatch::noticed(const QSet<int> &touched) {
+    // -1: the kernel lost events, which may have been this watch's.
+    if (touched.contains(-1) ||
+        std::any_of(m_wanted.cbegin(), m_wanted.cend(),
+                    [&](const Watched &w) { return touched.contains(w.descriptor); }))
+        gather();
+}
+
+void DirectoryWatch::gather() {
     // Not restarted by later notices: a steady stream of changes still shows every interval.
-    if (any && !m_gather.isActive())
+    if (!m_gather.isActive())
         m_gather.start();
 }

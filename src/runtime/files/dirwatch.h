@@ -7,7 +7,20 @@
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
+class InotifyHolder;
+class InotifyInstance;
+
+// Why the kernel does not follow a directory.
+struct WatchRefusal {
+    enum Limit {
+        Watches,   // its limit of watches (most likely)
+        Instances, // the user's limit of inotify instances: no instance could be made
+        NoInstance // no instance could be made for another reason: `error` says which
+    };
+    QString directory;
+    Limit limit = Watches;
+    int error = 0;
+};
 
 // Follows one directory through the kernel's notifications (inotify): changed() says that its
 // entries were created, removed or renamed, or that it is gone itself. Bursts are gathered: at
@@ -22,8 +35,10 @@ class QSocketNotifier;
 // ready() says that the watch asked for is in place, and changed() comes only once the watches
 // have been looked up again, so that whoever reads the directory then is told of what follows.
 //
-// When the kernel refuses a watch (its limit of watches reached), refused() says so once and the
-// directory is read again every `pollMs` instead, for as long as pollingAllowed() says yes.
+// Every watch of the program shares one inotify instance (InotifyInstance). When the kernel
+// refuses a watch (its limit of watches reached), or no instance can be made, refused() says so
+// once and the directory is read again every `pollMs` instead, for as long as pollingAllowed()
+// says yes.
 class DirectoryWatch : public QObject {
     Q_OBJECT
   public:
@@ -50,22 +65,21 @@ class DirectoryWatch : public QObject {
   signals:
     void ready();
     void changed();
-    void refused(const QString &directory);
+    void refused(const WatchRefusal &refusal);
     void failed(const QString &message); // the watches could not be looked at (no thread, say)
 
   private:
-    struct Kernel;
     void settle();
     void settled(const QList<Watched> &result);
-    void notice();
+    void noticed(const QSet<int> &touched);
+    void gather();
 
-    std::shared_ptr<Kernel> m_kernel;
-    QSocketNotifier *m_notifier = nullptr;
+    std::shared_ptr<InotifyInstance> m_instance;
+    std::shared_ptr<InotifyHolder> m_holder; // null when no instance could be made
     QTimer m_gather;
     QTimer m_poll;
     QList<Watched> m_wanted;
-    QSet<int> m_unwanted; // watches to drop at the next settling
-    QSet<int> m_dead;     // watches the kernel dropped since the last settling began
+    QList<int> m_unwanted; // watches to drop at the next settling, once for each hold
     bool m_settling = false;
     bool m_settleAgain = false;
     bool m_changePending = false; // changed() is due once the settling under way ends

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QSocketNotifier>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -211,16 +212,36 @@ bool anyWindowShown() {
                        [](const QWidget *w) { return w->isVisible() && !w->isMinimized(); });
 }
 
-// The limit of watches is the machine's, not a directory's: said once for the program's run.
-void reportRefusedWatch(QWidget *list, const QString &directory) {
-    static bool told = false;
-    if (std::exchange(told, true))
+// The limits are the machine's, not a directory's: each is said once for the program's run.
+void reportRefusedWatch(QWidget *list, const WatchRefusal &refusal) {
+    static QSet<WatchRefusal::Limit> told;
+    if (told.contains(refusal.limit))
         return;
-    reportError(list,
-                DirList::tr("The system will not follow more directories for changes (its limit "
-                            "of watches is reached), beginning with %1. The lists read it again "
-                            "every few seconds instead, so changes may show late.")
-                    .arg(quoted(directory)));
+    told.insert(refusal.limit);
+    QString message;
+    switch (refusal.limit) {
+    case WatchRefusal::Watches:
+        message = DirList::tr("The system will not follow more directories for changes (its "
+                              "limit of watches is reached), beginning with %1. The lists read "
+                              "it again every few seconds instead, so changes may show late.")
+                      .arg(quoted(refusal.directory));
+        break;
+    case WatchRefusal::Instances:
+        message = DirList::tr("The system will not follow directories for changes (its limit of "
+                              "inotify instances per user, %2, is reached), beginning with %1. "
+                              "The lists read them again every few seconds instead, so changes "
+                              "may show late.")
+                      .arg(quoted(refusal.directory),
+                           isolated(QStringLiteral("fs.inotify.max_user_instances")));
+        break;
+    case WatchRefusal::NoInstance:
+        message = DirList::tr("The system will not follow directories for changes (%2), "
+                              "beginning with %1. The lists read them again every few seconds "
+                              "instead, so changes may show late.")
+                      .arg(quoted(refusal.directory), systemReason(refusal.error));
+        break;
+    }
+    reportError(list, message);
 }
 } // namespace
 
@@ -367,10 +388,10 @@ void DirectoryFollower::follow(const QString &path) {
     m_shown = DirectorySource::follow(path);
     m_shownConnection =
         connect(m_shown.get(), &DirectorySource::read, this, &DirectoryFollower::refreshed);
-    if (const QString refused = m_shown->refusedDirectory(); !refused.isEmpty())
-        reportRefusedWatch(m_view, refused);
+    if (const std::optional<WatchRefusal> &refusal = m_shown->refusal())
+        reportRefusedWatch(m_view, *refusal);
     connect(m_shown.get(), &DirectorySource::refused, m_view,
-            [view = m_view](const QString &directory) { reportRefusedWatch(view, directory); });
+            [view = m_view](const WatchRefusal &refusal) { reportRefusedWatch(view, refusal); });
 }
 
 void DirectoryFollower::open(const QString &path) {
