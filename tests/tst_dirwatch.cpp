@@ -1,9 +1,12 @@
 // Following directories through the kernel's one inotify instance of the program: every watch
 // of a directory is told of its changes, a watch dropped by one follower stays for the others,
 // and however many directories are followed, the program holds one instance. What the kernel
-// has is read from /proc: the instance's descriptors, and the watches each one holds.
+// has is read from /proc: the instance's descriptors, and the watches each one holds. This test
+// program defines `inotify_add_watch` itself, so that something can happen between the kernel's
+// answer and the adder's seeing it; every other call goes to the system.
 
 #include "dirwatch.h"
+#include "inotifyinstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,9 +15,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <dlfcn.h>
+#include <functional>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <vector>
+
+namespace {
+// Run once, by the next inotify_add_watch, after the kernel answered it.
+std::function<void()> afterNextAdd;
+} // namespace
+
+extern "C" int inotify_add_watch(int fd, const char *path, uint32_t mask) {
+    static const auto next =
+        reinterpret_cast<int (*)(int, const char *, uint32_t)>(::dlsym(RTLD_NEXT, __func__));
+    const int descriptor = next(fd, path, mask);
+    if (const auto after = std::exchange(afterNextAdd, {})) {
+        const int error = errno;
+        after();
+        errno = error;
+    }
+    return descriptor;
+}
 
 namespace {
 // The program's inotify instances: its descriptors that lead to one.
@@ -125,6 +149,50 @@ class TestDirWatch : public QObject {
         secondChanged.clear();
         touch(path + QStringLiteral("/new.txt"));
         QTRY_VERIFY(firstChanged.size() >= 1 && secondChanged.size() >= 1);
+    }
+
+    // The kernel drops the watch of a directory that goes: every holder of it hears that it is
+    // gone (a directory made again may get the same inode, and must be watched anew).
+    void droppedByTheKernelForEveryHolder() {
+        const QString path = shared + QStringLiteral("/inner");
+        QVERIFY(QDir().mkpath(path));
+        std::shared_ptr<InotifyInstance> instance = InotifyInstance::shared();
+        QCOMPARE(instance->error(), 0);
+        const std::shared_ptr<InotifyHolder> first = instance->holder();
+        const std::shared_ptr<InotifyHolder> second = instance->holder();
+        const int descriptor = first->add(QFile::encodeName(path), IN_DELETE_SELF | IN_ONLYDIR);
+        QVERIFY(descriptor >= 0);
+        QCOMPARE(second->add(QFile::encodeName(path), IN_DELETE_SELF | IN_ONLYDIR), descriptor);
+        QVERIFY(first->isLive(descriptor) && second->isLive(descriptor));
+
+        QVERIFY(QDir(path).removeRecursively());
+        QTRY_VERIFY(!first->isLive(descriptor) && !second->isLive(descriptor));
+        first->drop(descriptor);
+        second->drop(descriptor);
+        QVERIFY(QDir().mkpath(path));
+        const int again = first->add(QFile::encodeName(path), IN_DELETE_SELF | IN_ONLYDIR);
+        QVERIFY(again >= 0 && again != descriptor);
+        QCOMPARE(watchesOn(path), 1);
+    }
+
+    // One holder adds the watch that another holds, and the other drops it just after the kernel
+    // gave it, before the adder has counted it: the kernel's watch went with the drop, and the
+    // adder must not keep its number as if it were there.
+    void droppedWhileAnotherAdds() {
+        std::shared_ptr<InotifyInstance> instance = InotifyInstance::shared();
+        const std::shared_ptr<InotifyHolder> adder = instance->holder();
+        const std::shared_ptr<InotifyHolder> dropper = instance->holder();
+        const QByteArray path = QFile::encodeName(shared);
+        const int held = dropper->add(path, IN_CREATE | IN_ONLYDIR);
+        QVERIFY(held >= 0);
+        afterNextAdd = [&] { dropper->drop(held); };
+        const int descriptor = adder->add(path, IN_CREATE | IN_ONLYDIR);
+        QVERIFY(!afterNextAdd);
+        QVERIFY(descriptor >= 0);
+        QVERIFY(adder->isLive(descriptor));
+        QCOMPARE(watchesOn(shared), 1);
+        adder->drop(descriptor);
+        QCOMPARE(watchesOn(shared), 0);
     }
 
     // Many directories followed, some of them more than once: one instance. Once none is, the

@@ -63,14 +63,15 @@ int InotifyHolder::add(const QByteArray &path, uint32_t mask) {
         const int descriptor = ::inotify_add_watch(k.fd, path.constData(), mask);
         const int error = errno;
         const std::lock_guard lock(k.mutex);
+        const auto dropped = k.droppedAt.constFind(descriptor);
+        const bool gone = dropped != k.droppedAt.cend() && *dropped > before;
         if (--k.adding == 0)
             k.droppedAt.clear();
         if (descriptor < 0) {
             errno = error;
             return -1;
         }
-        const auto dropped = k.droppedAt.constFind(descriptor);
-        if (dropped != k.droppedAt.cend() && *dropped > before && attempt < 8)
+        if (gone && attempt < 8)
             continue; // the kernel's watch it gave may be gone since
         ++k.holders[descriptor];
         if (m_done)
