@@ -10,12 +10,14 @@
 #include <cmath>
 
 namespace {
-// Sentence boundaries are looked for this far around an offset, so that a line of millions of
-// characters answers as fast as a short one.
+// Characters, words and sentences are looked for this far around an offset, so that a line of
+// millions of characters answers as fast as a short one. A word or a character (a grapheme
+// cluster) longer than this is cut where the look-up ends.
 constexpr qsizetype boundaryWindow = 4096;
 
-// Offsets are those of the text as the program holds it, CR LF included: a screen reader's
-// offsets and the program's positions are the same numbers.
+// Offsets are those of the text as the program holds it, CR LF included, in a window of it
+// around the caret (AccessibleWindow): offset o is the text's position base + o, the whole text
+// when it fits in an int. Every offset taken or given goes through view().
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -40,55 +42,60 @@ class TextBoxAccessible : public QAccessibleWidget,
     }
 
     // --- QAccessibleTextInterface ---
+    // A selection that reaches out of the window is the part of it inside.
     void selection(int index, int *start, int *end) const override {
         *start = *end = 0;
-        if (index != 0 || box()->cursorPosition() == anchor())
+        if (index != 0 || selectionCount() == 0)
             return;
-        *start = static_cast<int>(std::min(box()->cursorPosition(), anchor()));
-        *end = static_cast<int>(std::max(box()->cursorPosition(), anchor()));
+        const auto [from, to] = selected();
+        *start = view().offset(from);
+        *end = view().offset(to);
     }
-    int selectionCount() const override { return box()->cursorPosition() != anchor() ? 1 : 0; }
-    void addSelection(int start, int end) override { box()->setSelection(start, end); }
+    int selectionCount() const override {
+        const auto [from, to] = selected();
+        return from != to ? 1 : 0;
+    }
+    void addSelection(int start, int end) override { select(start, end); }
     void removeSelection(int index) override {
         if (index == 0)
             box()->setSelection(box()->cursorPosition(), box()->cursorPosition());
     }
     void setSelection(int index, int start, int end) override {
         if (index == 0)
-            box()->setSelection(start, end);
+            select(start, end);
     }
-    int cursorPosition() const override { return static_cast<int>(box()->cursorPosition()); }
-    void setCursorPosition(int position) override { box()->setSelection(position, position); }
+    int cursorPosition() const override { return view().offset(box()->cursorPosition()); }
+    void setCursorPosition(int position) override { select(position, position); }
     QString text(int start, int end) const override {
         start = std::clamp(start, 0, characterCount());
         end = std::clamp(end < 0 ? characterCount() : end, start, characterCount());
-        return box()->lines().mid(start, end - start);
+        return box()->lines().mid(view().position(start), end - start);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                              int *end) const override {
-        const auto [from, to] = unitAt(offset, type);
-        if (from <= 0)
+        const auto [from, to] = view().clip(unitAt(view().position(offset), type));
+        if (from <= view().base())
             return none(start, end);
-        return unitText(unitAt(static_cast<int>(from) - 1, type), start, end);
+        return unitText(unitAt(from - 1, type), start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                             int *end) const override {
-        const auto [from, to] = unitAt(offset, type);
-        if (to >= characterCount() || to <= from)
+        const auto [from, to] = view().clip(unitAt(view().position(offset), type));
+        if (to >= view().end() || to <= from)
             return none(start, end);
-        return unitText(unitAt(static_cast<int>(to), type), start, end);
+        return unitText(unitAt(to, type), start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                          int *end) const override {
         if (offset < 0 || offset > characterCount())
             return none(start, end);
-        return unitText(unitAt(offset, type), start, end);
+        return unitText(unitAt(view().position(offset), type), start, end);
     }
-    int characterCount() const override { return static_cast<int>(box()->textSize()); }
+    int characterCount() const override { return view().length(); }
     QRect characterRect(int offset) const override {
         if (offset < 0 || offset > characterCount())
             return {};
-        const QRectF place = box()->characterBox(offset);
+        const QRectF place = box()->characterBox(view().position(offset));
         const int left = static_cast<int>(std::floor(place.left()));
         const QRect local(left, static_cast<int>(place.top()),
                           std::max(1, static_cast<int>(std::ceil(place.right())) - left),
@@ -99,9 +106,14 @@ class TextBoxAccessible : public QAccessibleWidget,
         const QPoint local = box()->viewport()->mapFromGlobal(point);
         if (!box()->viewport()->rect().contains(local))
             return -1;
-        return static_cast<int>(box()->pointToPosition(local));
+        const qsizetype pos = box()->pointToPosition(local);
+        if (pos < view().base() || pos > view().end())
+            return -1; // a place outside the window has no offset
+        return view().offset(pos);
     }
-    void scrollToSubstring(int start, int) override { box()->scrollToPosition(start); }
+    void scrollToSubstring(int start, int) override {
+        box()->scrollToPosition(view().position(start));
+    }
     QString attributes(int, int *start, int *end) const override {
         *start = 0;
         *end = characterCount();
@@ -112,50 +124,59 @@ class TextBoxAccessible : public QAccessibleWidget,
     // An edit never splits a character: its ends move out to the characters' edges.
     void deleteText(int start, int end) override { replaceText(start, end, {}); }
     void insertText(int offset, const QString &text) override {
-        const qsizetype at = clusterStart(offset);
+        const qsizetype at = clusterAt(view().position(offset)).first;
         box()->replaceRange(at, at, text);
     }
     void replaceText(int start, int end, const QString &text) override {
-        const qsizetype from = clusterStart(std::min(start, end));
-        const qsizetype to = std::max(start, end);
-        const qsizetype last = clusterStart(to);
-        box()->replaceRange(from, last < to ? box()->nextCharacter(last) : last, text);
+        const qsizetype from = clusterAt(view().position(std::min(start, end))).first;
+        const qsizetype to = view().position(std::max(start, end));
+        const auto [last, after] = clusterAt(to);
+        box()->replaceRange(from, last < to ? after : last, text);
     }
 
   private:
     TextBox *box() const { return static_cast<TextBox *>(widget()); }
-    qsizetype anchor() const { return box()->anchorPosition(); }
+    const AccessibleWindow &view() const { return box()->accessibleWindow(); }
+    // The selection as text positions, clipped to the window.
+    std::pair<qsizetype, qsizetype> selected() const {
+        const qsizetype cursor = box()->cursorPosition();
+        const qsizetype anchor = box()->anchorPosition();
+        return view().clip(std::min(cursor, anchor), std::max(cursor, anchor));
+    }
+    void select(int anchor, int cursor) {
+        box()->setSelection(view().position(anchor), view().position(cursor));
+    }
 
     static QString none(int *start, int *end) {
         *start = *end = -1;
         return {};
     }
+    // A unit as offsets and its text, as far as it lies in the window.
     QString unitText(std::pair<qsizetype, qsizetype> unit, int *start, int *end) const {
-        *start = static_cast<int>(unit.first);
-        *end = static_cast<int>(unit.second);
-        return box()->lines().mid(unit.first, unit.second - unit.first);
+        const auto [from, to] = view().clip(unit);
+        *start = view().offset(from);
+        *end = view().offset(to);
+        return box()->lines().mid(from, to - from);
     }
 
-    // The character, word, sentence, line or whole text that holds an offset.
-    std::pair<qsizetype, qsizetype> unitAt(int offset, QAccessible::TextBoundaryType type) const {
+    // The character, word, sentence, line or whole text that holds a position, as positions.
+    std::pair<qsizetype, qsizetype> unitAt(qsizetype pos,
+                                           QAccessible::TextBoundaryType type) const {
         const TextDocument &lines = box()->lines();
         const qsizetype size = box()->textSize();
-        const qsizetype pos = std::clamp<qsizetype>(offset, 0, size);
+        pos = std::clamp<qsizetype>(pos, 0, size);
         const qsizetype line = lines.lineOf(pos);
         const qsizetype lineStart = lines.lineStart(line);
         const qsizetype lineEnd = line + 1 < lines.lineCount() ? lines.lineStart(line + 1) : size;
         switch (type) {
-        case QAccessible::CharBoundary: {
-            const qsizetype from = clusterStart(pos);
-            return {from, box()->nextCharacter(from)};
-        }
+        case QAccessible::CharBoundary:
+            return clusterAt(pos);
         case QAccessible::WordBoundary:
-            if (pos - lineStart < lines.lineLength(line)) {
-                const textunits::Piece piece =
-                    textunits::pieceAt(lines.line(line).toString(), pos - lineStart);
-                return {lineStart + piece.from, lineStart + piece.to};
+            if (const Around around = aroundIn(line, pos); around.column < around.text.size()) {
+                const textunits::Piece piece = textunits::pieceAt(around.text, around.column);
+                return {around.start + piece.from, around.start + piece.to};
             }
-            return unitAt(offset, QAccessible::CharBoundary); // a line end is a piece of its own
+            return clusterAt(pos); // a line end is a piece of its own
         case QAccessible::SentenceBoundary:
             return within(QTextBoundaryFinder::Sentence, line, pos);
         case QAccessible::LineBoundary:
@@ -167,37 +188,53 @@ class TextBoxAccessible : public QAccessibleWidget,
         return {0, size};
     }
 
-    // The start of the character (a grapheme cluster, a CR LF) that holds an offset.
-    qsizetype clusterStart(qsizetype offset) const {
+    // The text of a line up to boundaryWindow units either side of a position in it (without
+    // the line end), where it starts and the position's column in it.
+    struct Around {
+        QString text;
+        qsizetype start = 0;
+        qsizetype column = 0;
+    };
+    Around aroundIn(qsizetype line, qsizetype pos) const {
         const TextDocument &lines = box()->lines();
-        const qsizetype pos = std::clamp<qsizetype>(offset, 0, box()->textSize());
+        const qsizetype lineStart = lines.lineStart(line);
+        const qsizetype length = lines.lineLength(line);
+        const qsizetype column = std::min(pos - lineStart, length);
+        const qsizetype from = std::max<qsizetype>(0, column - boundaryWindow);
+        const qsizetype to = std::min(length, column + boundaryWindow);
+        return {lines.mid(lineStart + from, to - from), lineStart + from, column - from};
+    }
+
+    // The character (a grapheme cluster, a CR LF) that holds a position, as positions; empty
+    // at the text's end.
+    std::pair<qsizetype, qsizetype> clusterAt(qsizetype pos) const {
+        const TextDocument &lines = box()->lines();
+        const qsizetype size = box()->textSize();
+        pos = std::clamp<qsizetype>(pos, 0, size);
         const qsizetype line = lines.lineOf(pos);
-        const qsizetype start = lines.lineStart(line);
-        const qsizetype column = pos - start;
-        if (column <= lines.lineLength(line))
-            return start + textunits::clusterStart(lines.line(line).toString(), column);
-        return start + lines.lineLength(line); // between CR and LF
+        const Around around = aroundIn(line, pos);
+        if (pos - around.start >= around.text.size()) { // the line end, or the text's end
+            const qsizetype end = around.start + around.text.size();
+            return {end, line + 1 < lines.lineCount() ? lines.lineStart(line + 1) : size};
+        }
+        const qsizetype from = textunits::clusterStart(around.text, around.column);
+        return {around.start + from, around.start + textunits::nextCluster(around.text, from)};
     }
 
     // The piece of a line around `pos` between two boundaries of a kind; a line end is a piece.
     std::pair<qsizetype, qsizetype> within(QTextBoundaryFinder::BoundaryType kind, qsizetype line,
                                            qsizetype pos) const {
-        const TextDocument &lines = box()->lines();
-        const qsizetype start = lines.lineStart(line);
-        const qsizetype length = lines.lineLength(line);
-        const qsizetype column = pos - start;
-        if (column >= length)
-            return unitAt(static_cast<int>(pos), QAccessible::CharBoundary);
-        const qsizetype from = std::max<qsizetype>(0, column - boundaryWindow);
-        const qsizetype to = std::min(length, column + boundaryWindow);
-        QTextBoundaryFinder finder(kind, lines.line(line).mid(from, to - from));
-        finder.setPosition(column - from);
+        const Around around = aroundIn(line, pos);
+        if (pos - around.start >= around.text.size())
+            return clusterAt(pos);
+        QTextBoundaryFinder finder(kind, around.text);
+        finder.setPosition(around.column);
         const bool atStart = finder.isAtBoundary();
-        const qsizetype before = atStart ? column - from : finder.toPreviousBoundary();
-        finder.setPosition(column - from);
+        const qsizetype before = atStart ? around.column : finder.toPreviousBoundary();
+        finder.setPosition(around.column);
         const qsizetype after = finder.toNextBoundary();
-        return {start + from + std::max<qsizetype>(0, before),
-                start + from + (after < 0 ? to - from : after)};
+        return {around.start + std::max<qsizetype>(0, before),
+                around.start + (after < 0 ? around.text.size() : after)};
     }
 };
 

@@ -1,11 +1,9 @@
 #include "textbox.h"
 
-#include "accessibleevents.h"
 #include "findbar.h"
 #include "textclipboard.h"
 #include "textunits.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethod>
@@ -23,8 +21,6 @@ constexpr int marginLeft = 3;
 constexpr int marginTop = 1;
 // What input methods are told of the text around the cursor, and of the selection, at most.
 constexpr qsizetype inputMethodWindow = 1024;
-// Changes up to this size are told to a screen reader with their text.
-constexpr qsizetype smallText = 1024 * 1024;
 
 int clampToInt(double value) {
     return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(INT_MAX / 2)));
@@ -56,10 +52,7 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
 }
 
 void TextBox::setText(PieceTable text) {
-    // The change events carry the texts themselves to the screen reader; for a large text the
-    // caret's move makes it read afresh instead.
-    const bool tellText = accessibleEventsWanted() && m_doc.size() + text.size() <= smallText;
-    const QString old = tellText ? m_doc.text() : QString();
+    const std::optional<QString> old = m_accessible.textBeforeReset(m_doc, text.size());
     m_doc.setText(std::move(text));
     m_preedit.clear();
     m_cursor = m_anchor = 0;
@@ -69,14 +62,7 @@ void TextBox::setText(PieceTable text) {
     updateScrollBars();
     viewport()->update();
     m_find->textChanged();
-    if (accessibleEventsWanted()) {
-        if (tellText) {
-            QAccessibleTextUpdateEvent event(this, 0, old, m_doc.text());
-            sendAccessibleEvent(&event);
-        }
-        QAccessibleTextCursorEvent caret(this, 0);
-        sendAccessibleEvent(&caret);
-    }
+    m_accessible.reset(this, m_doc, old);
 }
 
 void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
@@ -95,21 +81,7 @@ void TextBox::scrollToPosition(qsizetype pos) {
 
 void TextBox::notifyChange(qsizetype position, const PieceTable &removed,
                            const PieceTable &inserted) {
-    if (!accessibleEventsWanted())
-        return;
-    if (removed.size() + inserted.size() > smallText) { // read afresh from the caret
-        QAccessibleTextCursorEvent caret(this, static_cast<int>(m_cursor));
-        sendAccessibleEvent(&caret);
-        return;
-    }
-    if (!removed.isEmpty()) {
-        QAccessibleTextRemoveEvent event(this, static_cast<int>(position), removed.toString());
-        sendAccessibleEvent(&event);
-    }
-    if (!inserted.isEmpty()) {
-        QAccessibleTextInsertEvent event(this, static_cast<int>(position), inserted.toString());
-        sendAccessibleEvent(&event);
-    }
+    m_accessible.edited(this, position, removed, inserted, m_cursor);
 }
 
 void TextBox::setSelection(qsizetype anchor, qsizetype cursor) {
@@ -451,16 +423,7 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     m_find->selectionMoved();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
-    if (accessibleEventsWanted()) {
-        QAccessibleTextCursorEvent caret(this, static_cast<int>(m_cursor));
-        sendAccessibleEvent(&caret);
-        if (extend || selectionBefore) {
-            QAccessibleTextSelectionEvent selection(this,
-                                                    static_cast<int>(std::min(m_cursor, m_anchor)),
-                                                    static_cast<int>(std::max(m_cursor, m_anchor)));
-            sendAccessibleEvent(&selection);
-        }
-    }
+    m_accessible.caretMoved(this, m_doc, m_cursor, m_anchor, extend || selectionBefore);
 }
 
 void TextBox::edit(qsizetype from, qsizetype length, const PieceTable &replacement,

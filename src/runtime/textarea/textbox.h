@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessiblewindow.h"
 #include "findtarget.h"
 #include "textdocument.h"
 
@@ -91,6 +92,8 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     void reserveBottom(int pixels) override { setViewportMargins(0, 0, 0, pixels); }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // The part of the text a screen reader sees, and its offsets.
+    const AccessibleWindow &accessibleWindow() const { return m_accessible; }
 
     // Every selection, made with the mouse or the keys, is offered as the X11 primary selection
     // (where the platform has one). Tests see it through a function of their own, since the
@@ -177,4 +180,5 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     bool m_cursorShown = false;
 
     FindBar *m_find; // finding text and going to a line, at the bottom
+    AccessibleWindow m_accessible;
 };
