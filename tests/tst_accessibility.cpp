@@ -3,6 +3,7 @@
 // windows grown for a larger desktop font.
 
 #include "accessibleevents.h"
+#include "accessiblewindow.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -29,6 +30,9 @@ struct Seen {
     QAccessible::Event type;
     int position;
     QString text;
+    QString removed = {}; // of a replacement
+    int selectionStart = -1;
+    int selectionEnd = -1;
 };
 QList<Seen> events;
 
@@ -40,8 +44,15 @@ void record(QAccessibleEvent *event) {
     } else if (event->type() == QAccessible::TextRemoved) {
         const auto *e = static_cast<QAccessibleTextRemoveEvent *>(event);
         seen = {e->type(), e->changePosition(), e->textRemoved()};
+    } else if (event->type() == QAccessible::TextUpdated) {
+        const auto *e = static_cast<QAccessibleTextUpdateEvent *>(event);
+        seen = {e->type(), e->changePosition(), e->textInserted(), e->textRemoved()};
     } else if (event->type() == QAccessible::TextCaretMoved) {
         seen.position = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+    } else if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto *e = static_cast<QAccessibleTextSelectionEvent *>(event);
+        seen.selectionStart = e->selectionStart();
+        seen.selectionEnd = e->selectionEnd();
     }
     events.append(seen);
 }
@@ -55,6 +66,28 @@ QString largeText() {
     for (int i = 0; i < lineCount; ++i)
         text += QStringLiteral("line %1\r\n").arg(i, 6, 10, QLatin1Char('0'));
     return text + QString::fromUtf16(u"x\xd83d\xde00y\r\nlast");
+}
+
+// A text far longer than the accessible window the tests set: lines of several lengths, the
+// last "end 😀 tail" without a line end.
+constexpr int windowLimit = 1000;
+QString windowedText() {
+    QString text;
+    for (int i = 0; i < 1500; ++i)
+        text += QStringLiteral("L%1 ").arg(i) + QStringLiteral("word ").repeated(i % 7) +
+                QStringLiteral("\r\n");
+    return text + QString::fromUtf16(u"end \xd83d\xde00 tail");
+}
+const QString &longText() {
+    static const QString text = windowedText();
+    return text;
+}
+
+// The line that holds a position, with its line end.
+QString lineAt(const QString &text, qsizetype pos) {
+    const qsizetype start = pos == 0 ? 0 : text.lastIndexOf(u'\n', pos - 1) + 1;
+    const qsizetype end = text.indexOf(u'\n', pos);
+    return text.mid(start, end < 0 ? -1 : end + 1 - start);
 }
 } // namespace
 
@@ -73,6 +106,7 @@ class TestAccessibility : public QObject {
     }
     void cleanup() {
         setAccessibleEventHook({});
+        AccessibleWindow::setLimitForTesting(0);
         setInterfaceScale(1);
         unloadAllForms();
     }
@@ -375,6 +409,241 @@ class TestAccessibility : public QObject {
         QVERIFY(has(QAccessible::TextRemoved, 2, QStringLiteral("a")));
         QVERIFY(has(QAccessible::TextCaretMoved, 1, {}));
         QVERIFY(has(QAccessible::TextSelectionChanged, -1, {}));
+    }
+
+    // A text longer than an int is shown to a screen reader as a window of it around the
+    // caret (the tests make the limit 1000 units): at the end of such a text every offset, in
+    // and out, is the text's position less the window's base.
+    void windowAtTheEnd_data() {
+        QTest::addColumn<int>("back"); // the offset asked for, counted back from the end
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<int>("startBack");
+        QTest::addColumn<int>("endBack");
+        QTest::newRow("the last character") << 1 << int(QAccessible::CharBoundary) << 1 << 0;
+        QTest::newRow("a surrogate pair") << 6 << int(QAccessible::CharBoundary) << 7 << 5;
+        QTest::newRow("a line end, from inside it")
+            << 12 << int(QAccessible::CharBoundary) << 13 << 11;
+        QTest::newRow("the last word") << 2 << int(QAccessible::WordBoundary) << 4 << 0;
+        QTest::newRow("a word before") << 10 << int(QAccessible::WordBoundary) << 11 << 8;
+        QTest::newRow("the last line") << 3 << int(QAccessible::LineBoundary) << 11 << 0;
+        // "L1499 word \r\n"
+        QTest::newRow("the line before") << 15 << int(QAccessible::LineBoundary) << 24 << 11;
+        QTest::newRow("the text's end") << 0 << int(QAccessible::CharBoundary) << 0 << 0;
+    }
+    void windowAtTheEnd() {
+        QFETCH(int, back);
+        QFETCH(int, boundary);
+        QFETCH(int, startBack);
+        QFETCH(int, endBack);
+        AccessibleWindow::setLimitForTesting(windowLimit);
+        const QString &text = longText();
+        const qsizetype size = text.size();
+        TextBox box(nullptr);
+        box.resize(400, 200);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setText(text);
+        box.setSelection(size, size);
+        QAccessibleTextInterface *t = accessible(&box)->textInterface();
+        const int count = t->characterCount();
+        QVERIFY2(count > 0 && count <= windowLimit, qPrintable(QString::number(count)));
+        const qsizetype base = size - count;
+        QCOMPARE(t->text(0, -1), text.mid(base));                // the window ends with the text
+        QCOMPARE(text.mid(base - 2, 2), QStringLiteral("\r\n")); // and starts a line
+        QCOMPARE(t->cursorPosition(), count);
+
+        int from = 0;
+        int to = 0;
+        const QString got =
+            t->textAtOffset(count - back, QAccessible::TextBoundaryType(boundary), &from, &to);
+        QCOMPARE(base + from, size - startBack);
+        QCOMPARE(base + to, size - endBack);
+        QCOMPARE(got, text.mid(base + from, to - from));
+        QCOMPARE(t->text(from, to), got);
+        if (to > from) { // the character's box is where the text box draws it
+            const QRect place = t->characterRect(from);
+            QVERIFY(place.width() > 0 && place.height() > 0);
+            QCOMPARE(t->offsetAtPoint(place.center() - QPoint(place.width() / 4, 0)), from);
+        }
+    }
+
+    // The window follows the caret: far away, or near an edge of the window that is not the
+    // text's, the window moves with the caret well inside it, and the screen reader is told
+    // that the window's text was replaced.
+    void windowFollowsTheCaret_data() {
+        QTest::addColumn<bool>("throughInterface");
+        QTest::addColumn<int>("to"); // a position of the text, or an offset of the interface
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("far back, by the text box") << false << 5000 << true;
+        QTest::newRow("to the text's start") << false << 0 << true;
+        QTest::newRow("near the window's start, through the interface") << true << 3 << true;
+        QTest::newRow("inside the window, through the interface") << true << 400 << false;
+    }
+    void windowFollowsTheCaret() {
+        QFETCH(bool, throughInterface);
+        QFETCH(int, to);
+        QFETCH(bool, moves);
+        AccessibleWindow::setLimitForTesting(windowLimit);
+        const QString &text = longText();
+        const qsizetype size = text.size();
+        TextBox box(nullptr);
+        box.setText(text);
+        box.setSelection(size, size);
+        QAccessibleTextInterface *t = accessible(&box)->textInterface();
+        const QString before = t->text(0, -1);
+        const qsizetype oldBase = size - t->characterCount();
+        events.clear();
+        setAccessibleEventHook(record);
+        const qsizetype target = throughInterface ? oldBase + to : to;
+        if (throughInterface)
+            t->setCursorPosition(to);
+        else
+            box.setSelection(target, target);
+        QCOMPARE(box.cursorPosition(), target);
+
+        const int count = t->characterCount();
+        const qsizetype base = box.accessibleWindow().base();
+        QCOMPARE(base != oldBase, moves);
+        QVERIFY(count > 0 && count <= windowLimit);
+        const QString window = text.mid(base, count);
+        QCOMPARE(t->text(0, -1), window);
+        QCOMPARE(base + t->cursorPosition(), target);
+        int from = 0;
+        int end = 0;
+        QCOMPARE(t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &from, &end),
+                 lineAt(text, target));
+        if (base > 0) { // the caret well inside, the window from a line's start
+            QVERIFY(t->cursorPosition() >= windowLimit / 8);
+            QCOMPARE(text.at(base - 1), u'\n');
+        }
+        if (base + count < size)
+            QVERIFY(count - t->cursorPosition() >= windowLimit / 8);
+
+        const auto replaced = std::find_if(events.begin(), events.end(), [](const Seen &s) {
+            return s.type == QAccessible::TextUpdated;
+        });
+        QCOMPARE(replaced != events.end(), moves);
+        if (moves) {
+            QCOMPARE(replaced->position, 0);
+            QCOMPARE(replaced->removed, before);
+            QCOMPARE(replaced->text, window);
+        }
+        const auto caret = std::find_if(events.begin(), events.end(), [](const Seen &s) {
+            return s.type == QAccessible::TextCaretMoved;
+        });
+        QVERIFY(caret != events.end());
+        if (moves)
+            QVERIFY(caret > replaced); // read from the new window
+        QCOMPARE(caret->position, t->cursorPosition());
+    }
+
+    // Edits through the interface at the end of a text longer than the window land at the
+    // text's end, and are told at the window's offsets.
+    void editsAtTheEndOfALongText_data() {
+        QTest::addColumn<int>("startBack");
+        QTest::addColumn<int>("endBack");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("insert at the end") << 0 << 0 << "Z";
+        QTest::newRow("delete the last word") << 4 << 0 << "";
+        QTest::newRow("replace half a surrogate pair") << 6 << 5 << "x";
+        QTest::newRow("replace a line end") << 13 << 11 << " ";
+    }
+    void editsAtTheEndOfALongText() {
+        QFETCH(int, startBack);
+        QFETCH(int, endBack);
+        QFETCH(QString, inserted);
+        AccessibleWindow::setLimitForTesting(windowLimit);
+        const QString &text = longText();
+        const qsizetype size = text.size();
+        TextBox box(nullptr);
+        box.setText(text);
+        box.setSelection(size, size);
+        QAccessibleTextInterface *t = accessible(&box)->textInterface();
+        QAccessibleEditableTextInterface *e = accessible(&box)->editableTextInterface();
+        const int count = t->characterCount();
+        const qsizetype base = size - count;
+        events.clear();
+        setAccessibleEventHook(record);
+        const int start = count - startBack;
+        if (startBack == endBack)
+            e->insertText(start, inserted);
+        else
+            e->replaceText(start, count - endBack, inserted);
+        // Half a surrogate pair takes the pair with it.
+        const qsizetype removedFrom = startBack == 6 ? size - 7 : size - startBack;
+        const QString removed = text.mid(removedFrom, size - endBack - removedFrom);
+        QCOMPARE(box.text(), text.left(removedFrom) + inserted + text.mid(size - endBack));
+        const auto has = [](QAccessible::Event type, qsizetype position, const QString &what) {
+            return std::any_of(events.begin(), events.end(), [&](const Seen &s) {
+                return s.type == type && s.position == position && s.text == what;
+            });
+        };
+        if (!removed.isEmpty())
+            QVERIFY(has(QAccessible::TextRemoved, removedFrom - base, removed));
+        if (!inserted.isEmpty())
+            QVERIFY(has(QAccessible::TextInserted, removedFrom - base, inserted));
+        QCOMPARE(base + t->cursorPosition(), box.cursorPosition());
+    }
+
+    // A selection that reaches out of the window is seen as its part inside the window.
+    void selectionClippedToTheWindow_data() {
+        QTest::addColumn<bool>("caretAtEnd");
+        QTest::newRow("from the text's start to the caret at its end") << true;
+        QTest::newRow("from the caret at the start to the text's end") << false;
+    }
+    void selectionClippedToTheWindow() {
+        QFETCH(bool, caretAtEnd);
+        AccessibleWindow::setLimitForTesting(windowLimit);
+        const QString &text = longText();
+        const qsizetype size = text.size();
+        TextBox box(nullptr);
+        box.setText(text);
+        events.clear();
+        setAccessibleEventHook(record);
+        if (caretAtEnd)
+            box.setSelection(0, size);
+        else
+            box.setSelection(size, 0);
+        QAccessibleTextInterface *t = accessible(&box)->textInterface();
+        const int count = t->characterCount();
+        QVERIFY(count > 0 && count < size);
+        const qsizetype base = caretAtEnd ? size - count : 0;
+        QCOMPARE(t->text(0, -1), text.mid(base, count));
+        QCOMPARE(t->selectionCount(), 1);
+        int from = 0;
+        int to = 0;
+        t->selection(0, &from, &to);
+        QCOMPARE(from, 0);
+        QCOMPARE(to, count);
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.last().type, QAccessible::TextSelectionChanged);
+        QCOMPARE(events.last().selectionStart, 0);
+        QCOMPARE(events.last().selectionEnd, count);
+
+        // And a selection asked for past the window's edge stops at it.
+        t->setSelection(0, -50, count / 2);
+        QCOMPARE(box.selectedText(), text.mid(base, count / 2));
+        t->selection(0, &from, &to);
+        QCOMPARE(from, 0);
+        QCOMPARE(to, count / 2);
+    }
+
+    // Words and characters are looked for around an offset, not in its whole line: in a line of
+    // a million letters a word is cut a few thousand units either side.
+    void wordsInAHugeLineAreBounded() {
+        TextBox box(nullptr);
+        const QString line(1'000'000, u'a');
+        box.setText(line);
+        QAccessibleTextInterface *t = accessible(&box)->textInterface();
+        int from = 0;
+        int to = 0;
+        const QString word = t->textAtOffset(500'000, QAccessible::WordBoundary, &from, &to);
+        QVERIFY(from < 500'000 && to > 500'000);
+        QVERIFY2(to - from <= 2 * 4096, qPrintable(QString::number(to - from)));
+        QCOMPARE(word, line.mid(from, to - from));
+        QCOMPARE(t->textAtOffset(999'999, QAccessible::CharBoundary, &from, &to),
+                 QStringLiteral("a"));
+        QCOMPARE(from, 999'999);
     }
 
     // A desktop font larger than the default grows windows and fonts alike.
