@@ -583,6 +583,10 @@ class TestAccessibility : public QObject {
         if (!inserted.isEmpty())
             QVERIFY(has(QAccessible::TextInserted, removedFrom - base, inserted));
         QCOMPARE(base + t->cursorPosition(), box.cursorPosition());
+        // The window keeps its place: only the edit is told.
+        QCOMPARE(t->text(0, -1), box.text().mid(base));
+        QVERIFY(std::none_of(events.begin(), events.end(),
+                             [](const Seen &s) { return s.type == QAccessible::TextUpdated; }));
     }
 
     // A selection that reaches out of the window is seen as its part inside the window.
