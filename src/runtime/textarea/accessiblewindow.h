@@ -32,7 +32,7 @@ class AccessibleWindow {
 
     qsizetype base() const { return m_base; }
     qsizetype end() const { return m_end; }
-    int length() const { return static_cast<int>(m_end - m_base); }
+    int length() const { return offset(m_end); }
     // A position of the text as an offset of the window, clamped to the window; and back.
     int offset(qsizetype pos) const;
     qsizetype position(int offset) const;

@@ -1,6 +1,7 @@
 #pragma once
 
-// What screen readers see of the text box: editable text (its whole content, caret, selection
-// and changes, through Qt's accessible text interfaces). The application installs it, as Qt's
-// own widgets' interfaces are installed by QApplication; safe to call often.
+// What screen readers see of the text box: editable text (its content, caret, selection and
+// changes, through Qt's accessible text interfaces; a window of the text around the caret when it
+// is longer than those can count). The application installs it, as Qt's own widgets'
+// interfaces are installed by QApplication; safe to call often.
 void installTextBoxAccessibility();
