@@ -1,5 +1,6 @@
 #include "textaccessible.h"
 
+#include "linetext.h"
 #include "textbox.h"
 #include "textunits.h"
 
@@ -10,10 +11,10 @@
 #include <cmath>
 
 namespace {
-// Characters, words and sentences are looked for this far around an offset, so that a line of
-// millions of characters answers as fast as a short one. A word or a character (a grapheme
-// cluster) longer than this is cut where the look-up ends.
-constexpr qsizetype boundaryWindow = 4096;
+// Characters, words and sentences are looked for this far around an offset, as the caret's are,
+// so that a line of millions of characters answers as fast as a short one. A word or a
+// character (a grapheme cluster) longer than this is cut where the look-up ends.
+constexpr qsizetype boundaryWindow = LineText::reach;
 
 // Offsets are those of the text as the program holds it, CR LF included, in a window of it
 // around the caret (AccessibleWindow): offset o is the text's position base + o, the whole text
