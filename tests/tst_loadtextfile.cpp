@@ -71,6 +71,9 @@ class TestLoadTextFile : public QObject {
         QTest::newRow("UTF-8") << QByteArray("gr\xc3\xbc\xc3\x9f dich\n")
                                << QString::fromUtf8("grüß dich\r\n");
         QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xef\xbb\xbfx\n") << "x\r\n";
+        // Only at the file's start is it a mark; elsewhere it is a character of the text.
+        QTest::newRow("UTF-8 BOM kept after the start")
+            << QByteArray("QQ\r\xef\xbb\xbf\"Q\r") << QString::fromUtf16(u"QQ\r\n\xfeff\"Q\r\n");
         QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe"
                                                  "a\0\r\0\n\0\xe9\0",
                                                  10)

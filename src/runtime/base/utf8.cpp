@@ -1,5 +1,7 @@
 #include "utf8.h"
 
+#include <QStringDecoder>
+
 namespace utf8 {
 
 Encoded encode(const char16_t *in, const char16_t *end, char *out) {
@@ -44,6 +46,12 @@ Encoded encode(const char16_t *in, const char16_t *end, char *out) {
         }
     }
     return {in, out};
+}
+
+QString toString(const char *p, qsizetype n) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(p, n));
 }
 
 } // namespace utf8

@@ -2,6 +2,7 @@
 
 #include "lineends.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -98,6 +99,11 @@ struct Encoded {
 // plain ASCII sixteen units at a time. It stops at a lone surrogate, which has no UTF-8 form:
 // each caller writes it in its own way and goes on after it.
 Encoded encode(const char16_t *in, const char16_t *end, char *out);
+
+// Valid UTF-8 as the text it is, every character kept: also a U+FEFF at the start, which
+// QString::fromUtf8 takes for a byte-order mark and drops (a line or a piece of a file may well
+// start with one; only the file's own start is a mark, and the reader drops that itself).
+QString toString(const char *p, qsizetype n);
 
 // What widenAscii() stops before, besides the end.
 enum class Stop {

@@ -343,7 +343,7 @@ void appendDecoded(QString &out, const char *p, qint64 n) {
     while (p < end) {
         const char *e = findLineEnd(p, end);
         if (e > p)
-            out += QString::fromUtf8(p, e - p);
+            out += utf8::toString(p, e - p);
         if (e == end)
             break;
         out += u"\r\n";
@@ -481,7 +481,7 @@ qint64 PieceTable::positionOfByte(qint64 byte) const {
     return f.before.units + countOf(f.node->data(), byte - f.before.bytes).units;
 }
 
-qint64 PieceTable::lineStart(qint64 line) const {
+qint64 PieceTable::lineStartByte(qint64 line) const {
     if (line <= 0)
         return 0;
     line = std::min(line, lineCount() - 1);
@@ -497,7 +497,11 @@ qint64 PieceTable::lineStart(qint64 line) const {
         if (--left == 0)
             break;
     }
-    return f.before.units + countOf(begin, p - begin).units;
+    return f.before.bytes + (p - begin);
+}
+
+qint64 PieceTable::lineStart(qint64 line) const {
+    return positionOfByte(lineStartByte(line));
 }
 
 qint64 PieceTable::lineLength(qint64 line) const {
@@ -516,8 +520,18 @@ qint64 PieceTable::lineOf(qint64 pos) const {
 }
 
 QString PieceTable::line(qint64 line) const {
-    const qint64 start = lineStart(line);
-    return mid(start, lineLength(line));
+    // From byte to byte, with no count of characters on the way: a file read line by line
+    // costs each line's bytes and a walk down the tree, not scans of the pieces around it.
+    line = std::clamp<qint64>(line, 0, lineCount() - 1);
+    const bool last = line + 1 >= lineCount();
+    const qint64 from = lineStartByte(line);
+    const qint64 to = last ? byteSize() : lineStartByte(line + 1);
+    QString out;
+    out.reserve(to - from);
+    visit(m_root.get(), 0, from, to, [&](const char *p, qint64 n) { appendDecoded(out, p, n); });
+    if (!last)
+        out.chop(2); // its line end, which reads as CR LF
+    return out;
 }
 
 QString PieceTable::mid(qint64 pos, qint64 length) const {

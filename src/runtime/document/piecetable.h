@@ -93,6 +93,9 @@ class PieceTable {
     };
 
   private:
+    // The byte where a line starts.
+    qint64 lineStartByte(qint64 line) const;
+
     explicit PieceTable(NodePtr root) : m_root(std::move(root)) {}
     void noteLine(qint64 line);
 

@@ -101,9 +101,9 @@ bool edgesFit(const char *b, size_t n, size_t s, size_t e, bool wholeWords) {
         ++right;
     while (right > e && right < n && isContinuation(b[right]))
         --right;
-    const QString line = QString::fromUtf8(b + left, static_cast<qsizetype>(right - left));
-    const qsizetype from = QString::fromUtf8(b + left, static_cast<qsizetype>(s - left)).size();
-    const qsizetype to = from + QString::fromUtf8(b + s, static_cast<qsizetype>(e - s)).size();
+    const QString line = utf8::toString(b + left, static_cast<qsizetype>(right - left));
+    const qsizetype from = utf8::toString(b + left, static_cast<qsizetype>(s - left)).size();
+    const qsizetype to = from + utf8::toString(b + s, static_cast<qsizetype>(e - s)).size();
     const auto edge = [&](qsizetype column) {
         if (column <= 0 || column >= line.size())
             return true;

@@ -5,6 +5,7 @@
 #include "textdocument.h"
 #include "textlayout.h"
 #include "textsearch.h"
+#include "utf8.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -63,7 +64,7 @@ void FindHighlights::paintEvent(QPaintEvent *) {
         const BytesRuns runs(bytes);
         // Byte offsets back to columns: the part is short, so counting from its start will do.
         const auto column = [&](qint64 byte) {
-            return from + QString::fromUtf8(bytes.first(byte)).size();
+            return from + utf8::toString(bytes.constData(), byte).size();
         };
         TextSearch(m_pattern, runs)
             .forEach(0, std::numeric_limits<qint64>::max(), [&](TextSearch::Match m) {

@@ -1,6 +1,7 @@
 #include "textclipboard.h"
 
 #include "lineends.h"
+#include "utf8.h"
 
 #include <cstring>
 
@@ -41,5 +42,5 @@ QVariant SelectionMimeData::retrieveData(const QString &mimeType, QMetaType type
         m_utf8 = utf8WithLfEnds(m_selected);
     if (type.id() == QMetaType::QByteArray)
         return *m_utf8;
-    return QString::fromUtf8(*m_utf8);
+    return utf8::toString(m_utf8->constData(), m_utf8->size());
 }
