@@ -454,6 +454,19 @@ class TestTextBox : public QObject {
         QCOMPARE(box->nextWord(2 * part + 1), 2 * part + 4);
     }
 
+    // A letter with a hundred thousand combining accents takes no more room than the letter:
+    // a paint draws what a screen can hold, not the whole line at one place.
+    void charactersThatTakeNoRoom() {
+        box->setText(QStringLiteral("a") + QString(100'000, QChar(0x0301)));
+        box->viewport()->repaint();
+        const qint64 before = box->layout().charactersSummed();
+        box->viewport()->repaint();
+        QVERIFY2(box->layout().charactersSummed() - before < 4 * 1024,
+                 qPrintable(QString::number(box->layout().charactersSummed() - before)));
+        QTest::keyClick(box, Qt::Key_End);
+        QCOMPARE(box->cursorPosition(), 100'001);
+    }
+
     // A long line without tabs keeps its width through edits anywhere in it: typing at its start
     // adds up only what was typed, and the width is still exactly that of the line.
     void typingAtTheStartOfALongLine() {

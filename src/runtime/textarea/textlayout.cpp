@@ -13,6 +13,8 @@ namespace {
 // finding a place in a line of millions of characters costs at most one stride of additions.
 constexpr qsizetype stride = 1024;
 constexpr size_t cachedLongLines = 16;
+// The most characters of a long line drawn at once: far more than a screen's width holds.
+constexpr qsizetype maxCharactersDrawn = 2048;
 // Laid-out lines kept: a screen's worth several times over.
 constexpr size_t cachedLayouts = 256;
 
@@ -464,7 +466,10 @@ void TextLayout::drawSummed(QPainter &painter, qsizetype line, const LineText &t
         };
         double cx = x;
         qsizetype i = firstColumn;
-        for (; i < text.size() && cx < right; ++i) {
+        // Characters that take no room (a million combining accents on one letter) would all be
+        // drawn, and shaped, at one place: no more are drawn than any screen could show.
+        const qsizetype last = std::min(text.size(), firstColumn + maxCharactersDrawn);
+        for (; i < last && cx < right; ++i) {
             const double nx = charEnd(text, i, cx);
             if (text[i] == u'\t') {
                 flush();
