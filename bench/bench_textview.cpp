@@ -7,12 +7,14 @@
 // Then files of other kinds, each viewed: one line of 100 MB, 50 MB of line ends, one letter
 // with a million combining accents, 100 MB of Cyrillic and of Chinese lines.
 // Goals: view <= the plain loop; memory <= 1.2x the file (<= 1.5x for 50 MB of line ends).
+// With --huge, instead: a 4.5 GB log, viewed beside the plain loop (see huge()).
 
 #include "benchsupport.h"
 #include "clock.h"
 #include "form1.h"
 #include "form2.h"
 #include "loadtextfile.h"
+#include "textbox.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -104,14 +106,56 @@ int child(const QString &mode, const QString &path) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         form<Form2>().repaint();
         seconds = timer.nsecsElapsed() / 1e9;
-        if (form<Form2>().Text1->textSize() == 0)
+        const TextBox &box = *form<Form2>().Text1;
+        if (box.textSize() == 0)
             return 1;
+        // The last line as shown, for the parent to compare with the file's.
+        if (qEnvironmentVariableIsSet("ZORV_BENCH_LAST_LINE"))
+            std::fprintf(stderr, "last line: %s\n",
+                         qPrintable(box.lines().line(box.lines().lineCount() - 2).toString()));
     } else if (mode == u"qplain") {
         plain->setPlainText(LoadTextFile(path).toString());
         plain->repaint();
         seconds = timer.nsecsElapsed() / 1e9;
     }
     bench::printSample(seconds, before);
+    return 0;
+}
+
+// A log of 4.5 GB, past 32-bit positions: viewed once beside the plain loop once (each takes
+// its size in memory, so it needs some 10 GB free), the last line compared. Not part of the
+// usual run: `bench_textview --huge`, with TMPDIR on a volume with 4.5 GB to spare.
+int huge() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.log"));
+    constexpr qint64 bytes = 4'500'000'000;
+    const QString block = dir.filePath(QStringLiteral("block.txt"));
+    makeFile(block, 64 * 1000 * 1000);
+    QByteArray blockBytes;
+    {
+        QFile in(block);
+        in.open(QIODevice::ReadOnly);
+        blockBytes = in.readAll();
+    }
+    const QByteArray lastLine = "the last line, after " + QByteArray::number(bytes) + " bytes";
+    {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        for (qint64 written = 0; written < bytes; written += blockBytes.size())
+            out.write(blockBytes);
+        out.write(lastLine + "\n");
+    }
+    const double size = static_cast<double>(QFileInfo(path).size());
+    const bench::Sample plain =
+        bench::median({QStringLiteral("--child"), QStringLiteral("plain"), path}, 1);
+    qputenv("ZORV_BENCH_LAST_LINE", "1");
+    const bench::Sample view =
+        bench::median({QStringLiteral("--child"), QStringLiteral("view"), path}, 1);
+    std::printf("\n%.2f GB log: plain loop %.1f s; View Text File %.1f s = %.2fx plain "
+                "(goal <= 1.5x), peak +%.2f GB = %.2fx file (goal <= 1.2x); its last line "
+                "should read \"%s\" (above)\n",
+                size / 1e9, plain.seconds, view.seconds, view.seconds / plain.seconds,
+                view.peakBytes / 1e9, view.peakBytes / size, lastLine.constData());
     return 0;
 }
 
@@ -123,6 +167,8 @@ int main(int argc, char *argv[]) {
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
         return child(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]));
     const bool withQPlain = !app.arguments().contains(QStringLiteral("--no-qplain"));
+    if (app.arguments().contains(QStringLiteral("--huge")))
+        return huge();
 
     QTemporaryDir dir;
     for (const qint64 megabytes : {10, 100}) {
