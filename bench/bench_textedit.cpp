@@ -1,9 +1,12 @@
 // Large texts without cliffs: in a text box holding 100 MB,
 //   copy       Ctrl+A, Ctrl+C: until the window takes events again
 //   paste-out  what another program waits for when it pastes that copy (the text with LF ends)
+//   moves      Ctrl+A, Shift+Down with everything selected, Ctrl+End, PageDown, each shown
+//   keys       a typed character in the middle and at the start, processor time, shown
 //   type       one typed character at the end of a single line of 100 million characters,
 //              shown (the visible part repainted), median of 20 keys; then at its start
-// Goals: copy <= 0.3 s; type <= 0.05 s a key.
+// Goals: copy <= 0.3 s; moves <= 16 ms; a key in 100 MB <= 3 ms of processor time, one on a
+// single line of 100 million characters <= 0.05 s.
 
 #include "textbox.h"
 
@@ -15,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -51,13 +56,51 @@ int main(int argc, char *argv[]) {
     QCoreApplication::processEvents();
     const double copy = timer.nsecsElapsed() / 1e6;
     timer.restart();
-    const QByteArray pasted = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain"));
+    const QByteArray pasted =
+        QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain"));
     const double pasteOut = timer.nsecsElapsed() / 1e6;
-    std::printf("100 MB of ordinary text (%lld characters)\n", static_cast<long long>(box.text().size()));
+    std::printf("100 MB of ordinary text (%lld characters)\n",
+                static_cast<long long>(box.text().size()));
     std::printf("  Ctrl+A, Ctrl+C          %8.1f ms  (goal <= 300)\n", copy);
     std::printf("  the copy as UTF-8 text  %8.1f ms  (%lld bytes, when another program pastes)\n",
                 pasteOut, static_cast<long long>(pasted.size()));
     QGuiApplication::clipboard()->clear();
+
+    // Moves and keys in the same 100 MB, each shown before the next: the median of a few.
+    const auto median = [&](int count, const std::function<void()> &step, bool cpu = false) {
+        std::vector<double> times;
+        for (int i = 0; i < count; ++i) {
+            timespec a{}, b{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+            timer.restart();
+            step();
+            box.viewport()->repaint();
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+            times.push_back(cpu ? (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6
+                                : timer.nsecsElapsed() / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    std::printf("  Ctrl+A                  %8.2f ms  (goal <= 16)\n",
+                median(5, [&] { key(box, Qt::Key_A, Qt::ControlModifier); }));
+    std::printf("  Shift+Down, all selected%8.2f ms  (median of 20; goal <= 16)\n",
+                median(20, [&] { key(box, Qt::Key_Down, Qt::ShiftModifier); }));
+    std::printf("  Ctrl+End                %8.2f ms  (goal <= 16)\n", median(5, [&] {
+                    key(box, Qt::Key_Home, Qt::ControlModifier);
+                    key(box, Qt::Key_End, Qt::ControlModifier);
+                }));
+    key(box, Qt::Key_Home, Qt::ControlModifier);
+    std::printf("  PageDown                %8.2f ms  (median of 20; goal <= 16)\n",
+                median(20, [&] { key(box, Qt::Key_PageDown); }));
+    box.setSelection(box.textSize() / 2, box.textSize() / 2);
+    std::printf("  a key in the middle     %8.2f ms of processor time  (median of 20; goal <= 3)\n",
+                median(
+                    20, [&] { key(box, Qt::Key_X, {}, QStringLiteral("x")); }, true));
+    key(box, Qt::Key_Home, Qt::ControlModifier);
+    std::printf("  a key at the start      %8.2f ms of processor time  (median of 20; goal <= 3)\n",
+                median(
+                    20, [&] { key(box, Qt::Key_X, {}, QStringLiteral("x")); }, true));
 
     QString single;
     single.reserve(100'000'010);
