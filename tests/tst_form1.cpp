@@ -1,3 +1,4 @@
+#include "filenames.h"
 #include "filesystem.h"
 #include "form1.h"
 #include "form2.h"
@@ -10,11 +11,33 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <climits>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// A window whose one button fails as it is told to.
+class FailingForm : public Form {
+  public:
+    FailingForm()
+        : Form({.caption = QStringLiteral("Failing"), .clientTwips = QRect(0, 0, 3000, 1500)}),
+          Command1(new CommandButton(QStringLiteral("&Save && Go"), this)) {
+        onEvent(Command1, &QPushButton::clicked, &FailingForm::Command1_Click);
+    }
+    void Command1_Click() { fail(); }
+    CommandButton *Command1;
+    std::function<void()> fail;
+};
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -303,6 +326,79 @@ class TestForm1 : public QObject {
             QVERIFY2(message.contains(quoted(start)), qPrintable(message));
         }
         qputenv("PWD", pwd);
+    }
+
+    // Started in a directory whose path is longer than the system takes (PATH_MAX): said to be
+    // too long, in words; the lists start in the deepest directory above it that can be opened;
+    // a file named relative to it is still read.
+    void tooLongStartDirectory() {
+        QTemporaryDir parent;
+        const QString previous = QDir::currentPath();
+        const QByteArray pwd = qgetenv("PWD");
+        const auto restore = qScopeGuard([&] {
+            qputenv("PWD", pwd);
+            QDir::setCurrent(previous);
+            // Too deep for QDir's removal by full paths.
+            QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), parent.path()});
+        });
+        QVERIFY(QDir::setCurrent(parent.path()));
+        const QByteArray component(200, 'd');
+        QString deep = QDir(parent.path()).canonicalPath();
+        while (encodeFileName(deep).size() < PATH_MAX + 400) { // entered a step at a time
+            QVERIFY(::mkdir(component.constData(), 0755) == 0 &&
+                    ::chdir(component.constData()) == 0);
+            deep += u'/' + QString::fromLatin1(component);
+        }
+        writeFixture(QStringLiteral("notes.txt"), "deep notes\n");
+        qputenv("PWD", encodeFileName(deep));
+        QString start = deep;
+        while (encodeFileName(start).size() >= PATH_MAX)
+            start = start.left(start.lastIndexOf(u'/'));
+        ReportCapture capture;
+        startAndSettle<Form1>();
+        Form1 &f = mainWindow();
+        QCOMPARE(f.Dir1->path(), start);
+        QCOMPARE(f.File1->path(), start);
+        QStringList about;
+        for (const auto &report : capture.reports)
+            if (report.second.contains(QStringLiteral("current directory")))
+                about.append(report.second);
+        QCOMPARE(about.size(), 1);
+        QVERIFY2(about.first().contains(QStringLiteral("File name too long")),
+                 qPrintable(about.first()));
+        QVERIFY2(about.first().contains(quoted(start)), qPrintable(about.first()));
+        viewTextFile(QStringLiteral("notes.txt"));
+        QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("deep notes\r\n"));
+    }
+
+    // A handler that fails by something other than the run-time layer's errors: the message
+    // names the work by the button's caption as read, and says "not enough memory" in words.
+    void unexpectedFailureNamesTheAction_data() {
+        QTest::addColumn<std::function<void()>>("fail");
+        QTest::addColumn<QString>("message");
+        const QString action = quoted(QStringLiteral("Save & Go"));
+        QTest::newRow("no memory")
+            << std::function<void()>([] { throw std::bad_alloc(); })
+            << action + QStringLiteral(" failed: there was not enough memory.");
+        QTest::newRow("too large")
+            << std::function<void()>([] { throw std::length_error("vector::_M_default_append"); })
+            << action + QStringLiteral(" failed: there was not enough memory.");
+        QTest::newRow("another") << std::function<void()>([] {
+            throw std::runtime_error("the state was lost");
+        }) << action + QStringLiteral(" failed: the state was lost.");
+        QTest::newRow("not an exception")
+            << std::function<void()>([] { throw 42; }) << action + QStringLiteral(" failed.");
+    }
+    void unexpectedFailureNamesTheAction() {
+        QFETCH(std::function<void()>, fail);
+        QFETCH(QString, message);
+        ReportCapture capture;
+        FailingForm window;
+        window.fail = fail;
+        window.Command1->click();
+        QCOMPARE(capture.reports.size(), 1);
+        QCOMPARE(capture.reports.first().first, QStringLiteral("Failing"));
+        QCOMPARE(capture.reports.first().second, message);
     }
 
     // A window opened from the main window goes, by its "Done", its title bar, another client

@@ -267,6 +267,11 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>The file to view, or the command line to start as a program</source>
         <translation>الملف المراد عرضه، أو سطر الأوامر المراد تشغيله برنامجًا</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>عرض الملف %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

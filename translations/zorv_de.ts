@@ -268,6 +268,11 @@ ebenfalls möglich.
         <source>The file to view, or the command line to start as a program</source>
         <translation>Die anzuzeigende Datei oder die als Programm zu startende Befehlszeile</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>Anzeigen der Datei %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

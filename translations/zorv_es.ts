@@ -267,6 +267,11 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>The file to view, or the command line to start as a program</source>
         <translation>El archivo que se mostrará o la línea de órdenes que se ejecutará como programa</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>Visualización del archivo %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

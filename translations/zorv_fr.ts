@@ -268,6 +268,11 @@ acceptées.
         <source>The file to view, or the command line to start as a program</source>
         <translation>Le fichier à afficher ou la ligne de commande à exécuter comme programme</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>Affichage du fichier %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -267,6 +267,11 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>The file to view, or the command line to start as a program</source>
         <translation>הקובץ להצגה, או שורת הפקודה להפעלה כתוכנית</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>הצגת הקובץ %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -267,6 +267,11 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>The file to view, or the command line to start as a program</source>
         <translation>देखने के लिए फ़ाइल, या प्रोग्राम के रूप में चलाने के लिए कमांड लाइन</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>फ़ाइल %1 को दिखाना</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -267,6 +267,11 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>The file to view, or the command line to start as a program</source>
         <translation>Il file da visualizzare o la riga di comando da eseguire come programma</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>Visualizzazione del file %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -267,6 +267,11 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>The file to view, or the command line to start as a program</source>
         <translation>表示するファイル、またはプログラムとして起動するコマンドライン</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>ファイル %1 の表示</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

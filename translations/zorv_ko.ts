@@ -267,6 +267,11 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>The file to view, or the command line to start as a program</source>
         <translation>볼 파일 또는 프로그램으로 시작할 명령줄</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>파일 %1 표시</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -268,6 +268,11 @@ mogelijk.
         <source>The file to view, or the command line to start as a program</source>
         <translation>Het bestand dat u wilt bekijken of de opdrachtregel die u als programma wilt starten</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>Weergeven van het bestand %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -267,6 +267,11 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>The file to view, or the command line to start as a program</source>
         <translation>O arquivo a ser exibido ou a linha de comando a ser executada como programa</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>Exibição do arquivo %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -267,6 +267,11 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>The file to view, or the command line to start as a program</source>
         <translation>Файл для просмотра или командная строка для запуска программы</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>Показ файла %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

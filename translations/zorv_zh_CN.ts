@@ -267,6 +267,11 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>The file to view, or the command line to start as a program</source>
         <translation>要查看的文件，或要作为程序启动的命令行</translation>
     </message>
+    <message>
+        <source>Showing the file %1</source>
+        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
+        <translation>显示文件 %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

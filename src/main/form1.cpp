@@ -111,7 +111,10 @@ void Form1::Reading_Slow() {
 // file dropped on it.
 void Form1::Reading_Finished() {
     Form *from = m_readFrom ? m_readFrom.data() : this;
-    from->runHandler([this] { showReadText(); });
+    from->runHandler([this] { showReadText(); },
+                     //: Names the work in a message such as "%1 failed: there was not enough
+                     //: memory."; %1 is the file's name in quotes.
+                     [this] { return tr("Showing the file %1").arg(quoted(m_reading->path())); });
 }
 
 void Form1::showReadText() {

@@ -10,6 +10,8 @@
 #include <clocale>
 #include <cstring>
 #include <locale.h>
+#include <new>
+#include <stdexcept>
 
 namespace {
 // The C library's messages in the program's language; null: the process's own locale.
@@ -43,6 +45,18 @@ QLocale::Language processMessagesLanguage() {
 
 RuntimeError::RuntimeError(QString message)
     : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+// The texts are those the work done off the window's thread has always said (context "OffThread").
+QString failedMessage(const QString &action, const std::exception *error) {
+    if (!error)
+        return QCoreApplication::translate("OffThread", "%1 failed.").arg(action);
+    if (dynamic_cast<const std::bad_alloc *>(error) ||
+        dynamic_cast<const std::length_error *>(error))
+        return QCoreApplication::translate("OffThread", "%1 failed: there was not enough memory.")
+            .arg(action);
+    return QCoreApplication::translate("OffThread", "%1 failed: %2.")
+        .arg(action, QString::fromLocal8Bit(error->what()));
+}
 
 void setMessageLanguage(const QString &language) {
     if (reasonLocale)

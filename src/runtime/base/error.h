@@ -17,6 +17,13 @@ class RuntimeError : public std::exception {
     QByteArray m_utf8;
 };
 
+// The message for work that ended by an exception other than RuntimeError, naming the work:
+// `action` is "Reading the file “x”", or a button's caption in quotes. Running out of memory
+// (std::bad_alloc, or std::length_error: a size beyond what can be held) is said in words, never
+// by the exception's name; another exception's own text follows as the reason. A null `error`
+// is an exception of no known kind. Makes no large allocation of its own.
+QString failedMessage(const QString &action, const std::exception *error);
+
 // The system's text for an errno value, e.g. "No such file or directory", in the language of
 // the program's own messages (setMessageLanguage), so that a message reads as one language: the
 // C library's where it speaks that language, ours where it does not (reasons.h).

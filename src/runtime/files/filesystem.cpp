@@ -215,10 +215,19 @@ QString startDirectory(QString *problem) {
     char buffer[PATH_MAX];
     if (::getcwd(buffer, sizeof buffer))
         return decodeFileName(buffer);
-    const int err = errno;
+    int err = errno;
     const QString pwd = qEnvironmentVariable("PWD");
     const QString was = pwd.startsWith(u'/') ? QDir::cleanPath(pwd) : QString();
-    const QString start = nearestExistingDirectory(was.isEmpty() ? QStringLiteral("/") : was);
+    // A path longer than the system takes (ERANGE: longer than the buffer of PATH_MAX) could not
+    // be opened by the lists anyway; they start in the deepest directory above it whose path
+    // can be. Programs and files named relative to it are still found, by the kernel.
+    if (err == ERANGE)
+        err = ENAMETOOLONG;
+    QByteArray fits = encodeFileName(was);
+    if (fits.size() >= PATH_MAX)
+        fits.truncate(std::max<qsizetype>(fits.lastIndexOf('/', PATH_MAX - 1), 1));
+    const QString start =
+        nearestExistingDirectory(was.isEmpty() ? QStringLiteral("/") : decodeFileName(fits));
     if (problem)
         *problem =
             was.isEmpty()

@@ -48,6 +48,7 @@ void sortNames(QStringList &names);
 QString nearestExistingDirectory(QString path);
 
 // Where the lists start: the current directory; when it is gone, the nearest existing ancestor
-// of where it was (as the shell last knew it, PWD), or "/". `problem` then receives a message
+// of where it was (as the shell last knew it, PWD), or "/"; when its path is too long to be
+// opened, the deepest directory above it whose path can be. `problem` then receives a message
 // naming it.
 QString startDirectory(QString *problem = nullptr);

@@ -486,18 +486,16 @@ class Scheduler {
         } catch (const std::bad_alloc &) {
             outOfMemory = true; // the message is made below, once the work's memory is free
         } catch (const std::exception &e) {
-            error = QCoreApplication::translate("OffThread", "%1 failed: %2.")
-                        .arg(task->what.description, QString::fromLocal8Bit(e.what()));
+            error = failedMessage(task->what.description, &e);
         } catch (...) {
-            error =
-                QCoreApplication::translate("OffThread", "%1 failed.").arg(task->what.description);
+            error = failedMessage(task->what.description, nullptr);
         }
         try {
             work = nullptr;
-            if (outOfMemory)
-                error = QCoreApplication::translate("OffThread",
-                                                    "%1 failed: there was not enough memory.")
-                            .arg(task->what.description);
+            if (outOfMemory) {
+                const std::bad_alloc noMemory;
+                error = failedMessage(task->what.description, &noMemory);
+            }
         } catch (const std::bad_alloc &) {
             error = task->what.description; // names the work, at least
         }

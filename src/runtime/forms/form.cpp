@@ -116,14 +116,36 @@ void Form::Hide() {
     hide();
 }
 
-void Form::runHandler(const std::function<void()> &handler) {
+void Form::runHandler(const std::function<void()> &handler,
+                      const std::function<QString()> &action) {
+    const auto actionText = [&] { return action ? action() : actionName(nullptr); };
     try {
         handler();
     } catch (const RuntimeError &error) {
         reportError(this, error.message());
     } catch (const std::exception &error) {
-        reportError(this, QString::fromLocal8Bit(error.what()));
+        reportError(this, failedMessage(actionText(), &error));
+    } catch (...) {
+        reportError(this, failedMessage(actionText(), nullptr));
     }
+}
+
+QString Form::actionName(const QObject *control) const {
+    QString name;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        // The caption as read: "&&" is an ampersand, another '&' marks the mnemonic, and the
+        // zero-width spaces it may wrap at are left out.
+        const QString caption = button->text();
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == u'&' && ++i == caption.size())
+                break;
+            if (caption[i] != QChar(0x200B))
+                name += caption[i];
+        }
+    } else if (const auto *widget = qobject_cast<const QWidget *>(control)) {
+        name = widget->accessibleName();
+    }
+    return quoted(name.isEmpty() ? windowTitle() : name);
 }
 
 void Form::define(QWidget *control, const char *name, int left, int top, int width, int height) {

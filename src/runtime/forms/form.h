@@ -39,8 +39,11 @@ class Form : public QWidget {
     void Hide(); // invisible, kept with its contents
 
     // Runs a piece of work as an event handler does: a RuntimeError stops it, is reported
-    // under this window's caption, and the program goes on.
-    void runHandler(const std::function<void()> &handler);
+    // under this window's caption, and the program goes on. Any other exception (no memory
+    // left, say) is reported too, naming the work by `action` ("Showing the file “x”"); without
+    // one, by the caption of the control whose event it handles, or else of the window.
+    void runHandler(const std::function<void()> &handler,
+                    const std::function<QString()> &action = {});
 
     // Another client destroyed the window on the X server.
     void windowDestroyedByOthers();
@@ -53,8 +56,9 @@ class Form : public QWidget {
 
     template <class Sender, class Signal, class Derived>
     void onEvent(Sender *sender, Signal signal, void (Derived::*handler)()) {
-        connect(sender, signal, this, [this, handler] {
-            runHandler([this, handler] { (static_cast<Derived *>(this)->*handler)(); });
+        connect(sender, signal, this, [this, handler, control = QPointer<QObject>(sender)] {
+            runHandler([this, handler] { (static_cast<Derived *>(this)->*handler)(); },
+                       [this, control] { return actionName(control); });
         });
     }
 
@@ -76,6 +80,9 @@ class Form : public QWidget {
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
+    // The work of a control's event, named for a message: its caption, or its accessible name,
+    // in quotes; the window's caption for anything else.
+    QString actionName(const QObject *control) const;
     template <class T> friend T &form();
     template <class T> friend void startApplication();
     void load() { Form_Load(); }
