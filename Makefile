@@ -88,6 +88,7 @@ bench: build
 	$(BUILD)/bench/bench_textedit
 	$(BUILD)/bench/bench_messages
 	$(BUILD)/bench/bench_find
+	$(BUILD)/bench/bench_pathfield
 
 screenshots: test-deps build
 	scripts/screenshots.sh $(BUILD)/src/zorv $(BUILD)/tests/xwatch docs

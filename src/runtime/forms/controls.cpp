@@ -127,6 +127,7 @@ TextField::TextField(QWidget *parent) : QLineEdit(parent) {
 
 void TextField::setText(const QString &text) {
     m_text = text;
+    m_textHasControls = hasBidiControl(text);
     remember(text);
     QLineEdit::setText(withVisibleBidiControls(text));
 }
@@ -143,15 +144,19 @@ void TextField::remember(const QString &text) {
 
 void TextField::takeEdit() {
     const QString shown = QLineEdit::text();
-    if (shown == withVisibleBidiControls(m_text))
+    // Without a control, the text is its own shown form: an edit of a command line of megabytes
+    // then makes no copy of it.
+    const QString before = m_textHasControls ? withVisibleBidiControls(m_text) : m_text;
+    if (shown == before)
         return; // as setText() showed it
     const auto known = std::find_if(m_withControls.cbegin(), m_withControls.cend(),
                                     [&](const auto &pair) { return pair.first == shown; });
     if (known != m_withControls.cend()) {
         m_text = known->second; // undone or redone to a text with controls
+    } else if (!m_textHasControls) {
+        m_text = shown;
     } else {
         // One edit: what lies before and after it is still the exact text's, place for place.
-        const QString before = withVisibleBidiControls(m_text);
         const qsizetype most = std::min(before.size(), shown.size());
         qsizetype head = 0;
         while (head < most && before[head] == shown[head])
@@ -163,6 +168,7 @@ void TextField::takeEdit() {
         m_text =
             m_text.left(head) + shown.mid(head, shown.size() - head - tail) + m_text.right(tail);
     }
+    m_textHasControls = hasBidiControl(m_text);
     remember(m_text);
     if (hasBidiControl(shown)) {
         // A control typed or pasted: kept in the text, shown as a box as any other.

@@ -65,6 +65,7 @@ class TextField : public QLineEdit {
     void remember(const QString &text);
 
     QString m_text;
+    bool m_textHasControls = false;
     // The last few exact texts with controls, by their shown form: undo and redo bring back a
     // shown form, whose boxes are the controls these had.
     QList<std::pair<QString, QString>> m_withControls;
