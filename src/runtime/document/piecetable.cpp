@@ -78,6 +78,24 @@ qint64 unitsOf(const char *p, qint64 n) {
     return units;
 }
 
+// Whether [p, p + n) is plain ASCII, where each byte is one unit: then a line's units are its
+// bytes, and the lines of a piece need no count of their own.
+bool isAscii(const char *p, qint64 n) {
+    qint64 i = 0;
+#if defined(__SSE2__)
+    __m128i any = _mm_setzero_si128();
+    for (; n - i >= 16; i += 16)
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)));
+    if (_mm_movemask_epi8(any) != 0)
+        return false;
+#endif
+    for (; i < n; ++i) {
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // A line end at `p` (CR, LF): its bytes.
 int lineEndBytes(const char *p, const char *end) {
     return *p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1;
@@ -86,9 +104,10 @@ int lineEndBytes(const char *p, const char *end) {
 Sum countOf(const char *p, qint64 n) {
     Sum sum{n, 0, 0};
     const char *const end = p + n;
+    const bool ascii = isAscii(p, n);
     for (const char *from = p;;) {
         const char *e = findLineEnd(from, end);
-        sum.units += unitsOf(from, e - from);
+        sum.units += ascii ? e - from : unitsOf(from, e - from);
         if (e == end)
             break;
         sum.units += 2;
@@ -111,9 +130,10 @@ Lines linesOf(const char *p, qint64 n) {
     Lines lines;
     lines.sum.bytes = n;
     const char *const end = p + n;
+    const bool ascii = isAscii(p, n);
     for (const char *from = p;;) {
         const char *e = findLineEnd(from, end);
-        const qint64 units = unitsOf(from, e - from);
+        const qint64 units = ascii ? e - from : unitsOf(from, e - from);
         lines.sum.units += units;
         if (e == end) {
             if (lines.sum.lineEnds == 0)
