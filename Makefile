@@ -85,6 +85,7 @@ bench: build
 	$(BUILD)/bench/bench_textview
 	$(BUILD)/bench/bench_linelayout
 	$(BUILD)/bench/bench_filewatch
+	$(BUILD)/bench/bench_filewatch --trickle
 	$(BUILD)/bench/bench_textedit
 	$(BUILD)/bench/bench_messages
 	$(BUILD)/bench/bench_find

@@ -2,17 +2,23 @@
 // created as fast as another thread can. Measured: the longest the event loop stood still from
 // the start of the burst until the list was right, and how long after the burst's end the list
 // showed every file. Goals: no stall over 100 ms, right within one second.
+//
+// With --trickle: a directory of 1,000,000 files on view gains one every 0.2 s for 10 s; the
+// processor time, the longest stall and the memory kept. Goal: the cost of what changed, not of
+// the whole directory at every change (today every change reads and sorts it all again).
 
 #include "lists.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -26,11 +32,84 @@ void createFiles(const QString &dir, int from, int count) {
             ::close(fd);
     }
 }
+qint64 residentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return 0;
+}
+
+double processorSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// --trickle: a directory of 1,000,000 files on view gains one every 0.2 s for 10 s. Measured:
+// the processor time the program spent meanwhile, the longest stall of the event loop, and the
+// memory before, at its most and 3 s after the last file.
+int trickle() {
+    QTemporaryDir dir;
+    constexpr int initial = 1'000'000;
+    constexpr int added = 50;
+    createFiles(dir.path(), 0, initial);
+    FileList list(nullptr);
+    list.resize(200, 400);
+    list.setPath(dir.path());
+    list.show();
+    while (list.model()->rowCount() < initial)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QTest::qWait(1000);
+    const qint64 rssBefore = residentBytes();
+    qint64 rssMost = rssBefore;
+    const double cpuBefore = processorSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longestStall = 0;
+    int made = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestStall = std::max(longestStall, now - lastTick);
+        lastTick = now;
+        rssMost = std::max(rssMost, residentBytes());
+    });
+    QTimer add;
+    add.setInterval(200);
+    QObject::connect(&add, &QTimer::timeout, [&] {
+        createFiles(dir.path(), initial + made, 1);
+        if (++made == added)
+            add.stop();
+    });
+    tick.start();
+    add.start();
+    while (made < added || list.model()->rowCount() < initial + added)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double cpu = processorSeconds() - cpuBefore;
+    const qint64 elapsed = clock.elapsed();
+    QTest::qWait(3000);
+    std::printf("%d files, one more every 0.2 s for 10 s: list right after %lld ms\n", initial,
+                static_cast<long long>(elapsed));
+    std::printf("processor time meanwhile: %.1f s\n", cpu);
+    std::printf("longest stall of the event loop: %lld ms\n", static_cast<long long>(longestStall));
+    std::printf("memory: %lld MB before, %lld MB at most, %lld MB 3 s after\n",
+                static_cast<long long>(rssBefore >> 20), static_cast<long long>(rssMost >> 20),
+                static_cast<long long>(residentBytes() >> 20));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--trickle")))
+        return trickle();
     QTemporaryDir dir;
     constexpr int initial = 100'000;
     constexpr int burst = 10'000;
