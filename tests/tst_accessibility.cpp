@@ -83,6 +83,13 @@ const QString &longText() {
     return text;
 }
 
+// The box holds the long text with its caret at the end, under the lowered window limit.
+void holdLongTextCaretAtEnd(TextBox &box) {
+    AccessibleWindow::setLimitForTesting(windowLimit);
+    box.setText(longText());
+    box.setSelection(longText().size(), longText().size());
+}
+
 // The line that holds a position, with its line end.
 QString lineAt(const QString &text, qsizetype pos) {
     const qsizetype start = pos == 0 ? 0 : text.lastIndexOf(u'\n', pos - 1) + 1;
@@ -483,12 +490,10 @@ class TestAccessibility : public QObject {
         QFETCH(bool, throughInterface);
         QFETCH(int, to);
         QFETCH(bool, moves);
-        AccessibleWindow::setLimitForTesting(windowLimit);
         const QString &text = longText();
         const qsizetype size = text.size();
         TextBox box(nullptr);
-        box.setText(text);
-        box.setSelection(size, size);
+        holdLongTextCaretAtEnd(box);
         QAccessibleTextInterface *t = accessible(&box)->textInterface();
         const QString before = t->text(0, -1);
         const qsizetype oldBase = size - t->characterCount();
@@ -552,12 +557,10 @@ class TestAccessibility : public QObject {
         QFETCH(int, startBack);
         QFETCH(int, endBack);
         QFETCH(QString, inserted);
-        AccessibleWindow::setLimitForTesting(windowLimit);
         const QString &text = longText();
         const qsizetype size = text.size();
         TextBox box(nullptr);
-        box.setText(text);
-        box.setSelection(size, size);
+        holdLongTextCaretAtEnd(box);
         QAccessibleTextInterface *t = accessible(&box)->textInterface();
         QAccessibleEditableTextInterface *e = accessible(&box)->editableTextInterface();
         const int count = t->characterCount();

@@ -230,6 +230,13 @@ bool ownMountNamespace() {
     }();
     return made;
 }
+
+// How often the user was told that changes may show late.
+qsizetype toldLate(const ReportCapture &capture) {
+    return std::count_if(capture.reports.begin(), capture.reports.end(), [](const auto &r) {
+        return r.second.contains(QStringLiteral("changes may show late"));
+    });
+}
 } // namespace
 
 class TestListFaults : public QObject {
@@ -464,11 +471,7 @@ class TestListFaults : public QObject {
     void refusedWatchFallsBackToReadingAgain() {
         refuseWatchesUnder = QFile::encodeName(root);
         ReportCapture capture;
-        const auto told = [&] {
-            return std::count_if(capture.reports.begin(), capture.reports.end(), [](const auto &r) {
-                return r.second.contains(QStringLiteral("changes may show late"));
-            });
-        };
+        const auto told = [&] { return toldLate(capture); };
         startAndSettle<Form1>();
         open(root);
         QTRY_COMPARE(told(), 1);
@@ -502,11 +505,7 @@ class TestListFaults : public QObject {
         refuseInstances = true;
         filesRefused = !filesLeft;
         ReportCapture capture;
-        const auto told = [&] {
-            return std::count_if(capture.reports.begin(), capture.reports.end(), [](const auto &r) {
-                return r.second.contains(QStringLiteral("changes may show late"));
-            });
-        };
+        const auto told = [&] { return toldLate(capture); };
         startAndSettle<Form1>();
         open(root);
         QTRY_COMPARE(told(), 1);

@@ -52,7 +52,7 @@ start_x() {
     fi
     "$XWATCH" $probe >"$WORK/xwatch.log" 2>&1 &
     E2E_PIDS+=($!)
-    wait_until 60 grep -q ready "$WORK/xwatch.log" && return 0
+    wait_until 70 grep -q ready "$WORK/xwatch.log" && return 0
     echo "xwatch did not start: $(cat "$WORK/xwatch.log")"
     return 1
 }

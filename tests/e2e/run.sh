@@ -320,43 +320,34 @@ for fake in "@$(date +%Y-%m-%d) 23:59:58" "+0 x10"; do
 done
 
 # --- a window manager slow to show the splash ------------------------------------------------
-# On a loaded machine the window manager may take seconds to map a window: the five seconds
-# count from when the splash is on the screen, however late that is. Here the window manager is
-# stopped for 8 s from the program's start.
-WM_PID=${E2E_PIDS[1]} # started by start_x after the X server
-kill -STOP "$WM_PID"
-(sleep 8; kill -CONT "$WM_PID") &
-RESUME_PID=$!
-if start_zorv "$RUN"; then
-    read -r _ _ width height < <(client_geometry "$SPLASH")
-    echo "#    with the window manager stopped for 8 s: splash to main window $PAUSE s"
-    check "with a slow window manager the splash is still shown (first window ${width}x$height)" \
-        test "${width}x$height" = 417x213
-    check "and the main window maps at least 5 s after it" between "$PAUSE" 5.0 5.8
-    stop_app
-else
-    check "zorv starts under a slow window manager" false
-fi
-wait "$RESUME_PID"
+# Starts zorv while the window manager is stopped, resumes it after some seconds, and expects
+# the splash first and the main window at least 5 s after it.
+splash_despite() { # seconds what
+    (sleep "$1"; kill -CONT "${E2E_PIDS[1]}") &
+    local resume=$!
+    if start_zorv "$RUN"; then
+        read -r _ _ width height < <(client_geometry "$SPLASH")
+        echo "#    $2: splash to main window $PAUSE s"
+        check "$2: the splash is still shown (first window ${width}x$height)" \
+            test "${width}x$height" = 417x213
+        check "$2: the main window maps at least 5 s after it" between "$PAUSE" 5.0 5.8
+        stop_app
+    else
+        check "$2: zorv starts" false
+    fi
+    wait "$resume"
+}
 
-# --- a window manager still starting -------------------------------------------------------
+# On a loaded machine the window manager may take seconds to map a window: the five seconds
+# count from when the splash is on the screen, however late that is.
+kill -STOP "${E2E_PIDS[1]}" # openbox, started by start_x after the X server
+splash_despite 8 "window manager stopped for 8 s"
+
 # Started with the desktop session, the program may show its splash while the window manager is
-# still starting; openbox then never maps it. The splash must still be seen for its 5 s.
+# still starting; openbox then never maps it unless asked again.
 stop_all
 WM_HELD_STARTING=1 start_x || exit 1
-(sleep 2; kill -CONT "${E2E_PIDS[1]}") &
-RESUME_PID=$!
-if start_zorv "$RUN"; then
-    read -r _ _ width height < <(client_geometry "$SPLASH")
-    echo "#    window manager held while starting for 2 s: splash to main window $PAUSE s"
-    check "with the window manager starting, the splash is still shown (first window ${width}x$height)" \
-        test "${width}x$height" = 417x213
-    check "and the main window maps at least 5 s after it" between "$PAUSE" 5.0 5.8
-    stop_app
-else
-    check "zorv starts while the window manager starts" false
-fi
-wait "$RESUME_PID"
+splash_despite 2 "window manager held while starting for 2 s"
 
 echo "e2e: $PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

@@ -2,8 +2,8 @@
 // the time on the monotonic clock, so that tests can time windows from outside the program:
 //   <seconds> map|unmap <window id> <WM_NAME>
 // It runs until it is killed. With --wait-for-wm it first shows a window of its own and waits until
-// a window manager has framed it (at most 60 s): a window manager that has claimed the screen may
-// still be starting, and some drop a window mapped meanwhile.
+// a window manager has framed it (at most 60 s, then it says so and goes on): a window manager
+// that has claimed the screen may still be starting, and some drop a window mapped meanwhile.
 
 #include <xcb/xcb.h>
 
@@ -90,11 +90,11 @@ int main(int argc, char **argv) {
     }
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t root = screen->root;
+    // Past the limit the watch starts anyway: what the window manager does late is the tests'
+    // to judge, and this line in the log says why.
     if (argc > 1 && std::strcmp(argv[1], "--wait-for-wm") == 0 &&
-        !waitForWindowManager(c, screen, 60)) {
-        std::fprintf(stderr, "xwatch: no window manager framed a window in 60 s\n");
-        return 1;
-    }
+        !waitForWindowManager(c, screen, 60))
+        std::printf("%.6f no window manager framed a window in 60 s\n", now());
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
