@@ -44,6 +44,10 @@ QSharedPointer<DirectorySource> DirectorySource::follow(const QString &path) {
 }
 
 DirectorySource::DirectorySource(const QString &path) : m_path(path) {
+    // FIXME: every change reads the whole directory again. A directory of a million entries that
+    // gains one every 0.2 s keeps a processor busy (10.7-13.6 s of processor time in 11-13 s,
+    // stalls of up to 0.3 s as a new list is shown; `bench_filewatch --trickle`); the names the
+    // kernel reports with each change could be applied to the list instead.
     connect(&m_watch, &DirectoryWatch::changed, this, [this] {
         if (m_reading)
             m_readAgain = true;

@@ -53,6 +53,8 @@ class Frame : public QGroupBox {
 // in it cannot pass for another. The line edit itself holds the shown form, so that the cursor,
 // the selection and the mouse agree with what is drawn; each edit of it is taken back into the
 // exact text. Copying from the field copies the shown form.
+// FIXME: QLineEdit shapes its whole line at every change: a command line of 2.7 MB pasted in
+// holds the window some 1.5 s (`bench_pathfield`), nearly all of it inside Qt's text layout.
 class TextField : public QLineEdit {
     Q_OBJECT
   public:
