@@ -19,20 +19,33 @@
 #include <dlfcn.h>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <vector>
 
 namespace {
-// Run once, by the next inotify_add_watch, after the kernel answered it.
+// Run once, by the next inotify_add_watch, after the kernel answered it. Adds come from many
+// threads at once, so the hook is taken under a lock.
+std::mutex afterNextAddLock;
 std::function<void()> afterNextAdd;
+
+std::function<void()> takeAfterNextAdd() {
+    const std::lock_guard lock(afterNextAddLock);
+    return std::exchange(afterNextAdd, {});
+}
+
+void setAfterNextAdd(std::function<void()> after) {
+    const std::lock_guard lock(afterNextAddLock);
+    afterNextAdd = std::move(after);
+}
 } // namespace
 
 extern "C" int inotify_add_watch(int fd, const char *path, uint32_t mask) {
     static const auto next =
         reinterpret_cast<int (*)(int, const char *, uint32_t)>(::dlsym(RTLD_NEXT, __func__));
     const int descriptor = next(fd, path, mask);
-    if (const auto after = std::exchange(afterNextAdd, {})) {
+    if (const auto after = takeAfterNextAdd()) {
         const int error = errno;
         after();
         errno = error;
@@ -185,9 +198,9 @@ class TestDirWatch : public QObject {
         const QByteArray path = QFile::encodeName(shared);
         const int held = dropper->add(path, IN_CREATE | IN_ONLYDIR);
         QVERIFY(held >= 0);
-        afterNextAdd = [&] { dropper->drop(held); };
+        setAfterNextAdd([&] { dropper->drop(held); });
         const int descriptor = adder->add(path, IN_CREATE | IN_ONLYDIR);
-        QVERIFY(!afterNextAdd);
+        QVERIFY(!takeAfterNextAdd()); // it ran
         QVERIFY(descriptor >= 0);
         QVERIFY(adder->isLive(descriptor));
         QCOMPARE(watchesOn(shared), 1);

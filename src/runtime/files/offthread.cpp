@@ -137,7 +137,11 @@ class PostOffice : public QObject {
     }
 
   protected:
-    bool event(QEvent *event) override;
+    // The only event of our own posted here is `answered`, and it carries nothing: its coming is
+    // the news, the answers wait in the scheduler's outbox. Qt reads its type before calling this,
+    // so our code never touches an event made on a worker thread (Qt's posting lock is invisible
+    // to ThreadSanitizer, which would see such a read as a race).
+    void customEvent(QEvent *) override;
 
   private:
     Scheduler *m_scheduler;
@@ -529,11 +533,8 @@ class Scheduler {
     PostOffice *m_office = nullptr;
 };
 
-bool PostOffice::event(QEvent *event) {
-    if (event->type() != answered)
-        return QObject::event(event);
+void PostOffice::customEvent(QEvent *) {
     m_scheduler->deliverAll();
-    return true;
 }
 
 void PostOffice::look() {
