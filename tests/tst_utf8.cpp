@@ -3,6 +3,7 @@
 
 #include "utf8.h"
 
+#include <QRandomGenerator>
 #include <QString>
 #include <QTest>
 
@@ -100,6 +101,50 @@ class TestUtf8 : public QObject {
                     }
                 }
             }
+        }
+    }
+
+    // The check of whole texts, sixteen bytes at a time, answers as decode() does: every pair of
+    // a lead byte and a second byte, followed by continuations or not, whole or cut off by the
+    // text's end, at the start of a block, across the edge of one, and at the end of a run of
+    // sixty-four bytes of ASCII.
+    void isValidAsDecode() {
+        for (int b0 = 0; b0 < 256; ++b0) {
+            for (int b1 = 0; b1 < 256; ++b1) {
+                for (const char rest : {'\x80', '\x7f'}) {
+                    const QByteArray sequence = QByteArray(1, char(b0)) + char(b1) + rest + rest;
+                    for (const int at : {0, 14, 63}) {
+                        for (const QByteArray &after : {QByteArray(), QByteArray("xyz")}) {
+                            for (int size = 2; size <= 4; ++size) {
+                                const QByteArray text =
+                                    QByteArray(at, 'a') + sequence.left(size) + after;
+                                QVERIFY2(utf8::isValid(text.data(), text.size()) ==
+                                             utf8::isValidByBytes(text.data(), text.size()),
+                                         text.toHex(' ').constData());
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Texts of valid characters of every length with one byte changed, at random places.
+    void isValidAsDecodeOnMixedText() {
+        QRandomGenerator random(7);
+        const QByteArray pieces[] = {"a", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
+                                     "\xed\x9f\xbf", "\xf4\x8f\xbf\xbf", "\n"};
+        for (int round = 0; round < 20000; ++round) {
+            QByteArray text;
+            const int count = random.bounded(80);
+            for (int i = 0; i < count; ++i)
+                text += pieces[random.bounded(int(std::size(pieces)))];
+            QVERIFY(utf8::isValid(text.data(), text.size()));
+            if (!text.isEmpty() && round % 2 == 0)
+                text[random.bounded(int(text.size()))] = char(random.bounded(256));
+            QVERIFY2(utf8::isValid(text.data(), text.size()) ==
+                         utf8::isValidByBytes(text.data(), text.size()),
+                     text.toHex(' ').constData());
         }
     }
 

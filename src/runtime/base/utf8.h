@@ -100,6 +100,13 @@ struct Encoded {
 // each caller writes it in its own way and goes on after it.
 Encoded encode(const char16_t *in, const char16_t *end, char *out);
 
+// Whether [p, p + n) is all valid UTF-8 by lead() (a sequence cut off by the end is not).
+// Sixteen bytes at a time where the processor allows (any x86-64 since 2006), a byte at a
+// time otherwise: both answer as decode() does, as the tests check byte by byte.
+bool isValid(const char *p, qsizetype n);
+// The same a byte at a time, through decode(): what isValid() must agree with.
+bool isValidByBytes(const char *p, qsizetype n);
+
 // Valid UTF-8 as the text it is, every character kept: also a U+FEFF at the start, which
 // QString::fromUtf8 takes for a byte-order mark and drops (a line or a piece of a file may well
 // start with one; only the file's own start is a mark, and the reader drops that itself).

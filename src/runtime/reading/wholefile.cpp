@@ -108,52 +108,23 @@ std::shared_ptr<TextBytes> readBytes(int fd, const QString &path, qint64 size) {
     return bytes;
 }
 
-// Whether [b, e) is all valid UTF-8; plain ASCII thirty-two bytes at a time.
-bool isUtf8Run(const unsigned char *b, const unsigned char *e) {
-    while (b < e) {
-#if defined(__SSE2__)
-        while (e - b >= 32) {
-            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
-            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 16));
-            if (_mm_movemask_epi8(_mm_or_si128(low, high)) != 0)
-                break;
-            b += 32;
-        }
-        if (b == e)
-            break;
-#endif
-        if (*b < 0x80) {
-            ++b;
-            continue;
-        }
-        char32_t code;
-        const int n = utf8::decode(b, e, code);
-        if (n <= 0)
-            return false;
-        b += n;
-    }
-    return true;
-}
-
 // Whether [p, end) is all valid UTF-8. A large text is looked at in two halves at once, cut
 // before a character's first byte; without a second thread, in one.
 bool isUtf8(const char *p, const char *end) {
-    const auto *b = reinterpret_cast<const unsigned char *>(p);
-    const auto *e = reinterpret_cast<const unsigned char *>(end);
     constexpr qint64 halvesFrom = 8 * 1024 * 1024;
-    if (e - b < halvesFrom)
-        return isUtf8Run(b, e);
-    const unsigned char *middle = b + (e - b) / 2;
-    for (int i = 0; i < 3 && (*middle & 0xC0) == 0x80; ++i)
+    if (end - p < halvesFrom)
+        return utf8::isValid(p, end - p);
+    const char *middle = p + (end - p) / 2;
+    for (int i = 0; i < 3 && (static_cast<unsigned char>(*middle) & 0xC0) == 0x80; ++i)
         ++middle;
     bool secondValid = true;
     std::thread second;
     try {
-        second = std::thread([&] { secondValid = isUtf8Run(middle, e); });
+        second = std::thread([&] { secondValid = utf8::isValid(middle, end - middle); });
     } catch (const std::system_error &) {
-        return isUtf8Run(b, e);
+        return utf8::isValid(p, end - p);
     }
-    const bool firstValid = isUtf8Run(b, middle);
+    const bool firstValid = utf8::isValid(p, middle - p);
     second.join();
     return firstValid && secondValid;
 }
