@@ -41,6 +41,24 @@ class TestPieceTable : public QObject {
         QTest::newRow("small pieces, characters")
             << QByteArray("\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80z\n") << u"é中😀z\r\n"_qs
             << qint64(4);
+        // Lines of thousands of characters of two, three and four bytes: counted sixteen bytes
+        // at a time, in runs long enough to fill the counters.
+        const QString scripts = u"Привет"_qs.repeated(1000) + u"\n"_qs + u"😀"_qs.repeated(3000) +
+                                u"\r\n"_qs + u"中文"_qs.repeated(2500) + u"\ra"_qs;
+        QTest::newRow("long lines in other scripts")
+            << scripts.toUtf8() << QString(scripts).replace(u"\r\n"_qs, u"\n"_qs)
+                                       .replace(u'\r', u'\n')
+                                       .replace(u"\n"_qs, u"\r\n"_qs)
+            << qint64(0);
+        // Each kind of line end at every place of a block of sixteen, after characters of two
+        // bytes: a CR LF across the edge of a block among them.
+        QString everyPlace;
+        for (int k = 0; k < 40; ++k)
+            everyPlace += u"é"_qs + QString(k, u'a') + QStringList{u"\r\n"_qs, u"\n"_qs, u"\r"_qs}[k % 3];
+        QTest::newRow("line ends at every place of a block")
+            << everyPlace.toUtf8()
+            << QString(everyPlace).replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n').replace(u"\n"_qs, u"\r\n"_qs)
+            << qint64(0);
     }
     void readsEveryLineEndAsCrLf() {
         QFETCH(QByteArray, bytes);
@@ -53,6 +71,10 @@ class TestPieceTable : public QObject {
         QCOMPARE(table.byteSize(), bytes.size());
         QCOMPARE(table.lineCount(), text.count(QStringLiteral("\r\n")) + 1);
         const QStringList lines = text.split(QStringLiteral("\r\n"));
+        qint64 longest = 0;
+        for (const QString &line : lines)
+            longest = std::max<qint64>(longest, line.size());
+        QCOMPARE(table.longestLineLength(), longest);
         qint64 start = 0;
         for (qint64 i = 0; i < lines.size(); ++i) {
             QCOMPARE(table.lineStart(i), start);
@@ -67,6 +89,15 @@ class TestPieceTable : public QObject {
         const PieceTable table = fromBytes("ab\nabcdefghij\r\nabc\nabcdefg");
         QCOMPARE(table.longestLineLength(), 10);
         QCOMPARE(table.longestLine(), 1);
+        // In one piece, lines of more bytes than units: the longest in units, not in bytes.
+        PieceTable::setMaxPieceBytesForTesting(0);
+        const QByteArray e = "\xc3\xa9";
+        const PieceTable fewer = fromBytes("x\n" + e.repeated(5) + "\nabcdefgh\n" + e.repeated(7) + "\nz");
+        QCOMPARE(fewer.longestLineLength(), 8);
+        QCOMPARE(fewer.longestLine(), 2);
+        const PieceTable more = fromBytes("x\n" + e.repeated(5) + "\nabcdefgh\n" + e.repeated(9) + "\nz");
+        QCOMPARE(more.longestLineLength(), 9);
+        QCOMPARE(more.longestLine(), 3);
     }
 
     // An edit that starts or ends inside a CR LF, or inside a surrogate pair, takes it whole;

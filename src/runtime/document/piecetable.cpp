@@ -4,6 +4,7 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <thread>
 #include <vector>
 
@@ -47,27 +48,32 @@ quint32 randomPriority() {
     return state;
 }
 
-// UTF-16 units of UTF-8 bytes that hold no line end: one for every byte that starts a
-// character, one more for every character outside the first plane (four bytes, F0 to F4).
+// UTF-16 units of UTF-8 bytes: one for every byte that starts a character, one more for every
+// character outside the first plane (four bytes, F0 to F4). A line end's bytes count one each.
 qint64 unitsOf(const char *p, qint64 n) {
     qint64 units = 0;
     qint64 i = 0;
 #if defined(__SSE2__)
+    // Continuations and four-byte leads are counted in each of the sixteen lanes, and the lanes
+    // summed before any of them can pass 255.
     const __m128i firstLead = _mm_set1_epi8(static_cast<char>(0xC0));
     const __m128i fourByteLead = _mm_set1_epi8(static_cast<char>(0xF0));
-    for (; n - i >= 16; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
-        if (high == 0) {
-            units += 16;
-            continue;
+    const __m128i zero = _mm_setzero_si128();
+    while (n - i >= 16) {
+        const qint64 blocks = std::min<qint64>((n - i) / 16, 255);
+        __m128i continuations = zero;
+        __m128i fours = zero;
+        for (qint64 k = 0; k < blocks; ++k, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            // Bytes 80 to BF continue a character: as signed bytes they are those below C0.
+            continuations = _mm_sub_epi8(continuations, _mm_cmpgt_epi8(firstLead, v));
+            fours = _mm_sub_epi8(fours, _mm_cmpeq_epi8(_mm_max_epu8(v, fourByteLead), v));
         }
-        // Bytes 80 to BF continue a character: as signed bytes they are those below C0.
-        const unsigned continuation =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(firstLead, v)));
-        const unsigned four = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, fourByteLead), v)));
-        units += 16 - __builtin_popcount(continuation) + __builtin_popcount(four);
+        // Each half's sum (at most 8 x 255) is in the low 16 bits of its 64.
+        const __m128i lost = _mm_sad_epu8(continuations, zero);
+        const __m128i gained = _mm_sad_epu8(fours, zero);
+        units += 16 * blocks - _mm_extract_epi16(lost, 0) - _mm_extract_epi16(lost, 4) +
+                 _mm_extract_epi16(gained, 0) + _mm_extract_epi16(gained, 4);
     }
 #endif
     for (; i < n; ++i) {
@@ -101,19 +107,22 @@ int lineEndBytes(const char *p, const char *end) {
     return *p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1;
 }
 
+// The units of a text are its bytes' (a line end's one or two bytes among them), with one more
+// for each line end of one byte: every line end counts as CR LF.
 Sum countOf(const char *p, qint64 n) {
     Sum sum{n, 0, 0};
     const char *const end = p + n;
-    const bool ascii = isAscii(p, n);
+    qint64 shortEnds = 0;
     for (const char *from = p;;) {
         const char *e = findLineEnd(from, end);
-        sum.units += ascii ? e - from : unitsOf(from, e - from);
         if (e == end)
             break;
-        sum.units += 2;
         ++sum.lineEnds;
-        from = e + lineEndBytes(e, end);
+        const int bytes = lineEndBytes(e, end);
+        shortEnds += 2 - bytes;
+        from = e + bytes;
     }
+    sum.units = unitsOf(p, n) + shortEnds;
     return sum;
 }
 
@@ -126,32 +135,98 @@ struct Lines {
     qint64 longestLine = 0; // and its number, counting from the piece's first line
 };
 
+// Bits set in a mask of sixteen, a byte at a time from a table (no popcount instruction is
+// assumed).
+constexpr auto bitsInByte = [] {
+    std::array<quint8, 256> bits{};
+    for (int i = 0; i < 256; ++i)
+        bits[i] = static_cast<quint8>((i & 1) + bits[i / 2]);
+    return bits;
+}();
+int bitsSet(unsigned x) {
+    return bitsInByte[x & 0xFF] + bitsInByte[x >> 8];
+}
+
+// Calls lineEnd(at, units, bytes) for each line end of [p, p + n) in order: where it is, the
+// units of the text before it, its bytes. Returns the units of all of it, a line end's bytes
+// counted one each. One pass that counts units and finds line ends together, sixteen bytes at a
+// time: lines of text in other scripts are short, and counting each on its own costs more than
+// the counting.
+template <typename LineEnd> qint64 scanLines(const char *p, qint64 n, LineEnd lineEnd) {
+    const char *const end = p + n;
+    qint64 units = 0; // of the bytes before i
+    qint64 i = 0;
+    const auto lineEndAt = [&](qint64 at, qint64 unitsBefore) {
+        // The LF of a CR LF belongs to the CR before it.
+        if (p[at] == '\n' && at > 0 && p[at - 1] == '\r')
+            return;
+        lineEnd(at, unitsBefore, lineEndBytes(p + at, end));
+    };
+#if defined(__SSE2__)
+    const __m128i firstLead = _mm_set1_epi8(static_cast<char>(0xC0));
+    const __m128i fourByteLead = _mm_set1_epi8(static_cast<char>(0xF0));
+    for (; n - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        // Bytes 80 to BF continue a character: as signed bytes they are those below C0.
+        const auto continuations =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(firstLead, v)));
+        const auto fours = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, fourByteLead), v)));
+        for (unsigned ends = lineEndBits(v); ends != 0; ends &= ends - 1) {
+            const int k = __builtin_ctz(ends);
+            const unsigned below = (1u << k) - 1;
+            lineEndAt(i + k, units + k - bitsSet(continuations & below) +
+                                 (fours != 0 ? bitsSet(fours & below) : 0));
+        }
+        units += 16 - bitsSet(continuations) + (fours != 0 ? bitsSet(fours) : 0);
+    }
+#endif
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        if (c == '\n' || c == '\r')
+            lineEndAt(i, units);
+        units += (c & 0xC0) != 0x80;
+        units += c >= 0xF0;
+    }
+    return units;
+}
+
 Lines linesOf(const char *p, qint64 n) {
     Lines lines;
     lines.sum.bytes = n;
-    const char *const end = p + n;
-    const bool ascii = isAscii(p, n);
-    for (const char *from = p;;) {
-        const char *e = findLineEnd(from, end);
-        const qint64 units = ascii ? e - from : unitsOf(from, e - from);
-        lines.sum.units += units;
-        if (e == end) {
-            if (lines.sum.lineEnds == 0)
-                lines.head = units;
-            else
-                lines.tail = units;
-            break;
-        }
+    qint64 start = 0; // where the line after the last line end starts: its byte in ASCII,
+                      // otherwise the units before it
+    qint64 shortEnds = 0;
+    const auto line = [&](qint64 units) {
         if (lines.sum.lineEnds == 0) {
             lines.head = units;
         } else if (units > lines.longest) {
             lines.longest = units;
             lines.longestLine = lines.sum.lineEnds;
         }
-        lines.sum.units += 2;
-        ++lines.sum.lineEnds;
-        from = e + lineEndBytes(e, end);
+    };
+    qint64 units = 0;
+    if (isAscii(p, n)) {
+        // Each byte one unit: only the line ends are looked for.
+        const char *const end = p + n;
+        for (const char *e = findLineEnd(p, end); e != end; e = findLineEnd(p + start, end)) {
+            line(e - p - start);
+            ++lines.sum.lineEnds;
+            const int bytes = lineEndBytes(e, end);
+            shortEnds += 2 - bytes;
+            start = e - p + bytes;
+        }
+        units = n;
+    } else {
+        units = scanLines(p, n, [&](qint64, qint64 before, int bytes) {
+            line(before - start);
+            ++lines.sum.lineEnds;
+            shortEnds += 2 - bytes;
+            start = before + bytes; // a line end's bytes are a unit each
+        });
     }
+    (lines.sum.lineEnds == 0 ? lines.head : lines.tail) = units - start;
+    lines.sum.units = units + shortEnds;
     return lines;
 }
 
@@ -524,11 +599,10 @@ qint64 PieceTable::lineStart(qint64 line) const {
     return positionOfByte(lineStartByte(line));
 }
 
-qint64 PieceTable::lineLength(qint64 line) const {
+PieceTable::Span PieceTable::lineSpan(qint64 line) const {
     const qint64 start = lineStart(line);
-    if (line + 1 >= lineCount())
-        return size() - start;
-    return lineStart(line + 1) - 2 - start;
+    const qint64 end = line + 1 >= lineCount() ? size() : lineStart(line + 1) - 2;
+    return {start, end - start};
 }
 
 qint64 PieceTable::lineOf(qint64 pos) const {

@@ -44,7 +44,13 @@ class PieceTable {
 
     qint64 lineStart(qint64 line) const;
     // Units in the line, not counting its line end.
-    qint64 lineLength(qint64 line) const;
+    qint64 lineLength(qint64 line) const { return lineSpan(line).length; }
+    // Both at once: the line's start and its length.
+    struct Span {
+        qint64 start = 0;
+        qint64 length = 0;
+    };
+    Span lineSpan(qint64 line) const;
     // The line that holds `pos`; a position inside a line end belongs to the line it ends.
     qint64 lineOf(qint64 pos) const;
     // The line's text without its line end.

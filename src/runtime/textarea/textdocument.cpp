@@ -19,9 +19,9 @@ LineText TextDocument::line(qsizetype line) const {
     // Only short lines are kept decoded, so one found here is short.
     if (const auto it = m_decoded.constFind(line); it != m_decoded.cend())
         return *it;
-    const qsizetype length = m_text.lineLength(line);
-    if (length > LineText::partUnits)
-        return LineText(m_text, m_text.lineStart(line), length);
+    const PieceTable::Span span = m_text.lineSpan(line);
+    if (span.length > LineText::partUnits)
+        return LineText(m_text, span.start, span.length);
     if (m_decoded.size() >= decodedLinesKept)
         m_decoded.clear();
     return *m_decoded.insert(line, m_text.line(line));
