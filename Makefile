@@ -87,6 +87,7 @@ bench: build
 	$(BUILD)/bench/bench_filewatch
 	$(BUILD)/bench/bench_filewatch --trickle
 	$(BUILD)/bench/bench_textedit
+	$(BUILD)/bench/bench_clipboard
 	$(BUILD)/bench/bench_messages
 	$(BUILD)/bench/bench_find
 	$(BUILD)/bench/bench_pathfield

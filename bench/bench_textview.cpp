@@ -7,7 +7,7 @@
 // Then files of other kinds, each viewed: one line of 100 MB, 50 MB of line ends, one letter
 // with a million combining accents, 100 MB of Cyrillic and of Chinese lines.
 // Goals: view <= the plain loop; memory <= 1.2x the file (<= 1.5x for 50 MB of line ends).
-// With --huge, instead: a 4.5 GB log, viewed beside the plain loop (see huge()).
+// With --huge, instead: a 4.5 GB log, viewed beside the plain loop, then moved in (see huge()).
 
 #include "benchsupport.h"
 #include "clock.h"
@@ -17,10 +17,12 @@
 #include "textbox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -71,6 +73,30 @@ bool readerShown() {
     return false;
 }
 
+// Moves in the text just shown, each shown before the next, to stderr: what a user does first
+// in a large file.
+void moves(TextBox &box) {
+    QElapsedTimer timer;
+    const auto timed = [&](const char *what, int code, Qt::KeyboardModifiers modifiers) {
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent press(QEvent::KeyPress, code, modifiers);
+            timer.start();
+            QCoreApplication::sendEvent(&box, &press);
+            box.viewport()->repaint();
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        std::fprintf(stderr, "  %-26s %8.2f ms (median of 5; goal <= 16)\n", what, times[2]);
+    };
+    box.setFocus();
+    timed("Ctrl+A", Qt::Key_A, Qt::ControlModifier);
+    timed("Shift+Down, all selected", Qt::Key_Down, Qt::ShiftModifier);
+    timed("Ctrl+End", Qt::Key_End, Qt::ControlModifier);
+    timed("Ctrl+Home", Qt::Key_Home, Qt::ControlModifier);
+    timed("PageDown", Qt::Key_PageDown, {});
+}
+
 int child(const QString &mode, const QString &path) {
     setClockForTesting([] {
         static double now = 0;
@@ -113,6 +139,8 @@ int child(const QString &mode, const QString &path) {
         if (qEnvironmentVariableIsSet("ZORV_BENCH_LAST_LINE"))
             std::fprintf(stderr, "last line: %s\n",
                          qPrintable(box.lines().line(box.lines().lineCount() - 2).toString()));
+        if (qEnvironmentVariableIsSet("ZORV_BENCH_MOVES"))
+            moves(*form<Form2>().Text1);
     } else if (mode == u"qplain") {
         plain->setPlainText(LoadTextFile(path).toString());
         plain->repaint();
@@ -149,6 +177,7 @@ int huge() {
     const bench::Sample plain =
         bench::median({QStringLiteral("--child"), QStringLiteral("plain"), path}, 1);
     qputenv("ZORV_BENCH_LAST_LINE", "1");
+    qputenv("ZORV_BENCH_MOVES", "1");
     const bench::Sample view =
         bench::median({QStringLiteral("--child"), QStringLiteral("view"), path}, 1);
     std::printf("\n%.2f GB log: plain loop %.1f s; View Text File %.1f s = %.2fx plain "
