@@ -165,6 +165,29 @@ class TestPieceTable : public QObject {
         QCOMPARE(visited, bytes.mid(2));
     }
 
+    // Reading a line, a few characters, or the pieces from a place until the reader stops looks
+    // at the nodes on the way down the tree and those read, not at the rest of the text.
+    void readingCostsAWalkDownTheTree() {
+        PieceTable::setMaxPieceBytesForTesting(4);
+        const PieceTable table = fromBytes(QByteArray("abc\n").repeated(4096));
+        constexpr qint64 walk = 100; // a few times the depth of a tree of 4,096 pieces
+        for (const qint64 line : {qint64(0), qint64(2000), qint64(4094)}) {
+            qint64 before = PieceTable::nodesVisitedForTesting();
+            QCOMPARE(table.line(line), u"abc"_qs);
+            QVERIFY2(PieceTable::nodesVisitedForTesting() - before < walk, "line()");
+            before = PieceTable::nodesVisitedForTesting();
+            QCOMPARE(table.mid(table.lineStart(line) + 1, 2), u"bc"_qs);
+            QVERIFY2(PieceTable::nodesVisitedForTesting() - before < walk, "mid()");
+            before = PieceTable::nodesVisitedForTesting();
+            int pieces = 0;
+            table.forEachPiece(table.byteOf(table.lineStart(line)), [&](const char *, qint64, qint64) {
+                return ++pieces < 2;
+            });
+            QCOMPARE(pieces, 2);
+            QVERIFY2(PieceTable::nodesVisitedForTesting() - before < walk, "forEachPiece()");
+        }
+    }
+
     // Positions are 64 bits inside: a text of more than 4 G units, all of it one repeated piece
     // of a small buffer.
     void positionsPast32Bits() {

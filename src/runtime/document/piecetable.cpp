@@ -414,21 +414,27 @@ NodePtr buildTree(std::vector<NodePtr> &leaves) {
     return spine.front();
 }
 
-// Calls `f(data, size)` for the stored bytes [from, to), in order.
-template <typename F> void visit(const Node *t, qint64 base, qint64 from, qint64 to, F &&f) {
+thread_local qint64 nodesVisited = 0;
+
+// Calls `f(data, size)` for the stored bytes [from, to), in order, while it returns true;
+// whether it went to the end. Only the nodes on the way to the range and those inside it are
+// looked at, so a line costs a walk down the tree however large the text.
+template <typename F> bool visit(const Node *t, qint64 base, qint64 from, qint64 to, F &&f) {
     while (t && from < to) {
-        const qint64 leftBytes = sumOf(t->left).bytes;
-        const qint64 ownStart = base + leftBytes;
+        ++nodesVisited;
+        const qint64 ownStart = base + sumOf(t->left).bytes;
         const qint64 ownEnd = ownStart + t->own.bytes;
-        if (from < ownStart)
-            visit(t->left.get(), base, from, std::min(to, ownStart), f);
+        if (from < ownStart && !visit(t->left.get(), base, from, std::min(to, ownStart), f))
+            return false;
         const qint64 a = std::max(from, ownStart);
         const qint64 b = std::min(to, ownEnd);
-        if (a < b)
-            f(t->data() + (a - ownStart), b - a);
+        if (a < b && !f(t->data() + (a - ownStart), b - a))
+            return false;
+        from = std::max(from, ownEnd); // what is left lies to the right, if anything
         base = ownEnd;
         t = t->right.get();
     }
+    return true;
 }
 
 // Appends the bytes as UTF-16, every line end as CR LF. A line end split from its LF by the
@@ -465,6 +471,10 @@ PieceTable::PieceTable() = default;
 
 qint64 PieceTable::maxPieceBytes() {
     return pieceBytes;
+}
+
+qint64 PieceTable::nodesVisitedForTesting() {
+    return nodesVisited;
 }
 
 void PieceTable::setMaxPieceBytesForTesting(qint64 bytes) {
@@ -622,7 +632,10 @@ QString PieceTable::line(qint64 line) const {
     const qint64 to = last ? byteSize() : lineStartByte(line + 1);
     QString out;
     out.reserve(to - from);
-    visit(m_root.get(), 0, from, to, [&](const char *p, qint64 n) { appendDecoded(out, p, n); });
+    visit(m_root.get(), 0, from, to, [&](const char *p, qint64 n) {
+        appendDecoded(out, p, n);
+        return true;
+    });
     if (!last)
         out.chop(2); // its line end, which reads as CR LF
     return out;
@@ -638,7 +651,10 @@ QString PieceTable::mid(qint64 pos, qint64 length) const {
     const qint64 skip = pos - positionOfByte(from);
     QString out;
     out.reserve(to - from + 2 * std::min<qint64>(to - from, length));
-    visit(m_root.get(), 0, from, to, [&](const char *p, qint64 n) { appendDecoded(out, p, n); });
+    visit(m_root.get(), 0, from, to, [&](const char *p, qint64 n) {
+        appendDecoded(out, p, n);
+        return true;
+    });
     if (skip > 0)
         out.remove(0, skip);
     out.truncate(length);
@@ -671,7 +687,10 @@ PieceTable::Replaced PieceTable::replace(qint64 from, qint64 length, const Piece
             if (!with.m_longestKnown) {
                 Longest l;
                 visit(with.m_root.get(), 0, 0, with.byteSize(),
-                      [&](const char *p, qint64 n) { l.add(linesOf(p, n)); });
+                      [&](const char *p, qint64 n) {
+                          l.add(linesOf(p, n));
+                          return true;
+                      });
                 length = l.length;
                 line = l.line;
             }
@@ -708,12 +727,11 @@ void PieceTable::prepend(const PieceTable &more) {
 
 void PieceTable::forEachPiece(qint64 from,
                               const std::function<bool(const char *, qint64, qint64)> &run) const {
-    bool going = true;
     visit(m_root.get(), 0, std::max<qint64>(from, 0), byteSize(),
           [&, at = std::max<qint64>(from, 0)](const char *p, qint64 n) mutable {
-              if (going)
-                  going = run(p, n, at);
+              const bool going = run(p, n, at);
               at += n;
+              return going;
           });
 }
 

@@ -28,6 +28,8 @@ class PieceTable {
     // long (0 restores the usual length) so that a short text has many.
     static qint64 maxPieceBytes();
     static void setMaxPieceBytesForTesting(qint64 bytes);
+    // Nodes of the tree this thread has looked at to read bytes so far: what a read costs.
+    static qint64 nodesVisitedForTesting();
 
     PieceTable();
     // The bytes [from, to) of `bytes`, which must be valid UTF-8 and not split a character or a
