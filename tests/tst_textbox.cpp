@@ -1,4 +1,5 @@
 #include "textbox.h"
+#include "textclipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -259,6 +260,27 @@ class TestTextBox : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")),
                  copied.toUtf8());
+    }
+
+    // Read a part at a time, as a large paste is served, in parts of every size, over pieces
+    // of a few bytes: the same bytes as read whole.
+    void copiedTextReadsInParts() {
+        const QString text = QString::fromUtf8("ab\r\ncd\re\n\r\n\r\ré€😀\r\nxyz\r");
+        const QByteArray whole = QString::fromUtf8("ab\ncd\ne\n\n\n\né€😀\nxyz\n").toUtf8();
+        PieceTable::setMaxPieceBytesForTesting(3);
+        const PieceTable pieces = PieceTable::fromText(text);
+        PieceTable::setMaxPieceBytesForTesting(0);
+        QCOMPARE(utf8WithLfEnds(pieces), whole);
+        for (qint64 room = 1; room <= whole.size() + 1; ++room) {
+            LfEndedReader reader(pieces);
+            QByteArray read;
+            char part[64];
+            while (const qint64 n = reader.read(part, room)) {
+                QVERIFY(n <= room);
+                read.append(part, n);
+            }
+            QCOMPARE(read, whole);
+        }
     }
 
     void pastedTextHasCrLfEnds() {

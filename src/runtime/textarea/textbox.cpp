@@ -3,6 +3,7 @@
 #include "findbar.h"
 #include "textclipboard.h"
 #include "textunits.h"
+#include "x11selection.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -126,6 +127,7 @@ void TextBox::copy(QClipboard::Mode mode) const {
         return;
     // Other programs here expect LF between lines; the conversion waits until one asks.
     QGuiApplication::clipboard()->setMimeData(new SelectionMimeData(selectedPieces()), mode);
+    x11selection::serveLargeSelections();
 }
 
 void TextBox::cut() {

@@ -5,23 +5,34 @@
 
 #include <cstring>
 
-QByteArray utf8WithLfEnds(const PieceTable &text) {
-    QByteArray out(text.byteSize(), Qt::Uninitialized); // LF is never longer than what it replaces
-    char *o = out.data();
-    text.forEachPiece(0, [&](const char *p, qint64 n, qint64) {
-        const char *const end = p + n;
-        while (p < end) {
+qint64 LfEndedReader::read(char *out, qint64 room) {
+    char *o = out;
+    char *const full = out + room;
+    m_text.forEachPiece(m_byte, [&](const char *start, qint64 n, qint64 first) {
+        const char *p = start;
+        const char *const end = start + n;
+        while (p < end && o < full) {
             const char *e = findLineEnd(p, end);
-            std::memcpy(o, p, static_cast<size_t>(e - p));
-            o += e - p;
-            if (e == end)
-                break;
-            *o++ = '\n';
-            p = pastLineEnd(e, end); // no piece ends between CR and LF
+            const qint64 copied = std::min<qint64>(e - p, full - o);
+            std::memcpy(o, p, static_cast<size_t>(copied));
+            o += copied;
+            p += copied;
+            if (p == e && e < end && o < full) {
+                *o++ = '\n';
+                p = pastLineEnd(e, end); // no piece ends between CR and LF
+            }
         }
-        return true;
+        m_byte = first + (p - start);
+        return o < full;
     });
-    out.truncate(o - out.constData());
+    return o - out;
+}
+
+QByteArray utf8WithLfEnds(const PieceTable &text) {
+    if (text.isEmpty())
+        return {};
+    QByteArray out(text.byteSize(), Qt::Uninitialized); // LF is never longer than what it replaces
+    out.truncate(LfEndedReader(text).read(out.data(), out.size()));
     return out;
 }
 
