@@ -100,7 +100,7 @@ int main(int argc, char *argv[]) {
                                   QStringLiteral("UTF8_STRING")};
         std::vector<double> ours, again, peers;
         for (int i = 0; i < 5 && result == 0; ++i) {
-            // A fresh copy each time: the first paste of a copy is the one that makes its text.
+            // A fresh copy each time, pasted twice.
             key(box, Qt::Key_A, Qt::ControlModifier);
             key(box, Qt::Key_C, Qt::ControlModifier);
             QCoreApplication::processEvents();
@@ -121,8 +121,7 @@ int main(int argc, char *argv[]) {
             std::printf("100 MB copied (%lld bytes as pasted), read by xclip -o (median of 5)\n",
                         static_cast<long long>(QFileInfo(file).size()));
             std::printf("  from the text box       %8.1f ms\n", median(ours) * 1000);
-            std::printf("  the same copy again     %8.1f ms  (its text made already)\n",
-                        median(again) * 1000);
+            std::printf("  the same copy again     %8.1f ms\n", median(again) * 1000);
             std::printf("  between two xclips      %8.1f ms\n", median(peers) * 1000);
             std::printf("  ratio                   %8.2fx  (goal <= 1.5x)\n",
                         median(ours) / median(peers));
