@@ -489,6 +489,32 @@ class TestTextBox : public QObject {
         QCOMPARE(box->cursorPosition(), 100'001);
     }
 
+    // Qt's engine shapes a character in a time that grows with the square of its length: a
+    // character longer than clusterLimit goes the long-line way, however short its line; one of
+    // real text stays with the engine. The caret steps over it whole either way.
+    void longCharactersLeaveTheEngine_data() {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<bool>("summed");
+        QTest::newRow("a letter and 4,000 accents")
+            << QStringLiteral("a") + QString(4000, QChar(0x0301)) << true;
+        QTest::newRow("one more than the limit")
+            << QStringLiteral("a") + QString(TextLayout::clusterLimit, QChar(0x0301)) << true;
+        QTest::newRow("at the limit")
+            << QStringLiteral("a") + QString(TextLayout::clusterLimit - 1, QChar(0x0301)) << false;
+        QTest::newRow("a Devanagari syllable") << QString::fromUtf8("क्षि") << false;
+    }
+    void longCharactersLeaveTheEngine() {
+        QFETCH(QString, character);
+        QFETCH(bool, summed);
+        box->setText(QStringLiteral("x") + character + QStringLiteral("y\r\nplain"));
+        const qint64 before = box->layout().charactersSummed();
+        box->viewport()->repaint();
+        QCOMPARE(box->layout().charactersSummed() > before, summed);
+        box->setSelection(1, 1);
+        QTest::keyClick(box, Qt::Key_Right);
+        QCOMPARE(box->cursorPosition(), 1 + character.size());
+    }
+
     // A long line without tabs keeps its width through edits anywhere in it: typing at its start
     // adds up only what was typed, and the width is still exactly that of the line.
     void typingAtTheStartOfALongLine() {

@@ -126,6 +126,14 @@ qsizetype clusterStart(QStringView line, qsizetype column) {
     return previousCluster(line, column + 1);
 }
 
+qsizetype longestCluster(QStringView line) {
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, line);
+    qsizetype longest = 0;
+    for (qsizetype from = 0, to; (to = clusters.toNextBoundary()) > 0; from = to)
+        longest = std::max(longest, to - from);
+    return longest;
+}
+
 qsizetype backspaceStart(QStringView line, qsizetype column) {
     const qsizetype start = previousCluster(line, column);
     if (column - start <= 1 || anyCodePoint(line, start, column, isEmojiPart))

@@ -23,6 +23,10 @@ qsizetype previousCluster(QStringView line, qsizetype column);
 // The start of the character that holds `column` (`column` itself at a boundary).
 qsizetype clusterStart(QStringView line, qsizetype column);
 
+// The length of the line's longest character (grapheme cluster), in UTF-16 units; for lines
+// short enough to look at whole.
+qsizetype longestCluster(QStringView line);
+
 // What Backspace takes before `column`: the start of what it removes. Emoji sequences (joined
 // with zero-width joiners, skin tones, flags, keycaps) go whole; anything else loses its last
 // code point, so that a combining accent, a vowel sign or a virama can be typed again.

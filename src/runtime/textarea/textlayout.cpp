@@ -1,5 +1,7 @@
 #include "textlayout.h"
 
+#include "textunits.h"
+
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPalette>
@@ -94,6 +96,8 @@ QTextLayout *TextLayout::laidOut(qsizetype line, const LineText &text) const {
             return m_layouts.front().second.get();
         }
     }
+    if (textunits::longestCluster(text.whole()) > clusterLimit)
+        return keep(line, nullptr); // kept as added up, not looked at again
     QString shown = text.whole().toString();
     for (QChar &c : shown)
         c = QChar(displayChar(c.unicode()));
@@ -116,6 +120,10 @@ QTextLayout *TextLayout::laidOut(qsizetype line, const LineText &text) const {
         row.setPosition(QPointF(0, 0));
     }
     layout->endLayout();
+    return keep(line, std::move(layout));
+}
+
+QTextLayout *TextLayout::keep(qsizetype line, std::unique_ptr<QTextLayout> layout) const {
     m_layouts.emplace_front(line, std::move(layout));
     if (m_layouts.size() > cachedLayouts)
         m_layouts.pop_back();
@@ -148,7 +156,7 @@ bool TextLayout::isRightToLeft(qsizetype line, const LineText &text) const {
 
 bool TextLayout::hasVisualOrder(qsizetype line, const LineText &text) const {
     // Text being composed counts in the engine's positions: the caret moves logically there.
-    if (text.size() > engineLimit || m_preedit.line == line)
+    if (m_preedit.line == line || !laidOut(line, text))
         return false;
     const QStringView whole = text.whole();
     for (qsizetype i = 0; i < whole.size(); ++i) {
@@ -469,11 +477,15 @@ void TextLayout::drawSummed(QPainter &painter, qsizetype line, const LineText &t
         // Characters that take no room (a million combining accents on one letter) would all be
         // drawn, and shaped, at one place: no more are drawn than any screen could show.
         const qsizetype last = std::min(text.size(), firstColumn + maxCharactersDrawn);
+        // Nor more marks on one character than clusterLimit: drawn on the same place, they
+        // would be shaped together in a time that grows with the square of their number.
+        qsizetype marks = 0;
         for (; i < last && cx < right; ++i) {
             const double nx = charEnd(text, i, cx);
+            marks = QChar::isMark(text[i].unicode()) ? marks + 1 : 0;
             if (text[i] == u'\t') {
                 flush();
-            } else {
+            } else if (marks <= clusterLimit) {
                 if (run.isEmpty())
                     runX = cx;
                 run += QChar(displayChar(text[i].unicode()));

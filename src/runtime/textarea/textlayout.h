@@ -19,7 +19,8 @@ class QTextLayout;
 // Where the characters of one line go on the screen, on one of two paths:
 //  - a line of up to engineLimit characters is laid out by Qt's text engine (QTextLayout):
 //    shaping, bidirectional order, combining marks and emoji sequences, as every Qt text field;
-//  - a longer line is placed by adding up the advances of its characters (kerning off, no
+//  - a longer line, or one with a character (grapheme cluster) longer than clusterLimit, is placed
+//  by adding up the advances of its characters (kerning off, no
 //    shaping, left to right), with the x position of every 1024th character kept, which is what
 //    keeps a line of ten million characters fast and legible to its end.
 // Caret placement, hit testing, the selection and the drawing of a line all come from the same
@@ -30,6 +31,10 @@ class QTextLayout;
 class TextLayout {
   public:
     static constexpr qsizetype engineLimit = 4096;
+    // The engine shapes a character in a time that grows with the square of its length: a
+    // letter with 4,095 accents took 45-75 ms, a file of 40 such lines 1.7 s to show. Text in
+    // any script stays far below this (Unicode's stream-safe form allows 30 marks in a row).
+    static constexpr qsizetype clusterLimit = 64;
 
     TextLayout();
     ~TextLayout();
@@ -91,7 +96,9 @@ class TextLayout {
     qint64 charactersSummed() const { return m_summed; }
 
   private:
+    // The engine's layout of the line, or null for a line on the long-line path.
     QTextLayout *laidOut(qsizetype line, const LineText &text) const;
+    QTextLayout *keep(qsizetype line, std::unique_ptr<QTextLayout> layout) const;
 
     // The long-line path.
     template <typename Text> double charEnd(const Text &line, qsizetype i, double x) const;
