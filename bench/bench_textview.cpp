@@ -5,7 +5,8 @@
 //   qplain   the same with Qt's QPlainTextEdit as the text area (the widget used before)
 // beside `wc -l`, each as the median of several runs in fresh processes, with peak memory.
 // Then files of other kinds, each viewed: one line of 100 MB, 50 MB of line ends, one letter
-// with a million combining accents, 40 lines of a letter with 4,095 of them, 100 MB of Cyrillic and
+// with a million combining accents, 40 lines of a letter with 4,095 of them (and of one with
+// 2,000 marks past U+FFFF), 100 MB of Cyrillic and
 // of Chinese lines. Goals: view <= the plain loop; memory <= 1.2x the file (<= 1.5x for 50 MB of
 // line ends). With --huge, instead: a 4.5 GB log, viewed beside the plain loop, then moved in (see
 // huge()).
@@ -247,6 +248,8 @@ int main(int argc, char *argv[]) {
          QByteArray("a") + QByteArray("\xcc\x81").repeated(1'000'000), 2'000'001, ""},
         {"40 lines of a letter with 4,095 accents", "accent-lines.txt",
          QByteArray("a") + QByteArray("\xcc\x81").repeated(4'095) + '\n', 40 * 8'192, ""},
+        {"40 lines of a letter with 2,000 marks past U+FFFF", "wide-marks.txt",
+         QByteArray("a") + QByteArray("\xf0\x9d\x85\xa5").repeated(2'000) + '\n', 40 * 8'002, ""},
         {"100 MB of Cyrillic lines", "cyrillic.txt",
          "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82, \xd0\xbc\xd0\xb8\xd1\x80! "
          "\xd0\xa1\xd1\x82\xd1\x80\xd0\xbe\xd0\xba\xd0\xb0 "

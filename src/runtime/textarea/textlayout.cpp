@@ -70,6 +70,7 @@ void TextLayout::setFont(const QFont &font) {
     m_ascent = static_cast<int>(std::ceil(m_metrics->ascent()));
     m_tabWidth = std::max(1.0, 8 * m_metrics->horizontalAdvance(u' '));
     m_advances.assign(0x10000, -1.0f);
+    m_wideAdvances.clear();
     clear();
 }
 
@@ -301,7 +302,13 @@ double TextLayout::advanceOf(char16_t c) const {
 }
 
 double TextLayout::advanceOf(char32_t codePoint) const {
-    return m_metrics->horizontalAdvance(QString::fromUcs4(&codePoint, 1));
+    // Kept too: a character the font lacks is measured through the font fallback, which asks
+    // fontconfig each time (40 lines of 2,000 musical marks took 160-330 ms a key).
+    const auto [it, added] = m_wideAdvances.try_emplace(codePoint, 0.0f);
+    if (added)
+        it->second =
+            static_cast<float>(m_metrics->horizontalAdvance(QString::fromUcs4(&codePoint, 1)));
+    return it->second;
 }
 
 template <typename Text> double TextLayout::charEnd(const Text &line, qsizetype i, double x) const {
@@ -482,7 +489,13 @@ void TextLayout::drawSummed(QPainter &painter, qsizetype line, const LineText &t
         qsizetype marks = 0;
         for (; i < last && cx < right; ++i) {
             const double nx = charEnd(text, i, cx);
-            marks = QChar::isMark(text[i].unicode()) ? marks + 1 : 0;
+            if (!text[i].isLowSurrogate()) { // the high half counted the pair
+                char32_t c = text[i].unicode();
+                if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                    text[i + 1].isLowSurrogate())
+                    c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+                marks = QChar::isMark(c) ? marks + 1 : 0;
+            }
             if (text[i] == u'\t') {
                 flush();
             } else if (marks <= clusterLimit) {
@@ -492,7 +505,7 @@ void TextLayout::drawSummed(QPainter &painter, qsizetype line, const LineText &t
             }
             cx = nx;
         }
-        if (i < text.size() && text[i].isLowSurrogate())
+        if (i < text.size() && text[i].isLowSurrogate() && marks <= clusterLimit)
             run += text[i];
         flush();
     };

@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -135,6 +136,7 @@ class TextLayout {
 
     mutable std::list<std::pair<qsizetype, std::unique_ptr<QTextLayout>>> m_layouts; // recent first
     mutable std::vector<float> m_advances; // per UTF-16 unit, -1 = not yet measured
+    mutable std::unordered_map<char32_t, float> m_wideAdvances; // past U+FFFF, as measured
     mutable qint64 m_summed = 0;
     mutable std::list<std::pair<qsizetype, LongLine>> m_checkpointCache;
 };

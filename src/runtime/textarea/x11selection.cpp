@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -172,7 +173,7 @@ class Server : public QObject, public QAbstractNativeEventFilter {
     QTimer m_sweep;
 };
 
-Server *server = nullptr;
+QPointer<Server> server; // gone with the application
 } // namespace
 
 void serveLargeSelections() {
