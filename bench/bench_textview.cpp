@@ -6,10 +6,9 @@
 // beside `wc -l`, each as the median of several runs in fresh processes, with peak memory.
 // Then files of other kinds, each viewed: one line of 100 MB, 50 MB of line ends, one letter
 // with a million combining accents, 40 lines of a letter with 4,095 of them (and of one with
-// 2,000 marks past U+FFFF), 100 MB of Cyrillic and
-// of Chinese lines. Goals: view <= the plain loop; memory <= 1.2x the file (<= 1.5x for 50 MB of
-// line ends). With --huge, instead: a 4.5 GB log, viewed beside the plain loop, then moved in (see
-// huge()).
+// 2,000 marks past U+FFFF), 100 MB of Cyrillic and of Chinese lines.
+// Goals: view <= the plain loop; memory <= 1.2x the file (<= 1.5x for 50 MB of line ends).
+// With --huge, instead: a 4.5 GB log, viewed beside the plain loop, then moved in (see huge()).
 
 #include "benchsupport.h"
 #include "clock.h"
