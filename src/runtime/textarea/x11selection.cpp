@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -26,23 +27,25 @@ qint64 partOverride = 0;
 int timeoutOverride = 0;
 int finished = 0;
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name) {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return a;
+// The atoms the protocol names, asked for together: one round trip.
+enum Atom { Clipboard, Utf8, Incr, MotifClip, Atoms };
+std::array<xcb_atom_t, Atoms> internAtoms(xcb_connection_t *c) {
+    static const char *const names[Atoms] = {"CLIPBOARD", "UTF8_STRING", "INCR", "CLIP_TEMPORARY"};
+    std::array<xcb_intern_atom_cookie_t, Atoms> asked;
+    for (int i = 0; i < Atoms; ++i)
+        asked[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, Atoms> got{};
+    for (int i = 0; i < Atoms; ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, asked[i], nullptr);
+        got[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+    }
+    return got;
 }
 
 class Server : public QObject, public QAbstractNativeEventFilter {
   public:
-    explicit Server(xcb_connection_t *c)
-        : m_c(c), m_clipboard(atom(c, "CLIPBOARD")), m_utf8(atom(c, "UTF8_STRING")),
-          m_incr(atom(c, "INCR")), m_motif(atom(c, "CLIP_TEMPORARY")),
-          // A part and the 28 bytes of a big request's header must fit in one request.
-          m_largestPart(qint64(xcb_get_maximum_request_length(c)) * 4 - 28) {
-        connect(&m_sweep, &QTimer::timeout, this, &Server::sweep);
-    }
+    explicit Server(xcb_connection_t *c) : Server(c, internAtoms(c)) {}
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
         if (type != "xcb_generic_event_t")
@@ -61,6 +64,14 @@ class Server : public QObject, public QAbstractNativeEventFilter {
     int transfers() const { return static_cast<int>(m_transfers.size()); }
 
   private:
+    Server(xcb_connection_t *c, const std::array<xcb_atom_t, Atoms> &atoms)
+        : m_c(c), m_clipboard(atoms[Clipboard]), m_utf8(atoms[Utf8]), m_incr(atoms[Incr]),
+          m_motif(atoms[MotifClip]),
+          // A part and the 28 bytes of a big request's header must fit in one request.
+          m_largestPart(qint64(xcb_get_maximum_request_length(c)) * 4 - 28) {
+        connect(&m_sweep, &QTimer::timeout, this, &Server::sweep);
+    }
+
     // One paste: the reader's window and property, and where in our text it has got to.
     struct Transfer {
         explicit Transfer(const PieceTable &text) : reader(text) {}
