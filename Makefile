@@ -4,6 +4,9 @@ CHECKED ?= build-sanitize
 THREADS ?= build-threads
 FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
+# Ninja when it is installed (scripts/deps.sh installs it): it starts the next job the moment one
+# ends and checks what is out of date faster than make. Only a new build folder takes it.
+GENERATOR ?= $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles)
 PREFIX ?= /usr/local
 # What `make install` wrote, for `make uninstall`.
 MANIFEST ?= $(BUILD)/installed-files.txt
@@ -17,7 +20,7 @@ test-deps:
 	@scripts/deps.sh test
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -36,25 +39,42 @@ run: program
 # The checked build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer,
 # for the unit and window tests and the fuzz targets.
 $(CHECKED)/CMakeCache.txt:
-	CXX=clang++ cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON
+	CXX=clang++ cmake -S . -B $(CHECKED) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON
 
 checked: test-deps $(CHECKED)/CMakeCache.txt
 	cmake --build $(CHECKED) -j $(JOBS)
 
 # ThreadSanitizer, for the tests of the code that runs on threads of its own.
 $(THREADS)/CMakeCache.txt:
-	CXX=clang++ cmake -S . -B $(THREADS) -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE_THREADS=ON
+	CXX=clang++ cmake -S . -B $(THREADS) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE_THREADS=ON
 
 threads: test-deps $(THREADS)/CMakeCache.txt
 	cmake --build $(THREADS) -j $(JOBS) --target tst_loadtextfile tst_piecetable tst_textsearch tst_readerrors \
 	    tst_listfaults tst_offthread tst_dirwatch
 
+# Tests of the plain suite run at once: most of their time is spent waiting for X servers,
+# windows and slow volumes, not on a processor.
+SUITE_JOBS ?= $(shell echo $$(( $(JOBS) * 3 )))
+
 # The plain suite (unit, window, end-to-end, package), then the checked one with short fuzz runs,
-# then the threaded code under ThreadSanitizer.
-test: test-deps build checked threads
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(CHECKED) && ctest --output-on-failure -j $(JOBS)
-	cd $(THREADS) && ctest --output-on-failure -j $(JOBS)
+# then the threaded code under ThreadSanitizer. The checked and thread builds compile while the
+# plain suite runs, at the lowest priority, so that they take only what the tests leave of the
+# processors; their output is shown when they fail. Every suite runs to its end, and `make test`
+# fails when any of them or any build failed.
+test: test-deps build
+	@rm -f $(BUILD)/other-builds.log $(BUILD)/other-builds.failed
+	@( nice -n 19 $(MAKE) --no-print-directory checked threads > $(BUILD)/other-builds.log 2>&1 \
+	    || touch $(BUILD)/other-builds.failed ) & \
+	( cd $(BUILD) && ctest --output-on-failure -j $(SUITE_JOBS) ); plain=$$?; \
+	wait; \
+	if [ -e $(BUILD)/other-builds.failed ]; then \
+	    cat $(BUILD)/other-builds.log; echo "make test: the checked or thread build failed"; exit 1; fi; \
+	( cd $(CHECKED) && ctest --output-on-failure -j $(JOBS) ); checked=$$?; \
+	( cd $(THREADS) && ctest --output-on-failure -j $(JOBS) ); threads=$$?; \
+	echo "make test: plain suite $$([ $$plain = 0 ] && echo passed || echo FAILED)," \
+	     "checked suite $$([ $$checked = 0 ] && echo passed || echo FAILED)," \
+	     "thread suite $$([ $$threads = 0 ] && echo passed || echo FAILED)"; \
+	[ $$plain = 0 ] && [ $$checked = 0 ] && [ $$threads = 0 ]
 
 # Every fuzz target for FUZZ_SECONDS (default 600) each.
 fuzz: checked

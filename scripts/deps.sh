@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh build|test
 set -euo pipefail
 
-build_pkgs=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxcb1-dev libpcre2-dev
+build_pkgs=(cmake make ninja-build lld g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxcb1-dev libpcre2-dev
             libgl-dev fonts-dejavu-core fonts-urw-base35 fonts-symbola dpkg-dev
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
             python3) # configuring the tests runs checks written in Python

@@ -2,7 +2,8 @@
 # End-to-end test: the real zorv on Xvfb with openbox, against disks that misbehave.
 #  - A slow volume (a FUSE file system whose listings and reads take seconds): the window is
 #    pinged as a window manager pings it (_NET_WM_PING) while a directory and a file on it are
-#    opened, and must answer every ping within 100 ms. The slow file shows a progress window
+#    opened, and must answer every ping within 100 ms of a process that only answers them (the
+#    reference, pinged at the same moments, takes what a busy machine costs). The slow file shows a progress window
 #    whose Cancel leaves the reader as it was.
 #  - A FIFO with a writer waiting for a reader: "View Text File" refuses it, and the writer goes
 #    on waiting.
@@ -96,8 +97,8 @@ printf 'slow line one\nslow line two\n' > "$WORK/slow.expected"
 
 start_x || exit 1
 # What is measured is whether the program's event loop waits for the disk, which costs seconds;
-# the X server, the pinger and the program run ahead of the rest of a loaded machine, whose
-# scheduling alone delays an answer by up to a tenth of a second on 2 busy cores.
+# the X server, the pinger (with its reference) and the program run ahead of the rest of a loaded
+# machine, whose scheduling alone delays an answer by a tenth of a second and more on 2 busy cores.
 renice -n -10 -p "${E2E_PIDS[0]}" >/dev/null 2>&1
 FIRST=(nice -n -10)
 start_accessibility_bus
@@ -111,7 +112,9 @@ elif ! "$PYTHON" -c 'import fuse' 2>/dev/null; then
 else
     MNT="$RUN/slow volume" # the run folder's only subdirectory: the last row of the list
     mkdir "$MNT"
-    SLOWFS_DELAY=$DELAY "$PYTHON" "$SOURCE/tests/e2e/slowfs.py" "$MNT" -f 2>"$WORK/slowfs.log" &
+    INNER_RELEASE="$WORK/inner released"
+    SLOWFS_DELAY=$DELAY SLOWFS_HOLD=/inner SLOWFS_RELEASE="$INNER_RELEASE" \
+        "$PYTHON" "$SOURCE/tests/e2e/slowfs.py" "$MNT" -f 2>"$WORK/slowfs.log" &
     FUSE_PID=$!
     if ! wait_until 5 grep -q " fuse.slowfs" /proc/self/mountinfo; then
         fuse_problem="the FUSE file system could not be mounted: $(tail -n 3 "$WORK/slowfs.log")"
@@ -144,10 +147,13 @@ ping_stop() { # what was going on
     wait "$PING_PID"
     PING_PID=""
     grep -v '^xping: pinging' "$WORK/ping.err"
-    read -r _ sent _ answered _ longest _ at _ over < "$WORK/ping.log"
+    read -r _ sent _ answered _ longest _ at _ over _ reference _ excess _ excess_at _ \
+        excess_over < "$WORK/ping.log"
     echo "#    _NET_WM_PING during $1: $sent sent, $answered answered, longest answer" \
-        "${longest:-?} ms (the ping sent at ${at:-?} s), ${over:-?} over 100 ms"
-    PING_LONGEST=$(awk -v a="$PING_LONGEST" -v b="${longest:-1e9}" 'BEGIN { print (b > a ? b : a) }')
+        "${longest:-?} ms (the ping sent at ${at:-?} s), ${over:-?} over 100 ms; a process that" \
+        "only answers took ${reference:-?} ms at most; the window's longest beyond it" \
+        "${excess:-?} ms (at ${excess_at:-?} s), ${excess_over:-?} over 100 ms"
+    PING_LONGEST=$(awk -v a="$PING_LONGEST" -v b="${excess:-1e9}" 'BEGIN { print (b > a ? b : a) }')
     PING_ANSWERED=$((PING_ANSWERED + ${answered:-0}))
 }
 slow_reads() { grep -c ' read /slow.txt$' "$WORK/slowfs.log"; }
@@ -171,19 +177,21 @@ else
     listings=$(($(grep -c ' readdir /$' "$WORK/slowfs.log") - listings_before))
     check "both lists got them from one listing (listings: $listings)" test "$listings" -eq 1
 
-    # Another directory is picked while a slow one is being read: it opens at once, and the
-    # slow one's answer, when it comes, is dropped.
-    open_last_directory # its subdirectory "inner", slow too
-    wait_until 3 grep -q ' readdir /inner$' "$WORK/slowfs.log"
-    inner_at=$(awk '/ readdir \/inner$/ { t = $1 } END { print t }' "$WORK/slowfs.log")
+    # Another directory is picked while a slow one is being read: it opens while that reading
+    # is still held (the volume keeps it until the test lets it go, so a busy machine cannot
+    # make a wait look like "at once"), and the held reading's answer, when it comes, is dropped.
+    open_last_directory # its subdirectory "inner", held
+    wait_until 5 grep -q ' readdir /inner$' "$WORK/slowfs.log"
+    picked_at=$(mono)
     click "$MAIN" 60 60
     xdotool key Home Down Down Down Return # "/", "tmp", the work folder, "run folder"
-    sleep 0.2
-    seen=$(first_file)
-    into=$(awk -v a="${inner_at:-0}" -v b="$(mono)" 'BEGIN { printf "%.2f", b - a }')
-    check "a directory picked while another is read opens at once (seen $into s into a listing of $DELAY s)" \
-        test "$seen" = "$RUN/a fixture.txt" -a -n "$inner_at" -a "${into%.*}" -lt "$DELAY"
-    sleep "$DELAY"
+    seen=""
+    first_file_becomes "$RUN/a fixture.txt" 10 && seen=yes
+    check "a directory picked while another is read opens while that reading is held (seen after $(seconds_since "$picked_at") s)" \
+        test -n "$seen" -a ! -e "$INNER_RELEASE"
+    touch "$INNER_RELEASE"
+    wait_until 5 grep -q ' released /inner$' "$WORK/slowfs.log"
+    sleep 1
     check "and the slower reading's answer is dropped when it comes" \
         test "$(first_file)" = "$RUN/a fixture.txt"
 
@@ -229,7 +237,7 @@ else
     done
     check "the slow file is shown in the reader when its read ends" test -n "$shown"
 
-    check "the window answers every ping within 100 ms meanwhile (longest $PING_LONGEST ms)" \
+    check "the window answers every ping within 100 ms of a process that only answers (longest $PING_LONGEST ms beyond it)" \
         awk -v v="$PING_LONGEST" 'BEGIN { exit !(v < 100) }'
     check "and it was pinged all along ($PING_ANSWERED answers)" test "$PING_ANSWERED" -gt 200
 fi

@@ -9,7 +9,8 @@ slow call is logged on standard error with its path, so that a test can count th
     readdir /
     read /slow.txt
 With SLOWFS_HOLD=<path> and SLOWFS_RELEASE=<file>, the listing of that one directory does not
-answer at all until the file exists, as a volume whose server is gone until it comes back.
+answer at all until the file exists, as a volume whose server is gone until it comes back;
+when it is let go, "released <path>" is logged.
 The tree is fixed:
     /slow.txt          two lines of text
     /inner/            a directory
@@ -71,6 +72,7 @@ class SlowFS(fuse.Fuse):
         if HOLD is not None and path == HOLD:
             while not os.path.exists(RELEASE):
                 time.sleep(0.05)
+            log("released", path)
         else:
             time.sleep(DELAY)
         for name in [".", ".."] + DIRECTORIES[path]:

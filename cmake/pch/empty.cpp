@@ -1,0 +1,1 @@
+// Nothing of its own: this target only makes the precompiled headers that others reuse.
