@@ -272,6 +272,10 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>عرض الملف %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>يشغّل نص حقل المسار كبرنامج. Shift+نقرة أو Shift+Enter يشغّله في طرفية.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>no program %1 on the search path (PATH)</source>
         <translation>لا يوجد برنامج %1 في مسار البحث (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>أُنهي %1 بإشارة: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>انتهى %1 بالحالة %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>آخر الأسطر التي كتبها:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>ليس برنامجًا يستطيع النظام تشغيله (يجب أن يسمّي النص البرمجي مفسّره في سطر أول يبدأ بـ #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>المفسّر %1 المذكور في سطره الأول غير موجود (مفسّر غير صالح)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>لم يُعثر على طرفية لتشغيله فيها (لا يسمّي TERMINAL أيّ طرفية، ولا يوجد x-terminal-emulator في مسار البحث)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <message>
         <source>Reading the file %1</source>
         <translation>قراءة الملف %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>اقتراحات الإكمال</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,10 @@ ebenfalls möglich.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Anzeigen der Datei %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Startet den Text des Pfadfelds als Programm. Umschalt+Klick oder Umschalt+Eingabe startet ihn in einem Terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -362,6 +366,30 @@ ebenfalls möglich.
         <source>no program %1 on the search path (PATH)</source>
         <translation>Programm %1 wurde im Suchpfad (PATH) nicht gefunden</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 wurde durch ein Signal beendet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 wurde mit dem Status %2 beendet.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Die letzten Zeilen, die es ausgab:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>es ist kein Programm, das das System starten kann (ein Skript muss seinen Interpreter in einer ersten Zeile nennen, die mit #! beginnt)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>der in der ersten Zeile genannte Interpreter %1 existiert nicht (falscher Interpreter)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>es wurde kein Terminal gefunden, um es darin zu starten (TERMINAL nennt keines, und im Suchpfad gibt es kein x-terminal-emulator)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -415,6 +443,14 @@ ebenfalls möglich.
     <message>
         <source>Reading the file %1</source>
         <translation>Lesen der Datei %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Vervollständigungen</translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,10 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Visualización del archivo %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Inicia el texto del campo de ruta como programa. Mayús+clic o Mayús+Intro lo inicia en un terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>no program %1 on the search path (PATH)</source>
         <translation>no se encuentra el programa %1 en la ruta de búsqueda (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 terminó por una señal: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminó con el estado %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Las últimas líneas que escribió:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>no es un programa que el sistema pueda iniciar (un script debe nombrar su intérprete en una primera línea que empiece por #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>el intérprete %1 indicado en su primera línea no existe (intérprete incorrecto)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>no se encontró ningún terminal en el que iniciarlo (TERMINAL no indica ninguno y no hay x-terminal-emulator en la ruta de búsqueda)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>Reading the file %1</source>
         <translation>Lectura del archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Sugerencias de completado</translation>
     </message>
 </context>
 <context>

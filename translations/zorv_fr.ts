@@ -273,6 +273,10 @@ acceptées.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Affichage du fichier %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Lance le texte du champ de chemin comme programme. Maj+clic ou Maj+Entrée le lance dans un terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -362,6 +366,30 @@ acceptées.
         <source>no program %1 on the search path (PATH)</source>
         <translation>aucun programme %1 dans le chemin de recherche (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 a été arrêté par un signal&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 s’est terminé avec le statut %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Les dernières lignes qu’il a écrites&#xa0;:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>ce n’est pas un programme que le système peut lancer (un script doit nommer son interpréteur sur une première ligne commençant par #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>l’interpréteur %1 nommé sur sa première ligne n’existe pas (mauvais interpréteur)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>aucun terminal n’a été trouvé pour l’y lancer (TERMINAL n’en nomme aucun, et il n’y a pas de x-terminal-emulator dans le chemin de recherche)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -415,6 +443,14 @@ acceptées.
     <message>
         <source>Reading the file %1</source>
         <translation>Lecture du fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Complétions</translation>
     </message>
 </context>
 <context>

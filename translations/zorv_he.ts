@@ -272,6 +272,10 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>הצגת הקובץ %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>מפעיל את הטקסט שבשדה הנתיב כתוכנית. Shift+לחיצה או Shift+Enter מפעילים אותו במסוף.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>no program %1 on the search path (PATH)</source>
         <translation>התוכנית %1 לא נמצאה בנתיב החיפוש (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 הופסק על ידי אות: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 הסתיים עם מצב %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>השורות האחרונות שכתב:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>זו אינה תוכנית שהמערכת יכולה להפעיל (סקריפט חייב לציין את המפרש שלו בשורה ראשונה שמתחילה ב־#!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>המפרש %1 שצוין בשורה הראשונה שלו אינו קיים (מפרש שגוי)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>לא נמצא מסוף להפעלה בו (TERMINAL אינו מציין אף מסוף, ואין x-terminal-emulator בנתיב החיפוש)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <message>
         <source>Reading the file %1</source>
         <translation>קריאת הקובץ %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>השלמות</translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,10 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>फ़ाइल %1 को दिखाना</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>पथ फ़ील्ड के पाठ को प्रोग्राम के रूप में शुरू करता है। Shift+क्लिक या Shift+Enter इसे टर्मिनल में शुरू करता है।</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>no program %1 on the search path (PATH)</source>
         <translation>खोज पथ (PATH) में प्रोग्राम %1 नहीं मिला</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 एक सिग्नल द्वारा समाप्त किया गया: %2।</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 स्थिति %2 के साथ समाप्त हुआ।</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>इसके द्वारा लिखी गई अंतिम पंक्तियाँ:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>यह ऐसा प्रोग्राम नहीं है जिसे सिस्टम शुरू कर सके (स्क्रिप्ट को #! से शुरू होने वाली पहली पंक्ति में अपने इंटरप्रेटर का नाम देना चाहिए)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>पहली पंक्ति में बताया गया इंटरप्रेटर %1 मौजूद नहीं है (ग़लत इंटरप्रेटर)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>इसे शुरू करने के लिए कोई टर्मिनल नहीं मिला (TERMINAL किसी का नाम नहीं देता, और खोज पथ पर कोई x-terminal-emulator नहीं है)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <message>
         <source>Reading the file %1</source>
         <translation>फ़ाइल %1 को पढ़ना</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>पूर्ति के सुझाव</translation>
     </message>
 </context>
 <context>

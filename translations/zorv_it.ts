@@ -272,6 +272,10 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Visualizzazione del file %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Avvia il testo del campo percorso come programma. Maiusc+clic o Maiusc+Invio lo avvia in un terminale.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>no program %1 on the search path (PATH)</source>
         <translation>nessun programma %1 nel percorso di ricerca (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 è stato terminato da un segnale: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 è terminato con lo stato %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Le ultime righe che ha scritto:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>non è un programma che il sistema possa avviare (uno script deve indicare il suo interprete in una prima riga che inizia con #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>l&apos;interprete %1 indicato nella sua prima riga non esiste (interprete errato)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>non è stato trovato alcun terminale in cui avviarlo (TERMINAL non ne indica nessuno e non c&apos;è x-terminal-emulator nel percorso di ricerca)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <message>
         <source>Reading the file %1</source>
         <translation>Lettura del file %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Completamenti</translation>
     </message>
 </context>
 <context>

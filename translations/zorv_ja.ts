@@ -272,6 +272,10 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>ファイル %1 の表示</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>パス欄のテキストをプログラムとして起動します。Shift+クリックまたは Shift+Enter で端末内で起動します。</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>no program %1 on the search path (PATH)</source>
         <translation>検索パス (PATH) にプログラム %1 が見つかりません</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 はシグナルで終了しました: %2。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 は終了ステータス %2 で終了しました。</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>最後に出力された行:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>システムが起動できるプログラムではありません (スクリプトは #! で始まる最初の行でインタープリターを指定する必要があります)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>最初の行で指定されたインタープリター %1 が存在しません (不正なインタープリター)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>起動に使う端末が見つかりません (TERMINAL が何も指定しておらず、検索パスに x-terminal-emulator がありません)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <message>
         <source>Reading the file %1</source>
         <translation>ファイル %1 の読み込み</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>補完候補</translation>
     </message>
 </context>
 <context>

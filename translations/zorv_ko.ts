@@ -272,6 +272,10 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>파일 %1 표시</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>경로 필드의 텍스트를 프로그램으로 시작합니다. Shift+클릭 또는 Shift+Enter를 누르면 터미널에서 시작합니다.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>no program %1 on the search path (PATH)</source>
         <translation>검색 경로(PATH)에 %1 프로그램이 없습니다</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1이(가) 신호로 종료되었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1이(가) 상태 %2(으)로 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>마지막으로 출력한 줄:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>시스템이 시작할 수 있는 프로그램이 아닙니다(스크립트는 #!로 시작하는 첫 줄에 인터프리터를 지정해야 합니다)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>첫 줄에 지정된 인터프리터 %1이(가) 없습니다(잘못된 인터프리터)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>실행할 터미널을 찾을 수 없습니다(TERMINAL이 지정하는 터미널이 없고 검색 경로에 x-terminal-emulator가 없습니다)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <message>
         <source>Reading the file %1</source>
         <translation>파일 %1 읽기</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>자동 완성 후보</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,10 @@ mogelijk.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Weergeven van het bestand %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Start de tekst van het padveld als programma. Shift+klik of Shift+Enter start hem in een terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -362,6 +366,30 @@ mogelijk.
         <source>no program %1 on the search path (PATH)</source>
         <translation>programma %1 niet gevonden in het zoekpad (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 is beëindigd door een signaal: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 is geëindigd met status %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>De laatste regels die het schreef:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>het is geen programma dat het systeem kan starten (een script moet zijn interpreter noemen op een eerste regel die met #! begint)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>de interpreter %1 die op de eerste regel wordt genoemd bestaat niet (verkeerde interpreter)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>er is geen terminal gevonden om het in te starten (TERMINAL noemt er geen, en er is geen x-terminal-emulator in het zoekpad)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -415,6 +443,14 @@ mogelijk.
     <message>
         <source>Reading the file %1</source>
         <translation>Lezen van het bestand %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Aanvullingen</translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,10 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Wyświetlanie pliku %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Uruchamia tekst pola ścieżki jako program. Shift+kliknięcie lub Shift+Enter uruchamia go w terminalu.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>no program %1 on the search path (PATH)</source>
         <translation>nie znaleziono programu %1 w ścieżce wyszukiwania (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 został zakończony sygnałem: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 zakończył się ze statusem %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Ostatnie wiersze, które wypisał:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>nie jest to program, który system może uruchomić (skrypt musi podawać swój interpreter w pierwszym wierszu zaczynającym się od #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>interpreter %1 podany w pierwszym wierszu nie istnieje (zły interpreter)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>nie znaleziono terminala, w którym można go uruchomić (TERMINAL nie wskazuje żadnego, a w ścieżce wyszukiwania nie ma x-terminal-emulator)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <message>
         <source>Reading the file %1</source>
         <translation>Odczyt pliku %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Uzupełnienia</translation>
     </message>
 </context>
 <context>

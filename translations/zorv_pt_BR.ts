@@ -272,6 +272,10 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Exibição do arquivo %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Inicia o texto do campo de caminho como programa. Shift+clique ou Shift+Enter o inicia em um terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>no program %1 on the search path (PATH)</source>
         <translation>programa %1 não encontrado no caminho de busca (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 foi encerrado por um sinal: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminou com o status %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>As últimas linhas que escreveu:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>não é um programa que o sistema possa iniciar (um script deve indicar seu interpretador em uma primeira linha iniciada por #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>o interpretador %1 indicado na primeira linha não existe (interpretador inválido)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>nenhum terminal foi encontrado para iniciá-lo (TERMINAL não indica nenhum e não há x-terminal-emulator no caminho de busca)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <message>
         <source>Reading the file %1</source>
         <translation>Leitura do arquivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Sugestões de conclusão</translation>
     </message>
 </context>
 <context>

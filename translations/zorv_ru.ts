@@ -272,6 +272,10 @@ Zorvelle — небольшое средство запуска: просмот�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Показ файла %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Запускает текст поля пути как программу. Shift+щелчок или Shift+Enter запускает его в терминале.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>no program %1 on the search path (PATH)</source>
         <translation>программа %1 не найдена в пути поиска (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>Процесс %1 завершён сигналом: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>Процесс %1 завершился с кодом %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Последние выведенные строки:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>это не программа, которую система может запустить (сценарий должен указывать свой интерпретатор в первой строке, начинающейся с #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>интерпретатор %1, указанный в первой строке, не существует (неверный интерпретатор)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>не найден терминал для запуска (TERMINAL не указывает ни одного, а в пути поиска нет x-terminal-emulator)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>Reading the file %1</source>
         <translation>Чтение файла %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Варианты дополнения</translation>
     </message>
 </context>
 <context>

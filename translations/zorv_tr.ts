@@ -273,6 +273,10 @@ edilir.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>%1 dosyasının gösterilmesi</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Yol alanındaki metni program olarak başlatır. Shift+tıklama veya Shift+Enter onu bir uçbirimde başlatır.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -362,6 +366,30 @@ edilir.
         <source>no program %1 on the search path (PATH)</source>
         <translation>%1 adlı program arama yolunda (PATH) bulunamadı</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 bir sinyalle sonlandırıldı: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1, %2 durum koduyla sona erdi.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Yazdığı son satırlar:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>sistemin başlatabileceği bir program değil (bir betik, yorumlayıcısını #! ile başlayan ilk satırda belirtmelidir)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>ilk satırında belirtilen %1 yorumlayıcısı yok (hatalı yorumlayıcı)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>içinde başlatılacak bir uçbirim bulunamadı (TERMINAL hiçbirini belirtmiyor ve arama yolunda x-terminal-emulator yok)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -415,6 +443,14 @@ edilir.
     <message>
         <source>Reading the file %1</source>
         <translation>%1 dosyasının okunması</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Tamamlamalar</translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,10 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Показ файлу %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Запускає текст поля шляху як програму. Shift+клацання або Shift+Enter запускає його в терміналі.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <source>no program %1 on the search path (PATH)</source>
         <translation>програми %1 немає у шляху пошуку (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>Процес %1 завершено сигналом: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>Процес %1 завершився з кодом %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Останні виведені рядки:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>це не програма, яку система може запустити (сценарій має вказувати свій інтерпретатор у першому рядку, що починається з #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>інтерпретатор %1, вказаний у першому рядку, не існує (неправильний інтерпретатор)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>не знайдено термінала для запуску (TERMINAL не вказує жодного, а в шляху пошуку немає x-terminal-emulator)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <message>
         <source>Reading the file %1</source>
         <translation>Читання файлу %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Варіанти доповнення</translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,10 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>显示文件 %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>将路径栏中的文本作为程序启动。按住 Shift 单击或按 Shift+Enter 可在终端中启动。</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -361,6 +365,30 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>no program %1 on the search path (PATH)</source>
         <translation>在搜索路径 (PATH) 中找不到程序 %1</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 被信号终止：%2。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 以状态 %2 结束。</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>它最后输出的几行：</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>它不是系统能够启动的程序（脚本必须在以 #! 开头的第一行中指明其解释器）</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>第一行指定的解释器 %1 不存在（解释器错误）</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>找不到用来启动它的终端（TERMINAL 未指定任何终端，搜索路径中也没有 x-terminal-emulator）</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +442,14 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <message>
         <source>Reading the file %1</source>
         <translation>读取文件 %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>补全建议</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "lists.h"
 
 class BackgroundRead;
+class CommandHistory;
+class PathCompletion;
 
 // The main window: drives, directories and files, the path field, and the four commands.
 class Form1 : public Form {
@@ -23,6 +25,7 @@ class Form1 : public Form {
 
   protected:
     void Form_Load() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void Drive1_Change();
@@ -40,4 +43,7 @@ class Form1 : public Form {
 
     BackgroundRead *m_reading; // "View Text File"'s, off this window's thread
     QPointer<Form> m_readFrom; // the window the read was asked from: its failure is shown there
+    CommandHistory *m_history;
+    PathCompletion *m_completion;
+    bool m_inTerminal = false; // "Execute Program" was pressed with Shift
 };

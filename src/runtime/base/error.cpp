@@ -12,6 +12,7 @@
 #include <locale.h>
 #include <new>
 #include <stdexcept>
+#include <string.h>
 
 namespace {
 // The C library's messages in the program's language; null: the process's own locale.
@@ -87,6 +88,21 @@ QString systemReason(int errnoValue) {
             return QCoreApplication::translate("SystemReason", source);
     }
     return libraryReason(errnoValue);
+}
+
+QString signalName(int signalNumber) {
+    // strsignal speaks the language of the calling thread's locale: that of the reasons, the
+    // process's own, or English where the C library cannot speak the messages' language.
+    if (libraryReasonsFit && !reasonLocale)
+        return QString::fromLocal8Bit(strsignal(signalNumber));
+    const locale_t english =
+        libraryReasonsFit ? nullptr : newlocale(LC_ALL_MASK, "C.UTF-8", nullptr);
+    const locale_t previous = uselocale(english ? english : reasonLocale);
+    const QString name = QString::fromUtf8(strsignal(signalNumber));
+    uselocale(previous);
+    if (english)
+        freelocale(english);
+    return name;
 }
 
 QString quoted(const QString &text) {
