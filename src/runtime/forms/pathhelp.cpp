@@ -64,7 +64,8 @@ PathCompletion::PathCompletion(TextField *field)
     //: The popup list of names that complete what is typed in the path field.
     m_completer->popup()->setAccessibleName(
         QCoreApplication::translate("PathField", "Completions"));
-    connect(field, &QLineEdit::textEdited, this, &PathCompletion::edited);
+    // After the field has taken the edit into its exact text (it is told after this signal).
+    connect(field, &QLineEdit::textEdited, this, &PathCompletion::edited, Qt::QueuedConnection);
     connect(m_completer, qOverload<const QString &>(&QCompleter::activated), this,
             &PathCompletion::take);
 }
