@@ -389,6 +389,27 @@ class TestLaunch : public QObject {
         QCOMPARE(ends.messages().size(), 1);
     }
 
+    // A compiled program whose shared library is missing: the loader's own line says which.
+    void missingLibraryIsNamed() {
+        QFile grep(QStringLiteral("/usr/bin/grep"));
+        QVERIFY(grep.open(QIODevice::ReadOnly));
+        QByteArray bytes = grep.readAll();
+        const QByteArray needed = "libpcre2-8.so.0"; // a name of the same length, not there:
+        if (!bytes.contains(needed + '\0'))
+            QSKIP("grep here needs no libpcre2-8.so.0");
+        bytes.replace(needed + '\0', QByteArray("libzorv-miss.so") + '\0');
+        QTemporaryDir dir;
+        const QString program = writeExecutable(dir, QStringLiteral("needs-a-library"), bytes);
+        EarlyEnds ends;
+        QVERIFY(Shell(program + QStringLiteral(" x"), WindowStyle::NormalFocus, ends.hook()) > 0);
+        QTRY_COMPARE(ends.messages().size(), 1);
+        const QString message = ends.messages()[0];
+        QVERIFY2(message.contains(QStringLiteral("ended with status 127.")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("error while loading shared libraries: "
+                                                 "libzorv-miss.so")),
+                 qPrintable(message));
+    }
+
     // Ending well, or failing after its first seconds, says nothing.
     void quietEnds_data() {
         QTest::addColumn<QByteArray>("script");
