@@ -343,7 +343,8 @@ class TestI18n : public QObject {
         QCOMPARE(expected.size(), 7);
         Form2 &reader = form<Form2>();
         reader.Text1->setText(QStringLiteral("some text\r\n"));
-        QCOMPARE(contextMenuItems(reader.Text1->viewport()), expected);
+        // The box's own commands follow Qt's items.
+        QCOMPARE(contextMenuItems(reader.Text1->viewport()).mid(0, expected.size()), expected);
     }
 
     // The About window shows the program's own about text in the interface language, else the

@@ -5,6 +5,8 @@
 #include "startsupport.h"
 #include "testsupport.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -25,6 +27,7 @@ class TestReader : public QObject {
         writeFixture(dir.filePath(QStringLiteral("ab.txt")), "a\nb\n");
         writeFixture(dir.filePath(QStringLiteral("second.txt")), "second\r\n");
         writeFixture(dir.filePath(QStringLiteral("empty.txt")), "");
+        writeFixture(dir.filePath(QStringLiteral("words.txt")), "x\ny\nx\ny\nx\n");
         startAndSettle<Form1>();
     }
     void cleanupTestCase() { unloadAllForms(); }
@@ -126,6 +129,62 @@ class TestReader : public QObject {
         // Channel 1 is free again: the next view works.
         viewTextFile(dir.filePath(QStringLiteral("second.txt")));
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
+    }
+
+    // The reader's keys work wherever the focus is in it, first of all on "Done", where it is
+    // when the reader opens; each command is in the text's context menu with its key.
+    void keysWorkFromAnywhereInTheReader() {
+        viewTextFile(dir.filePath(QStringLiteral("words.txt")));
+        Form2 &r = form<Form2>();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(r.Command1));
+        auto *findField = r.Text1->findChild<QLineEdit *>(QStringLiteral("FindText"));
+        auto *goField = r.Text1->findChild<QLineEdit *>(QStringLiteral("GoToLine"));
+        const auto caretLine = [&] { return r.Text1->lines().lineOf(r.Text1->cursorPosition()); };
+        const auto onDone = [&] {
+            r.Command1->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(r.Command1));
+        };
+
+        QTest::keyClick(r.Command1, Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(findField));
+        QTest::keyClicks(findField, QStringLiteral("x"));
+        QTRY_COMPARE(r.Text1->selectedText(), QStringLiteral("x"));
+        QCOMPARE(caretLine(), 0);
+        QTest::keyClick(findField, Qt::Key_Escape);
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            qsizetype line; // where the caret goes, from 0
+        } steps[] = {
+            {Qt::Key_F3, Qt::NoModifier, 2},
+            {Qt::Key_G, Qt::ControlModifier, 4},
+            {Qt::Key_F3, Qt::ShiftModifier, 2},
+        };
+        for (const auto &step : steps) {
+            onDone();
+            QTest::keyClick(r.Command1, step.key, step.modifiers);
+            QTRY_COMPARE(caretLine(), step.line);
+            QCOMPARE(r.Text1->selectedText(), QStringLiteral("x"));
+        }
+        onDone();
+        QTest::keyClick(r.Command1, Qt::Key_L, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(goField));
+        QTest::keyClicks(goField, QStringLiteral("4"));
+        QTest::keyClick(goField, Qt::Key_Return);
+        QTRY_COMPARE(caretLine(), 3);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(r.Text1));
+        // The focus order is the table's still.
+        onDone();
+        QTest::keyClick(r.Command1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(r.Text1));
+
+        QStringList keys;
+        for (const QAction *action : r.Text1->commands()) {
+            QVERIFY(action->isShortcutVisibleInContextMenu());
+            keys << action->shortcut().toString();
+        }
+        QCOMPARE(keys, (QStringList{"Ctrl+F", "F3", "Shift+F3", "Ctrl+L"}));
     }
 
     void printsTheWholeTextToPdf() {

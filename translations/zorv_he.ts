@@ -772,6 +772,27 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
 </context>
 <context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;חיפוש…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>חיפוש ה&amp;בא</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>חיפוש ה&amp;קודם</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>מעבר ל&amp;שורה…</translation>
+    </message>
+</context>
+<context>
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>

@@ -772,6 +772,27 @@ edilir.
     </message>
 </context>
 <context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Bul…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Sonrakini bul</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Ö&amp;ncekini bul</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>S&amp;atıra git…</translation>
+    </message>
+</context>
+<context>
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>

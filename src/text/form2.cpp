@@ -22,6 +22,8 @@ Form2::Form2()
     Command2->setEnabled(false);
     setFocusOrder({Command1, Text1, Command2});
     Text1->setAccessibleName(tr("Text of the file"));
+    // Find and go to line from anywhere in the window: the focus starts on "Done".
+    Text1->offerKeysTo(this);
 
     acceptFileDrops(this, [this](const QString &path) { emit fileDropped(path); });
 

@@ -5,6 +5,7 @@
 #include "textunits.h"
 #include "x11selection.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethod>
@@ -50,6 +51,34 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
             &TextBox::horizontalScrollBarMoved);
     fontChanged();
     m_find = new FindBar(this, *this);
+
+    const auto command = [this](const QString &text, QList<QKeySequence> keys, auto slot) {
+        auto *action = new QAction(text, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        m_commands.append(action);
+        return action;
+    };
+    const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
+    //: The context menu's command that opens the find bar (Ctrl+F).
+    command(tr("&Find…"), {key(Qt::CTRL | Qt::Key_F)}, [this] { m_find->openFind(); });
+    command(tr("Find &Next"), {key(Qt::Key_F3), key(Qt::CTRL | Qt::Key_G)},
+            [this] { m_find->findNext(); });
+    command(tr("Find Pre&vious"),
+            {key(Qt::SHIFT | Qt::Key_F3), key(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+            [this] { m_find->findPrevious(); });
+    //: The context menu's command that asks for a line to go to (Ctrl+L).
+    command(tr("&Go to Line…"), {key(Qt::CTRL | Qt::Key_L)}, [this] { m_find->openGoToLine(); });
+}
+
+void TextBox::offerKeysTo(QWidget *window) {
+    for (QAction *action : std::as_const(m_commands)) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
 }
 
 void TextBox::setText(PieceTable text) {
@@ -729,6 +758,9 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event) {
     menu.addSeparator();
     menu.addAction(lineEditItem("Select All", QKeySequence::SelectAll), this, &TextBox::selectAll)
         ->setEnabled(textSize() > 0);
+    // The box's own commands after Qt's, with their keys, so that the keys can be found.
+    menu.addSeparator();
+    menu.addActions(m_commands);
     menu.exec(event->globalPos());
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QAction;
 // The multi-line text box: both scroll bars, no wrapping, editable, with undo. Every line reads
 // as ending in CR LF, whatever ended it in the text given, while the user sees plain lines. The
 // text is kept as pieces of UTF-8 bytes shared with the caller, never copied, and only the lines
@@ -100,6 +101,12 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     // offscreen platform has none; an empty function restores the clipboard.
     static void setPrimarySelectionHook(std::function<void(const QMimeData &)> hook);
 
+    // The box's commands with their keys: find, next and previous match, go to line. They are
+    // in the context menu, and their keys work with the focus in the box or its find bar;
+    // offerKeysTo() makes them work anywhere in the window, whatever has the focus there.
+    QList<QAction *> commands() const { return m_commands; }
+    void offerKeysTo(QWidget *window);
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -180,5 +187,6 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     bool m_cursorShown = false;
 
     FindBar *m_find; // finding text and going to a line, at the bottom
+    QList<QAction *> m_commands;
     AccessibleWindow m_accessible;
 };
