@@ -27,6 +27,7 @@ class TestFindBar : public QObject {
     QLineEdit *findField() const { return box->findChild<QLineEdit *>(QStringLiteral("FindText")); }
     QLineEdit *goField() const { return box->findChild<QLineEdit *>(QStringLiteral("GoToLine")); }
     QLabel *status() const { return box->findChild<QLabel *>(QStringLiteral("FindStatus")); }
+    QLabel *message() const { return box->findChild<QLabel *>(QStringLiteral("FindMessage")); }
     QLabel *position() const { return box->findChild<QLabel *>(QStringLiteral("CaretPosition")); }
     // The caret's line, counted from 1.
     qsizetype caretLine() const { return box->lines().lineOf(box->cursorPosition()) + 1; }
@@ -112,7 +113,7 @@ class TestFindBar : public QObject {
     void notFoundAndInvalidMoveNothing() {
         box->setSelection(startOfLine(5), startOfLine(5) + 4);
         openAndType(QStringLiteral("line 201"));
-        QTRY_COMPARE(status()->text(), QStringLiteral("Not found"));
+        QTRY_COMPARE(message()->text(), QStringLiteral("Not found"));
         QCOMPARE(box->anchorPosition(), startOfLine(5));
         QCOMPARE(box->cursorPosition(), startOfLine(5) + 4);
 
@@ -123,7 +124,7 @@ class TestFindBar : public QObject {
         QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(box->findChild<QCheckBox *>(QStringLiteral("Expression"))->isChecked());
         QTest::keyClicks(findField(), QStringLiteral("(line 1"));
-        QTRY_COMPARE(status()->text(),
+        QTRY_COMPARE(message()->text(),
                      QStringLiteral("Expression not valid at character 8: a ( is not closed"));
         QTest::keyClick(findField(), Qt::Key_Return);
         QTest::keyClick(findField(), Qt::Key_F3);
@@ -132,6 +133,7 @@ class TestFindBar : public QObject {
         QTest::keyClicks(findField(), QStringLiteral("9)$")); // "(line 19)$": line 19 only
         QTRY_COMPARE(caretLine(), 19);
         QTRY_COMPARE(status()->text(), QStringLiteral("1 of 1"));
+        QVERIFY(!message()->isVisible());
     }
 
     void goToLine_data() {
@@ -162,7 +164,7 @@ class TestFindBar : public QObject {
         QTest::keyClick(goField(), Qt::Key_Return);
         if (line == 0) { // refused: said so, nothing moved, and Escape leaves it
             QVERIFY(bar()->isVisible());
-            QCOMPARE(status()->text(), QStringLiteral("Type a line number, or line:column"));
+            QCOMPARE(message()->text(), QStringLiteral("Type a line number, or line:column"));
             QCOMPARE(box->cursorPosition(), startOfLine(5) + 2);
             QTest::keyClick(goField(), Qt::Key_Escape);
             QCOMPARE(box->cursorPosition(), startOfLine(5) + 2);
@@ -180,6 +182,42 @@ class TestFindBar : public QObject {
         QCOMPARE(position()->text(), QStringLiteral("Line 10, column 6, selected 2"));
         box->setSelection(startOfLine(200) + 8, startOfLine(200) + 8);
         QCOMPARE(position()->text(), QStringLiteral("Line 200, column 9"));
+    }
+
+    // Where the bar is narrow, the count's parts give way, the least important first, and never
+    // show cut; what went wrong is said whole on lines of its own below.
+    void narrowBarNeverCuts() {
+        box->setGeometry(0, 0, 330, 320);
+        openAndType(QStringLiteral("line 15"));
+        box->setSelection(startOfLine(160), startOfLine(160));
+        QTest::keyClick(findField(), Qt::Key_F3); // round to the start
+        QTRY_COMPARE(status()->accessibleDescription(),
+                     QStringLiteral("1 of 11 · went round to the start"));
+        const auto fits = [&] {
+            return status()->fontMetrics().horizontalAdvance(status()->text()) <=
+                   status()->contentsRect().width();
+        };
+        QVERIFY2(fits(), qPrintable(status()->text()));
+        QVERIFY2(status()->text() == u"1 of 11" || status()->text().isEmpty(),
+                 qPrintable(status()->text()));
+        // With the room for it, the whole of it.
+        box->setGeometry(0, 0, 520, 320);
+        QTRY_COMPARE(status()->text(), QStringLiteral("1 of 11 · went round to the start"));
+        QVERIFY(fits());
+
+        box->setGeometry(0, 0, 330, 320);
+        findField()->selectAll();
+        QTest::keyClick(findField(), Qt::Key_Delete);
+        QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClicks(findField(), QStringLiteral("(line"));
+        const QString said =
+            QStringLiteral("Expression not valid at character 6: a ( is not closed");
+        QTRY_COMPARE(message()->text(), said);
+        QTRY_VERIFY(message()->isVisible());
+        QVERIFY(message()->heightForWidth(message()->width()) <= message()->height());
+        QVERIFY(bar()->rect().contains(message()->geometry()));
+        QVERIFY(box->rect().contains(bar()->geometry()));
+        QCOMPARE(message()->accessibleDescription(), said);
     }
 
     void countTold() {

@@ -1,3 +1,4 @@
+#include "findbar.h"
 #include "form1.h"
 #include "form2.h"
 #include "print.h"
@@ -6,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -185,6 +187,25 @@ class TestReader : public QObject {
             keys << action->shortcut().toString();
         }
         QCOMPARE(keys, (QStringList{"Ctrl+F", "F3", "Shift+F3", "Ctrl+L"}));
+    }
+
+    // Where the caret is stays in view without the find bar, left of the buttons.
+    void statusLineFollowsTheCaret() {
+        viewTextFile(dir.filePath(QStringLiteral("words.txt")));
+        Form2 &r = form<Form2>();
+        QCOMPARE(r.statusLine->geometry(), px(120, 5040, 7215, 495));
+        QVERIFY(r.statusLine->isVisible());
+        QCOMPARE(r.statusLine->text(), QStringLiteral("Line 1 of 6, column 1"));
+        r.Text1->setSelection(0, 7);
+        QCOMPARE(r.statusLine->text(), QStringLiteral("Line 3 of 6, column 2, 7 selected"));
+        r.Text1->setSelection(7, 7);
+        r.Text1->setFocus();
+        QTest::keyClick(r.Text1, Qt::Key_Return);
+        QCOMPARE(r.statusLine->text(), QStringLiteral("Line 4 of 7, column 1"));
+        // The find bar leaves it to the status line.
+        r.Text1->findBar()->openFind();
+        QVERIFY(!r.Text1->findChild<QLabel *>(QStringLiteral("CaretPosition"))->isVisible());
+        r.Text1->findBar()->close();
     }
 
     void printsTheWholeTextToPdf() {

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "form.h"
+#include "statusline.h"
 #include "textbox.h"
 
 // The text-file reader.
@@ -13,6 +14,8 @@ class Form2 : public Form {
     CommandButton *Command1; // "Done"
     TextBox *Text1;
     CommandButton *Command2; // "Print"
+    // Where the caret is, left of the buttons: the table's controls keep their places.
+    StatusLine *statusLine;
 
   signals:
     void fileDropped(const QString &path); // a file to view as "View Text File" views one

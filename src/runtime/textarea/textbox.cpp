@@ -93,6 +93,7 @@ void TextBox::setText(PieceTable text) {
     viewport()->update();
     m_find->textChanged();
     m_accessible.reset(this, m_doc, old);
+    emit positionChanged();
 }
 
 void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
@@ -452,6 +453,7 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     restartBlink();
     viewport()->update();
     m_find->selectionMoved();
+    emit positionChanged();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
     m_accessible.caretMoved(this, m_doc, m_cursor, m_anchor, extend || selectionBefore);
@@ -473,6 +475,7 @@ void TextBox::textChanged(qsizetype position, const PieceTable &removed,
     notifyChange(position, removed, inserted);
     updateScrollBars();
     m_find->textChanged();
+    emit positionChanged();
 }
 
 void TextBox::replaceSelection(const PieceTable &replacement, EditHistory::Kind kind) {

@@ -106,6 +106,11 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     // offerKeysTo() makes them work anywhere in the window, whatever has the focus there.
     QList<QAction *> commands() const { return m_commands; }
     void offerKeysTo(QWidget *window);
+    FindBar *findBar() const { return m_find; }
+
+  signals:
+    // The caret or the selection moved, or the text changed.
+    void positionChanged();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
