@@ -8,6 +8,7 @@
 #include "findbar.h"
 #include "textbox.h"
 #include "textdocument.h"
+#include "textlayout.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -95,7 +96,8 @@ class TestFindBar : public QObject {
         for (const auto &step : steps) {
             QTest::keyClick(findField(), step.key, step.modifiers);
             QTRY_COMPARE(caretLine(), step.line);
-            QTRY_COMPARE(status()->text(), QString::fromUtf8(step.status));
+            // The whole status; what is shown of it where the bar is narrow, narrowBarNeverCuts.
+            QTRY_COMPARE(status()->accessibleDescription(), QString::fromUtf8(step.status));
             QCOMPARE(box->selectedText(), QStringLiteral("line 15"));
         }
 
@@ -176,6 +178,22 @@ class TestFindBar : public QObject {
         QTRY_VERIFY(box->hasFocus());
     }
 
+    // Ctrl+L puts the line in the middle of the view, with lines above and below it, coming
+    // from above or from below.
+    void goToLineCentres() {
+        for (const int line : {120, 40}) {
+            QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+            QTRY_VERIFY(goField()->hasFocus());
+            goField()->setText(QString::number(line));
+            QTest::keyClick(goField(), Qt::Key_Return);
+            QCOMPARE(caretLine(), line);
+            const qsizetype rows = box->viewport()->height() / box->layout().lineHeight();
+            const qsizetype above = line - 1 - box->firstVisibleLine();
+            QVERIFY2(std::abs(above - rows / 2) <= 1,
+                     qPrintable(QStringLiteral("%1 of %2 rows above").arg(above).arg(rows)));
+        }
+    }
+
     void caretPositionShown() {
         openAndType(QStringLiteral("zzz"));
         box->setSelection(startOfLine(10) + 3, startOfLine(10) + 5);
@@ -201,7 +219,7 @@ class TestFindBar : public QObject {
         QVERIFY2(status()->text() == u"1 of 11" || status()->text().isEmpty(),
                  qPrintable(status()->text()));
         // With the room for it, the whole of it.
-        box->setGeometry(0, 0, 520, 320);
+        box->setGeometry(0, 0, 800, 320);
         QTRY_COMPARE(status()->text(), QStringLiteral("1 of 11 · went round to the start"));
         QVERIFY(fits());
 

@@ -136,6 +136,10 @@ class TestReader : public QObject {
     // The reader's keys work wherever the focus is in it, first of all on "Done", where it is
     // when the reader opens; each command is in the text's context menu with its key.
     void keysWorkFromAnywhereInTheReader() {
+        // The message that the splash picture is missing here holds every window's keys while it
+        // is open, as a message should: it goes first.
+        while (QWidget *message = QApplication::activeModalWidget())
+            message->close();
         viewTextFile(dir.filePath(QStringLiteral("words.txt")));
         Form2 &r = form<Form2>();
         QVERIFY(QTest::qWaitForWindowActive(&r));
@@ -186,7 +190,8 @@ class TestReader : public QObject {
             QVERIFY(action->isShortcutVisibleInContextMenu());
             keys << action->shortcut().toString();
         }
-        QCOMPARE(keys, (QStringList{"Ctrl+F", "F3", "Shift+F3", "Ctrl+L"}));
+        QCOMPARE(keys,
+                 (QStringList{"Ctrl+F", "F3", "Shift+F3", "Ctrl+L", "Ctrl++", "Ctrl+-", "Ctrl+0"}));
     }
 
     // Where the caret is stays in view without the find bar, left of the buttons.

@@ -1,11 +1,14 @@
+#include "findbar.h"
 #include "textbox.h"
 #include "textclipboard.h"
+#include "textlayout.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 class TestTextBox : public QObject {
     Q_OBJECT
@@ -20,6 +23,55 @@ class TestTextBox : public QObject {
         box->setFocus();
     }
     void cleanup() { delete box; }
+
+    // Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel zoom the text, as it is laid out and drawn;
+    // the find bar keeps its size.
+    void zoom() {
+        box->setText(QStringLiteral("some text\r\nmore text\r\n"));
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        const auto ink = [&] { // pixels of the text drawn, the caret hidden
+            box->clearFocus();
+            const QImage image = box->viewport()->grab().toImage();
+            box->setFocus();
+            const QRgb base = image.pixel(image.width() - 1, image.height() - 1);
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixel(x, y) != base;
+            return n;
+        };
+        const int height = box->layout().lineHeight();
+        const int drawn = ink();
+        const QFont barFont = box->findBar()->font();
+        QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(box->zoom(), 2);
+        QVERIFY(box->layout().lineHeight() > height);
+        QVERIFY(ink() > drawn);
+        QCOMPARE(box->positionToPoint(box->lines().lineStart(1)).y() - box->positionToPoint(0).y(),
+                 box->layout().lineHeight());
+        QCOMPARE(box->findBar()->font(), barFont);
+        QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(box->layout().lineHeight(), height);
+        QCOMPARE(ink(), drawn);
+        QTest::keyClick(box, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(box->layout().lineHeight() < height);
+        const auto wheel = [&](int angle, Qt::KeyboardModifiers modifiers) {
+            const QPointF at(10, 10);
+            QWheelEvent event(at, box->viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box->viewport(), &event);
+        };
+        wheel(240, Qt::ControlModifier); // two notches
+        QCOMPARE(box->zoom(), 1);
+        wheel(60, Qt::ControlModifier); // half a notch of a touchpad, twice
+        QCOMPARE(box->zoom(), 1);
+        wheel(60, Qt::ControlModifier);
+        QCOMPARE(box->zoom(), 2);
+        wheel(-120, Qt::NoModifier); // scrolls, as ever
+        QCOMPARE(box->zoom(), 2);
+    }
 
     // Every line end reads as CR LF, whatever it was given as.
     void textInAndOut_data() {

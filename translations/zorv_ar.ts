@@ -817,6 +817,19 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>الانتقال إلى ال&amp;سطر…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>ت&amp;كبير</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ت&amp;صغير</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>الحجم ال&amp;عادي</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

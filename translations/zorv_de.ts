@@ -814,6 +814,19 @@ ebenfalls möglich.
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>Gehe zu &amp;Zeile…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -813,6 +813,19 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>&amp;Ir a la línea…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Re&amp;ducir</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Tamaño &amp;normal</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -814,6 +814,19 @@ acceptées.
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>Aller à la &amp;ligne…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Taille &amp;normale</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

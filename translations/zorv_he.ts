@@ -813,6 +813,19 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>מעבר ל&amp;שורה…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>ה&amp;גדלה</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ה&amp;קטנה</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>גודל &amp;רגיל</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

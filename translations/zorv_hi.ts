@@ -813,6 +813,19 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>पंक्ति पर जाएँ(&amp;G)…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>बड़ा करें(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>छोटा करें(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>सामान्य आकार(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

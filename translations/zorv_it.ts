@@ -813,6 +813,19 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>&amp;Vai alla riga…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ri&amp;duci</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Dimensione &amp;normale</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -812,6 +812,19 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>行へ移動(&amp;G)…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>標準のサイズ(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -812,6 +812,19 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>줄로 이동(&amp;G)…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>확대(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>축소(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>보통 크기(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -814,6 +814,19 @@ mogelijk.
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>&amp;Ga naar regel…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Normale grootte</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

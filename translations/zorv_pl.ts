@@ -814,6 +814,19 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>Przejdź do &amp;wiersza…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Rozmiar &amp;normalny</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -813,6 +813,19 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>&amp;Ir para a linha…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Au&amp;mentar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Diminuir</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Tamanho &amp;normal</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -814,6 +814,19 @@ Zorvelle — небольшое средство запуска: просмот�
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>Перейти к &amp;строке…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Обычный размер</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -813,6 +813,19 @@ edilir.
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>S&amp;atıra git…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Normal boyut</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

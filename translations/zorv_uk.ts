@@ -814,6 +814,19 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>Перейти до &amp;рядка…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>З&amp;більшити</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>З&amp;меншити</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Звичайний розмір</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

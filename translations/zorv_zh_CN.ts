@@ -812,6 +812,19 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
         <translation>转到行(&amp;G)…</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>正常大小(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

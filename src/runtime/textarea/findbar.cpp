@@ -80,12 +80,12 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_findLabel);
-    row->addWidget(m_findField, 2);
+    row->addWidget(m_findField, 1);
     row->addWidget(m_previous);
     row->addWidget(m_next);
     row->addWidget(m_goLabel);
     row->addWidget(m_goField, 2);
-    row->addWidget(m_status, 1);
+    row->addWidget(m_status, 2);
     row->addWidget(m_position);
     row->addWidget(m_close);
     auto *options = new QHBoxLayout(m_options);
@@ -511,4 +511,5 @@ void FindBar::goToLine() {
     const qsizetype pos = lines.lineStart(line) + column;
     close();
     m_target.setSelection(pos, pos);
+    m_target.centreOn(pos);
 }

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,11 @@ constexpr qsizetype inputMethodWindow = 1024;
 int clampToInt(double value) {
     return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(INT_MAX / 2)));
 }
+
+// Zoom: 10 % a step, from about half the font's size to four times it.
+constexpr double zoomStep = 1.1;
+constexpr int minZoom = -7;
+constexpr int maxZoom = 15;
 
 // The most steps a scroll bar's range holds; tests make it smaller.
 int scrollBarLimit = INT_MAX / 2;
@@ -72,6 +78,11 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
             [this] { m_find->findPrevious(); });
     //: The context menu's command that asks for a line to go to (Ctrl+L).
     command(tr("&Go to Line…"), {key(Qt::CTRL | Qt::Key_L)}, [this] { m_find->openGoToLine(); });
+    command(tr("Zoom &In"), {key(Qt::CTRL | Qt::Key_Plus), key(Qt::CTRL | Qt::Key_Equal)},
+            [this] { zoomBy(1); });
+    command(tr("Zoom &Out"), {key(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomBy(-1); });
+    //: Zoom back to the text's own size.
+    command(tr("&Normal Size"), {key(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(0); });
 }
 
 void TextBox::offerKeysTo(QWidget *window) {
@@ -103,6 +114,32 @@ void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
         return;
     m_doc.closeStep();
     edit(from, to - from, PieceTable::fromText(text), EditHistory::Kind::Other);
+}
+
+void TextBox::centreOn(qsizetype pos) {
+    const qsizetype line = lines().lineOf(std::clamp<qsizetype>(pos, 0, textSize()));
+    verticalScrollBar()->setValue(clampToInt(static_cast<double>(line - visibleLines() / 2)));
+    viewport()->update();
+}
+
+void TextBox::setZoom(int step) {
+    step = std::clamp(step, minZoom, maxZoom);
+    if (step == m_zoom)
+        return;
+    m_zoom = step;
+    fontChanged();
+    ensureCursorVisible();
+}
+
+void TextBox::wheelEvent(QWheelEvent *event) {
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return QAbstractScrollArea::wheelEvent(event);
+    // A step a notch; a touchpad's small moves are added up.
+    m_wheelAngle += event->angleDelta().y();
+    const int steps = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
+    zoomBy(steps);
+    event->accept();
 }
 
 void TextBox::scrollToPosition(qsizetype pos) {
@@ -360,7 +397,7 @@ QRect TextBox::cursorRect() const {
 
 void TextBox::paintEvent(QPaintEvent *) {
     QPainter painter(viewport());
-    painter.setFont(font());
+    painter.setFont(m_textFont);
     const QPalette &pal = palette();
     const double left = horizontalOffset() - marginLeft;
     const double right = left + viewport()->width();
@@ -396,7 +433,15 @@ void TextBox::paintEvent(QPaintEvent *) {
 }
 
 void TextBox::fontChanged() {
-    m_doc.setFont(font());
+    m_textFont = font();
+    if (m_zoom != 0) {
+        const double factor = std::pow(zoomStep, m_zoom);
+        if (font().pointSizeF() > 0)
+            m_textFont.setPointSizeF(font().pointSizeF() * factor);
+        else
+            m_textFont.setPixelSize(std::max(1, static_cast<int>(font().pixelSize() * factor)));
+    }
+    m_doc.setFont(m_textFont);
     updateScrollBars();
     viewport()->update();
 }
@@ -674,7 +719,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
         return QRectF(at.x(), at.y(), 1, layout().lineHeight());
     }
     case Qt::ImFont:
-        return font();
+        return m_textFont;
     case Qt::ImCursorPosition:
         return inWindow(m_cursor);
     case Qt::ImAnchorPosition:

@@ -73,6 +73,14 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     std::pair<qsizetype, qsizetype> wordAtPoint(QPointF point) const;
     // Scrolls so that a position is in view; the caret stays where it is.
     void scrollToPosition(qsizetype pos);
+    void centreOn(qsizetype pos) override;
+    // The text (and its line numbers) larger or smaller than the box's font, in steps of 10 %
+    // (0: the font's own size); the find bar keeps its size.
+    void setZoom(int step);
+    void zoomBy(int steps) { setZoom(m_zoom + steps); }
+    int zoom() const { return m_zoom; }
+    // The font the text is drawn in: the box's, zoomed.
+    const QFont &textFont() const { return m_textFont; }
     // Cursor steps over what the user sees as one character (a grapheme cluster; a line end).
     qsizetype nextCharacter(qsizetype pos) const;
     qsizetype previousCharacter(qsizetype pos) const;
@@ -126,6 +134,7 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
   private:
     bool moveByKey(QKeyEvent *event);
@@ -187,6 +196,10 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     bool m_doubleClicked = false;
     QPointF m_clickPoint;
     bool m_unitSelected = false;
+
+    int m_zoom = 0;
+    int m_wheelAngle = 0; // of Ctrl+wheel, not yet a whole step
+    QFont m_textFont;
 
     QBasicTimer m_blink;
     bool m_cursorShown = false;
