@@ -140,6 +140,10 @@ class TestReader : public QObject {
         // is open, as a message should: it goes first.
         while (QWidget *message = QApplication::activeModalWidget())
             message->close();
+        // A reader new, as the first "View Text File" opens it.
+        QPointer<Form2> old = &form<Form2>();
+        QVERIFY(old->close());
+        QTRY_VERIFY(old.isNull());
         viewTextFile(dir.filePath(QStringLiteral("words.txt")));
         Form2 &r = form<Form2>();
         QVERIFY(QTest::qWaitForWindowActive(&r));
@@ -190,8 +194,8 @@ class TestReader : public QObject {
             QVERIFY(action->isShortcutVisibleInContextMenu());
             keys << action->shortcut().toString();
         }
-        QCOMPARE(keys,
-                 (QStringList{"Ctrl+F", "F3", "Shift+F3", "Ctrl+L", "Ctrl++", "Ctrl+-", "Ctrl+0"}));
+        QCOMPARE(keys, (QStringList{"Ctrl+F", "F3", "Shift+F3", "Ctrl+L", "Ctrl++", "Ctrl+-",
+                                    "Ctrl+0", "Ctrl+Shift+L"}));
     }
 
     // Where the caret is stays in view without the find bar, left of the buttons.

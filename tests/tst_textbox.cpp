@@ -1,4 +1,6 @@
 #include "findbar.h"
+#include "linenumbers.h"
+#include "statusline.h"
 #include "textbox.h"
 #include "textclipboard.h"
 #include "textlayout.h"
@@ -9,6 +11,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <cstring>
 
 class TestTextBox : public QObject {
     Q_OBJECT
@@ -71,6 +75,73 @@ class TestTextBox : public QObject {
         QCOMPARE(box->zoom(), 2);
         wheel(-120, Qt::NoModifier); // scrolls, as ever
         QCOMPARE(box->zoom(), 2);
+    }
+
+    // Line numbers: off at start; Ctrl+Shift+L turns them on beside the text, as wide as the last
+    // line's number needs, here past 4 G lines (a megabyte of line ends, its pieces repeated),
+    // where the view still reaches the last line though the scroll bar's range is an int; the
+    // status line counts them too.
+    void lineNumbersPast4GLines() {
+        QByteArray ends(1 << 20, '\n');
+        auto buffer = std::make_shared<TextBytes>(ends.size());
+        std::memcpy(buffer->data(), ends.constData(), static_cast<size_t>(ends.size()));
+        buffer->setSize(ends.size());
+        const PieceTable megabyte{std::move(buffer)};
+        PieceTable text;
+        for (int i = 0; i < 4200; ++i)
+            text.append(megabyte);
+        const qint64 count = qint64(4200) * (1 << 20) + 1;
+        box->setText(std::move(text));
+        QCOMPARE(box->lines().lineCount(), count);
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+
+        auto *gutter = box->findChild<QWidget *>(QStringLiteral("LineNumbers"));
+        QVERIFY(!gutter->isVisible());
+        const int left = box->viewport()->x();
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(gutter->isVisible());
+        const QString last = QString::number(count); // ten digits
+        QCOMPARE(last.size(), 10);
+        const int wanted = QFontMetrics(box->textFont()).horizontalAdvance(last);
+        QVERIFY2(gutter->width() >= wanted + 2 * LineNumbers::padding,
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(gutter->width()).arg(wanted)));
+        QCOMPARE(box->viewport()->x(), left + gutter->width()); // the text moved over for it
+        QCOMPARE(gutter->geometry().right() + 1, box->viewport()->x());
+        QCOMPARE(gutter->height(), box->viewport()->height());
+
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(box->cursorPosition(), box->textSize());
+        const qsizetype rows = box->viewport()->height() / box->layout().lineHeight();
+        QVERIFY(box->firstVisibleLine() <= count - 1);
+        QVERIFY2(box->firstVisibleLine() + rows > count - 1,
+                 qPrintable(QString::number(box->firstVisibleLine())));
+        // The scroll bar in steps of many lines: its ends are the text's ends.
+        QScrollBar *v = box->verticalScrollBar();
+        QVERIFY(v->maximum() < INT_MAX);
+        v->setValue(v->minimum());
+        QCOMPARE(box->firstVisibleLine(), 0);
+        v->setValue(v->maximum());
+        QVERIFY(box->firstVisibleLine() + rows >= count - 1);
+        v->setValue(v->maximum() / 2); // the middle of the scroll bar, the middle of the text
+        QVERIFY2(std::abs(box->firstVisibleLine() - count / 2) < count / 1000,
+                 qPrintable(QString::number(box->firstVisibleLine())));
+        box->centreOn(box->lines().lineStart(count / 2));
+        QVERIFY(std::abs(box->firstVisibleLine() + rows / 2 - count / 2) <= 1);
+
+        StatusLine status(*box, nullptr);
+        status.resize(600, 30);
+        status.show();
+        box->setSelection(box->textSize(), box->textSize());
+        status.refresh();
+        QCOMPARE(status.text(), QStringLiteral("Line 4,404,019,201 of 4,404,019,201, column 1"));
+        status.resize(200, 30); // the number of lines gives way
+        QCOMPARE(status.text(), QStringLiteral("Line 4,404,019,201, column 1"));
+        QCOMPARE(status.toolTip(), QStringLiteral("Line 4,404,019,201 of 4,404,019,201, column 1"));
+
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!gutter->isVisible());
+        QCOMPARE(box->viewport()->x(), left);
     }
 
     // Every line end reads as CR LF, whatever it was given as.

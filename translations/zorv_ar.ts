@@ -830,6 +830,11 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>الحجم ال&amp;عادي</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>أرقام الأ&amp;سطر</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

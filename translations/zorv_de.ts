@@ -827,6 +827,11 @@ ebenfalls möglich.
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>&amp;Originalgröße</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Zeilennu&amp;mmern</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

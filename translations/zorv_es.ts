@@ -826,6 +826,11 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Tamaño &amp;normal</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Números de &amp;línea</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

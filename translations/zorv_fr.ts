@@ -827,6 +827,11 @@ acceptées.
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Taille &amp;normale</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Numéros de &amp;ligne</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -826,6 +826,11 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>גודל &amp;רגיל</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>מספרי &amp;שורות</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -826,6 +826,11 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>सामान्य आकार(&amp;N)</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>पंक्ति संख्याएँ(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -826,6 +826,11 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Dimensione &amp;normale</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Numeri di &amp;riga</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

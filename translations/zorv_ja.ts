@@ -825,6 +825,11 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>標準のサイズ(&amp;N)</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>行番号(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -825,6 +825,11 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>보통 크기(&amp;N)</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>줄 번호(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -827,6 +827,11 @@ mogelijk.
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>&amp;Normale grootte</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>&amp;Regelnummers</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -827,6 +827,11 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Rozmiar &amp;normalny</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Numery &amp;wierszy</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

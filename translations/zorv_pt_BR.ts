@@ -826,6 +826,11 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Tamanho &amp;normal</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Números de &amp;linha</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -827,6 +827,11 @@ Zorvelle — небольшое средство запуска: просмот�
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>&amp;Обычный размер</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Н&amp;омера строк</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

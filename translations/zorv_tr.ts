@@ -826,6 +826,11 @@ edilir.
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>&amp;Normal boyut</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Satır &amp;numaraları</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -827,6 +827,11 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>&amp;Звичайний розмір</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>&amp;Номери рядків</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

@@ -825,6 +825,11 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>正常大小(&amp;N)</translation>
     </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>行号(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>

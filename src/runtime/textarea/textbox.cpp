@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "findbar.h"
+#include "linenumbers.h"
 #include "textclipboard.h"
 #include "textunits.h"
 #include "x11selection.h"
@@ -21,7 +22,7 @@
 
 namespace {
 constexpr int marginLeft = 3;
-constexpr int marginTop = 1;
+constexpr int marginTop = TextBox::marginTop;
 // What input methods are told of the text around the cursor, and of the selection, at most.
 constexpr qsizetype inputMethodWindow = 1024;
 
@@ -55,6 +56,9 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
     viewport()->setAutoFillBackground(true);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &TextBox::horizontalScrollBarMoved);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextBox::verticalScrollBarMoved);
+    m_lineNumbers = new LineNumbers(this);
+    m_lineNumbers->hide();
     fontChanged();
     m_find = new FindBar(this, *this);
 
@@ -83,6 +87,9 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
     command(tr("Zoom &Out"), {key(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomBy(-1); });
     //: Zoom back to the text's own size.
     command(tr("&Normal Size"), {key(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(0); });
+    m_lineNumbersCommand = command(tr("&Line Numbers"), {key(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+                                   [this] { setLineNumbersShown(!lineNumbersShown()); });
+    m_lineNumbersCommand->setCheckable(true);
 }
 
 void TextBox::offerKeysTo(QWidget *window) {
@@ -98,8 +105,9 @@ void TextBox::setText(PieceTable text) {
     m_preedit.clear();
     m_cursor = m_anchor = 0;
     m_wantedX = -1;
-    verticalScrollBar()->setValue(0);
+    setFirstLine(0);
     setScrollX(0);
+    placeMargins();
     updateScrollBars();
     viewport()->update();
     m_find->textChanged();
@@ -118,8 +126,32 @@ void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
 
 void TextBox::centreOn(qsizetype pos) {
     const qsizetype line = lines().lineOf(std::clamp<qsizetype>(pos, 0, textSize()));
-    verticalScrollBar()->setValue(clampToInt(static_cast<double>(line - visibleLines() / 2)));
-    viewport()->update();
+    setFirstLine(line - visibleLines() / 2);
+}
+
+void TextBox::reserveBottom(int pixels) {
+    m_bottomReserved = pixels;
+    placeMargins();
+}
+
+void TextBox::setLineNumbersShown(bool shown) {
+    m_lineNumbers->setVisible(shown);
+    m_lineNumbersCommand->setChecked(shown);
+    placeMargins();
+}
+
+bool TextBox::lineNumbersShown() const {
+    return !m_lineNumbers->isHidden();
+}
+
+void TextBox::placeMargins() {
+    const int gutter = lineNumbersShown() ? m_lineNumbers->widthFor(lines().lineCount()) : 0;
+    if (viewportMargins() != QMargins(gutter, 0, 0, m_bottomReserved))
+        setViewportMargins(gutter, 0, 0, m_bottomReserved); // mirrored right to left
+    const QRect view = viewport()->geometry();
+    m_lineNumbers->setGeometry(isRightToLeft() ? view.right() + 1 : view.left() - gutter,
+                               view.top(), gutter, view.height());
+    m_lineNumbers->update();
 }
 
 void TextBox::setZoom(int step) {
@@ -284,7 +316,31 @@ qsizetype TextBox::sideways(qsizetype pos, bool toRight) const {
 }
 
 qsizetype TextBox::firstVisibleLine() const {
-    return verticalScrollBar()->value();
+    return m_firstLine;
+}
+
+void TextBox::setFirstLine(qsizetype line) {
+    QScrollBar *v = verticalScrollBar();
+    const qsizetype last = std::max<qsizetype>(0, lines().lineCount() - visibleLines());
+    m_firstLine = std::clamp<qsizetype>(line, 0, last);
+    const int value =
+        m_firstLine >= last ? v->maximum() : static_cast<int>(m_firstLine / m_lineUnit);
+    m_settingScrollBar = true;
+    v->setValue(std::min(value, v->maximum()));
+    m_settingScrollBar = false;
+    viewport()->update();
+    m_lineNumbers->update();
+}
+
+void TextBox::verticalScrollBarMoved(int value) {
+    if (m_settingScrollBar)
+        return;
+    // The scroll bar's own moves, by the user: its steps are units of lines.
+    const qsizetype last = std::max<qsizetype>(0, lines().lineCount() - visibleLines());
+    m_firstLine =
+        value >= verticalScrollBar()->maximum() ? last : std::min(last, value * m_lineUnit);
+    viewport()->update();
+    m_lineNumbers->update();
 }
 
 double TextBox::horizontalOffset() const {
@@ -442,16 +498,25 @@ void TextBox::fontChanged() {
             m_textFont.setPixelSize(std::max(1, static_cast<int>(font().pixelSize() * factor)));
     }
     m_doc.setFont(m_textFont);
+    if (m_lineNumbers)
+        placeMargins();
     updateScrollBars();
     viewport()->update();
 }
 
 void TextBox::updateScrollBars() {
+    // The first line in view is kept as a 64-bit line number; the scroll bar, whose range is an
+    // int, moves in units of as many lines as it takes to reach the last.
     const int rows = visibleLines();
     QScrollBar *v = verticalScrollBar();
-    v->setRange(0, clampToInt(static_cast<double>(lines().lineCount() - rows)));
-    v->setPageStep(rows);
+    const qsizetype last = std::max<qsizetype>(0, lines().lineCount() - rows);
+    m_lineUnit = std::max<qsizetype>(1, (last + scrollBarLimit - 1) / scrollBarLimit);
+    m_settingScrollBar = true;
+    v->setRange(0, static_cast<int>((last + m_lineUnit - 1) / m_lineUnit));
+    v->setPageStep(static_cast<int>(std::max<qsizetype>(1, rows / m_lineUnit)));
     v->setSingleStep(1);
+    m_settingScrollBar = false;
+    setFirstLine(m_firstLine);
     // The horizontal position is kept in pixels as a double; the scroll bar, whose range is an
     // int, moves in units of as many pixels as it takes to hold the widest line.
     QScrollBar *h = horizontalScrollBar();
@@ -469,12 +534,11 @@ void TextBox::updateScrollBars() {
 
 void TextBox::ensureVisible(qsizetype pos) {
     const qsizetype line = lines().lineOf(pos);
-    QScrollBar *v = verticalScrollBar();
     const int rows = visibleLines();
-    if (line < v->value())
-        v->setValue(static_cast<int>(line));
-    else if (line >= v->value() + rows)
-        v->setValue(static_cast<int>(line - rows + 1));
+    if (line < m_firstLine)
+        setFirstLine(line);
+    else if (line >= m_firstLine + rows)
+        setFirstLine(line - rows + 1);
 
     const double x = xOf(pos);
     // What widens the text is the line's own width, not where the line is placed.
@@ -518,6 +582,7 @@ void TextBox::textChanged(qsizetype position, const PieceTable &removed,
     if (!m_preedit.isEmpty())
         m_doc.setPreedit(m_cursor, m_preedit);
     notifyChange(position, removed, inserted);
+    placeMargins();
     updateScrollBars();
     m_find->textChanged();
     emit positionChanged();
@@ -555,7 +620,7 @@ qsizetype TextBox::rowsAway(qsizetype rows) {
     const qsizetype to =
         std::clamp<qsizetype>(lines().lineOf(m_cursor) + rows, 0, lines().lineCount() - 1);
     if (std::abs(rows) > 1) // a page: the view goes with the caret
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + static_cast<int>(rows));
+        setFirstLine(m_firstLine + rows);
     const LineText text = lines().line(to);
     return lines().lineStart(to) + layout().xToCursor(to, text, m_wantedX - lineLeft(to, text));
 }
@@ -856,6 +921,7 @@ void TextBox::timerEvent(QTimerEvent *event) {
 
 void TextBox::resizeEvent(QResizeEvent *event) {
     QAbstractScrollArea::resizeEvent(event);
+    placeMargins();
     updateScrollBars();
 }
 

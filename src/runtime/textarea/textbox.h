@@ -24,6 +24,7 @@ class QAction;
 // painting) and takes the input (keys, through a table of caret motions; mouse; input methods).
 // The find bar at its bottom (findbar.*) works through FindTarget.
 class FindBar;
+class LineNumbers;
 
 class TextBox : public QAbstractScrollArea, public FindTarget {
     Q_OBJECT
@@ -98,7 +99,12 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     const TextLayout &layout() const override { return m_doc.layout(); }
     // The text and its lines.
     const TextDocument &lines() const override { return m_doc; }
-    void reserveBottom(int pixels) override { setViewportMargins(0, 0, 0, pixels); }
+    void reserveBottom(int pixels) override;
+    // Line numbers in a gutter beside the text; off at start.
+    void setLineNumbersShown(bool shown);
+    bool lineNumbersShown() const;
+    // Room above the first line in view.
+    static constexpr int marginTop = 1;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // The part of the text a screen reader sees, and its offsets.
@@ -109,7 +115,8 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     // offscreen platform has none; an empty function restores the clipboard.
     static void setPrimarySelectionHook(std::function<void(const QMimeData &)> hook);
 
-    // The box's commands with their keys: find, next and previous match, go to line. They are
+    // The box's commands with their keys: find, next and previous match, go to line, zoom and
+    // line numbers. They are
     // in the context menu, and their keys work with the focus in the box or its find bar;
     // offerKeysTo() makes them work anywhere in the window, whatever has the focus there.
     QList<QAction *> commands() const { return m_commands; }
@@ -162,6 +169,11 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     void ensureVisible(qsizetype pos);
     void setScrollX(double x);
     void horizontalScrollBarMoved(int value);
+    void verticalScrollBarMoved(int value);
+    // The first line in view; the scroll bar moves in steps of as many lines as it takes.
+    void setFirstLine(qsizetype line);
+    // The gutter's width for the text as it is, and the viewport's margins with it.
+    void placeMargins();
     void ensureCursorVisible() { ensureVisible(m_cursor); }
     void notifyChange(qsizetype position, const PieceTable &removed, const PieceTable &inserted);
     void moveCursor(qsizetype pos, bool extend, bool keepColumn = false);
@@ -182,10 +194,13 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     TextDocument m_doc;
     qsizetype m_cursor = 0;
     qsizetype m_anchor = 0;
-    double m_wantedX = -1;   // the column kept while moving up and down
-    double m_scrollX = 0;    // the pixel column at the viewport's left edge
-    double m_maxScrollX = 0; // and its largest value
-    double m_scrollUnit = 1; // pixels to a step of the horizontal scroll bar
+    double m_wantedX = -1;     // the column kept while moving up and down
+    double m_scrollX = 0;      // the pixel column at the viewport's left edge
+    double m_maxScrollX = 0;   // and its largest value
+    double m_scrollUnit = 1;   // pixels to a step of the horizontal scroll bar
+    qsizetype m_firstLine = 0; // the first line in view
+    qsizetype m_lineUnit = 1;  // lines to a step of the vertical scroll bar
+    int m_bottomReserved = 0;  // below the text, for the find bar
     bool m_settingScrollBar = false;
     QString m_preedit; // text an input method is composing, shown at the cursor
     qsizetype m_preeditCursor = 0;
@@ -205,6 +220,8 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     bool m_cursorShown = false;
 
     FindBar *m_find; // finding text and going to a line, at the bottom
+    LineNumbers *m_lineNumbers = nullptr;
+    QAction *m_lineNumbersCommand = nullptr;
     QList<QAction *> m_commands;
     AccessibleWindow m_accessible;
 };
