@@ -238,16 +238,28 @@ class TestFindBar : public QObject {
         QCOMPARE(message()->accessibleDescription(), said);
     }
 
+    // The count, going round the text and what went wrong are told to a screen reader as they
+    // change, whole, whatever the bar has room to show.
     void countTold() {
         QStringList told;
         setAccessibleEventHook([&](QAccessibleEvent *event) {
-            if (event->object() == status() && event->type() == QAccessible::Alert)
-                told << status()->accessibleDescription();
+            if (event->type() == QAccessible::Alert)
+                told << event->object()->property("accessibleDescription").toString();
         });
+        box->setGeometry(0, 0, 330, 320); // too narrow to show "went round"
         openAndType(QStringLiteral("line 19"));
         QTRY_VERIFY(told.contains(QStringLiteral("1 of 11")));
         QCOMPARE(status()->accessibleName(), QStringLiteral("Matches"));
         QCOMPARE(findField()->accessibleName(), QStringLiteral("Text to find"));
+        box->setSelection(startOfLine(200), startOfLine(200));
+        QTest::keyClick(findField(), Qt::Key_F3);
+        QTRY_VERIFY(told.contains(QStringLiteral("1 of 11 · went round to the start")));
+        QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(box->findChild<QCheckBox *>(QStringLiteral("Expression"))->isChecked());
+        QTest::keyClicks(findField(), QStringLiteral("["));
+        QTRY_VERIFY2(
+            told.contains(QStringLiteral("Expression not valid at character 9: a [ is not closed")),
+            qPrintable(told.join(u'|')));
     }
 
     // The matches in view other than the selected one are marked: the top of a match's box,
