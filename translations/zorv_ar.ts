@@ -840,7 +840,7 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
-        <translation>تعذّرت قراءة %1: تحتاج إلى %2 من الذاكرة، وهذا أكثر من %3 المتاحة.</translation>
+        <translation>تعذّرت قراءة %1: تحتاج إلى %2 من الذاكرة، والمتاح منها %3 فقط.</translation>
     </message>
     <message>
         <source>Cannot read %1: the file changed while it was being read.</source>

@@ -133,7 +133,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>&amp;Match case</source>
-        <translation>&amp;Groß-/Kleinschreibung</translation>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>&amp;Whole words</source>
@@ -153,7 +153,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>a ( is not closed</source>
-        <translation>eine ( wird nicht geschlossen</translation>
+        <translation>die Klammer ( wird nicht geschlossen</translation>
     </message>
     <message>
         <source>a ) has no (</source>
@@ -181,7 +181,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>not understood</source>
-        <translation>nicht verständlich</translation>
+        <translation>nicht erkannt</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>
@@ -219,7 +219,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>Line %1, column %2, selected %3</source>
-        <translation>Zeile %1, Spalte %2, markiert %3</translation>
+        <translation>Zeile %1, Spalte %2, %3 ausgewählt</translation>
     </message>
     <message>
         <source>Type a line number, or line:column</source>

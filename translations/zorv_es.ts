@@ -180,7 +180,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>not understood</source>
-        <translation>no se entiende</translation>
+        <translation>no se reconoce</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>

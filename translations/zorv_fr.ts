@@ -89,7 +89,7 @@ acceptées.
     <name>FindBar</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation>Rec&amp;hercher :</translation>
+        <translation>Rec&amp;hercher :</translation>
     </message>
     <message>
         <source>Text to find</source>
@@ -113,7 +113,7 @@ acceptées.
     </message>
     <message>
         <source>&amp;Go to line:</source>
-        <translation>Aller à la &amp;ligne :</translation>
+        <translation>Aller à la &amp;ligne :</translation>
     </message>
     <message>
         <source>Line, or line:column, to go to</source>
@@ -165,7 +165,7 @@ acceptées.
     </message>
     <message>
         <source>nothing before it to repeat</source>
-        <translation>rien avant à répéter</translation>
+        <translation>rien à répéter avant ce signe</translation>
     </message>
     <message>
         <source>a \ at the end</source>
@@ -186,7 +186,7 @@ acceptées.
     <message>
         <source>Expression not valid at character %1: %2</source>
         <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
-        <translation>Expression non valide au caractère %1 : %2</translation>
+        <translation>Expression non valide au caractère %1 : %2</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -211,7 +211,7 @@ acceptées.
     </message>
     <message>
         <source>matches: %1</source>
-        <translation>occurrences : %1</translation>
+        <translation>occurrences : %1</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -837,15 +837,15 @@ acceptées.
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
-        <translation>Impossible de lire %1 : il faut %2 de mémoire, plus que les %3 disponibles.</translation>
+        <translation>Impossible de lire %1 : il faut %2 de mémoire, plus que les %3 disponibles.</translation>
     </message>
     <message>
         <source>Cannot read %1: the file changed while it was being read.</source>
-        <translation>Impossible de lire %1 : le fichier a été modifié pendant sa lecture.</translation>
+        <translation>Impossible de lire %1 : le fichier a été modifié pendant sa lecture.</translation>
     </message>
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
-        <translation>Impossible de lire %1 : le système n’en indique pas la taille, et il dépasse %2.</translation>
+        <translation>Impossible de lire %1 : le système n’en indique pas la taille, et il dépasse %2.</translation>
     </message>
 </context>
 </TS>

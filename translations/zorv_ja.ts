@@ -835,7 +835,7 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
-        <translation>%1 を読み込めません: %2 のメモリーが必要ですが、空きは %3 しかありません。</translation>
+        <translation>%1 を読み込めません: %2 のメモリが必要ですが、空きは %3 しかありません。</translation>
     </message>
     <message>
         <source>Cannot read %1: the file changed while it was being read.</source>

@@ -180,12 +180,12 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>not understood</source>
-        <translation>непонятно</translation>
+        <translation>не распознано</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>
         <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
-        <translation>Выражение неверно в символе %1: %2</translation>
+        <translation>Ошибка в выражении на символе %1: %2</translation>
     </message>
     <message>
         <source>Not found</source>
