@@ -195,7 +195,7 @@ class TestReader : public QObject {
             keys << action->shortcut().toString();
         }
         QCOMPARE(keys, (QStringList{"Ctrl+F", "F3", "Shift+F3", "Ctrl+L", "Ctrl++", "Ctrl+-",
-                                    "Ctrl+0", "Ctrl+Shift+L"}));
+                                    "Ctrl+0", "Ctrl+Shift+L", "F5"}));
     }
 
     // Where the caret is stays in view without the find bar, left of the buttons.
@@ -215,6 +215,41 @@ class TestReader : public QObject {
         r.Text1->findBar()->openFind();
         QVERIFY(!r.Text1->findChild<QLabel *>(QStringLiteral("CaretPosition"))->isVisible());
         r.Text1->findBar()->close();
+    }
+
+    // F5 reads the file shown again, from anywhere in the reader; the caret and the view stay
+    // where they were.
+    void reloadReadsTheFileAgain() {
+        const QString path = dir.filePath(QStringLiteral("growing.txt"));
+        QByteArray lines;
+        for (int i = 1; i <= 100; ++i)
+            lines += "line " + QByteArray::number(i) + "\n";
+        writeFixture(path, lines);
+        while (QWidget *message = QApplication::activeModalWidget())
+            message->close(); // it would hold the keys (the splash picture is missing here)
+        viewTextFile(path);
+        Form2 &r = form<Form2>();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        r.Text1->setSelection(r.Text1->lines().lineStart(60), r.Text1->lines().lineStart(60));
+        r.Text1->scrollToLine(50);
+        writeFixture(path, lines + "line 101\n");
+        r.Command1->setFocus();
+        QTest::keyClick(r.Command1, Qt::Key_F5);
+        waitForReads();
+        QTRY_COMPARE(r.Text1->lines().lineCount(), 102);
+        QCOMPARE(r.Text1->text().right(10), QStringLiteral("line 101\r\n"));
+        QCOMPARE(r.Text1->lines().lineOf(r.Text1->cursorPosition()), 60);
+        QCOMPARE(r.Text1->firstVisibleLine(), 50);
+        QCOMPARE(main().Text1->text(), path); // the path field untouched
+
+        // A file gone since is reported over the reader, which keeps its text.
+        QVERIFY(QFile::remove(path));
+        ReportCapture capture;
+        QTest::keyClick(r.Command1, Qt::Key_F5);
+        waitForReads();
+        QTRY_COMPARE(capture.reports.size(), 1);
+        QCOMPARE(capture.reports[0].first, QStringLiteral("ZORV 2.1 Textfile Reader"));
+        QCOMPARE(r.Text1->lines().lineCount(), 102);
     }
 
     void printsTheWholeTextToPdf() {

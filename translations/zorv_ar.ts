@@ -293,6 +293,11 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>Text of the file</source>
         <translation>نص الملف</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>إعادة ال&amp;تحميل</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -826,7 +831,7 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <translation>ت&amp;صغير</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>الحجم ال&amp;عادي</translation>
     </message>

@@ -293,6 +293,11 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>Text of the file</source>
         <translation>Texto del archivo</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>&amp;Volver a cargar</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -822,7 +827,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <translation>Re&amp;ducir</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Tamaño &amp;normal</translation>
     </message>

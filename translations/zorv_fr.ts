@@ -294,6 +294,11 @@ acceptées.
         <source>Text of the file</source>
         <translation>Texte du fichier</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Rechar&amp;ger</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -823,7 +828,7 @@ acceptées.
         <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Taille &amp;normale</translation>
     </message>

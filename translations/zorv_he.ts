@@ -293,6 +293,11 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>Text of the file</source>
         <translation>טקסט הקובץ</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>&amp;טעינה מחדש</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -822,7 +827,7 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <translation>ה&amp;קטנה</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>גודל &amp;רגיל</translation>
     </message>

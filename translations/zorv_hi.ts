@@ -293,6 +293,11 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>Text of the file</source>
         <translation>फ़ाइल का टेक्स्ट</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>फिर से लोड करें(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -822,7 +827,7 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <translation>छोटा करें(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>सामान्य आकार(&amp;N)</translation>
     </message>

@@ -293,6 +293,11 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>Text of the file</source>
         <translation>Testo del file</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Ri&amp;carica</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -822,7 +827,7 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <translation>Ri&amp;duci</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Dimensione &amp;normale</translation>
     </message>

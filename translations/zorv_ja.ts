@@ -293,6 +293,11 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>Text of the file</source>
         <translation>ファイルのテキスト</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>再読み込み(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -821,7 +826,7 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <translation>縮小(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>標準のサイズ(&amp;N)</translation>
     </message>

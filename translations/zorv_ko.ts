@@ -293,6 +293,11 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>Text of the file</source>
         <translation>파일의 텍스트</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>다시 읽기(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -821,7 +826,7 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <translation>축소(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>보통 크기(&amp;N)</translation>
     </message>

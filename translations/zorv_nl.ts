@@ -294,6 +294,11 @@ mogelijk.
         <source>Text of the file</source>
         <translation>Tekst van het bestand</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Opnieuw &amp;laden</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -823,7 +828,7 @@ mogelijk.
         <translation>&amp;Uitzoomen</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>&amp;Normale grootte</translation>
     </message>

@@ -293,6 +293,11 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>Text of the file</source>
         <translation>Tekst pliku</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Wczytaj &amp;ponownie</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -823,7 +828,7 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <translation>Po&amp;mniejsz</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Rozmiar &amp;normalny</translation>
     </message>

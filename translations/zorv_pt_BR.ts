@@ -293,6 +293,11 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>Text of the file</source>
         <translation>Texto do arquivo</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Re&amp;carregar</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -822,7 +827,7 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <translation>&amp;Diminuir</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>Tamanho &amp;normal</translation>
     </message>

@@ -293,6 +293,11 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>Text of the file</source>
         <translation>Текст файла</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Пере&amp;читать</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -823,7 +828,7 @@ Zorvelle — небольшое средство запуска: просмот�
         <translation>У&amp;меньшить</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>&amp;Обычный размер</translation>
     </message>

@@ -294,6 +294,11 @@ edilir.
         <source>Text of the file</source>
         <translation>Dosyanın metni</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>&amp;Yeniden yükle</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -822,7 +827,7 @@ edilir.
         <translation>&amp;Uzaklaştır</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>&amp;Normal boyut</translation>
     </message>

@@ -293,6 +293,11 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <source>Text of the file</source>
         <translation>Текст файлу</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Пере&amp;читати</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -823,7 +828,7 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <translation>З&amp;меншити</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>&amp;Звичайний розмір</translation>
     </message>

@@ -293,6 +293,11 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>Text of the file</source>
         <translation>文件的文本</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>重新加载(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -821,7 +826,7 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <translation>缩小(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Normal Size</source>
+        <source>Normal Si&amp;ze</source>
         <extracomment>Zoom back to the text's own size.</extracomment>
         <translation>正常大小(&amp;N)</translation>
     </message>

@@ -36,8 +36,11 @@ class Form1 : public Form {
     void Reading_Slow();
     void Reading_Finished();
     void Reader_Drop(const QString &path);
+    void Reader_Reload();
     void showReadText();
 
     BackgroundRead *m_reading; // "View Text File"'s, off this window's thread
     QPointer<Form> m_readFrom; // the window the read was asked from: its failure is shown there
+    QString m_shownPath;       // of the file the reader shows
+    bool m_reloading = false;  // the read is the reader's own file again: its place is kept
 };

@@ -4,6 +4,8 @@
 #include "findbar.h"
 #include "print.h"
 
+#include <QAction>
+
 Form2::Form2()
     //: "ZORV 2.1" is the product's short name and version: keep it as it stands.
     : Form({.caption = tr("ZORV 2.1 Textfile Reader"),
@@ -27,6 +29,12 @@ Form2::Form2()
     connect(Text1, &TextBox::positionChanged, statusLine, &StatusLine::refresh);
     setFocusOrder({Command1, Text1, Command2});
     Text1->setAccessibleName(tr("Text of the file"));
+    //: Reads the file shown again from the disk (F5).
+    auto *reload = new QAction(tr("Reloa&d"), this);
+    reload->setShortcut(QKeySequence(Qt::Key_F5));
+    reload->setShortcutVisibleInContextMenu(true);
+    connect(reload, &QAction::triggered, this, &Form2::reloadAsked);
+    Text1->addCommand(reload);
     // Find and go to line from anywhere in the window: the focus starts on "Done".
     Text1->offerKeysTo(this);
 

@@ -19,6 +19,7 @@ class Form2 : public Form {
 
   signals:
     void fileDropped(const QString &path); // a file to view as "View Text File" views one
+    void reloadAsked();                    // F5: the file shown, read again
 
   private:
     void Command1_Click();

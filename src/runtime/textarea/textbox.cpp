@@ -86,7 +86,7 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
             [this] { zoomBy(1); });
     command(tr("Zoom &Out"), {key(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomBy(-1); });
     //: Zoom back to the text's own size.
-    command(tr("&Normal Size"), {key(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(0); });
+    command(tr("Normal Si&ze"), {key(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(0); });
     m_lineNumbersCommand = command(tr("&Line Numbers"), {key(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
                                    [this] { setLineNumbersShown(!lineNumbersShown()); });
     m_lineNumbersCommand->setCheckable(true);

@@ -75,6 +75,8 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     // Scrolls so that a position is in view; the caret stays where it is.
     void scrollToPosition(qsizetype pos);
     void centreOn(qsizetype pos) override;
+    // Makes `line` the first in view, as far as the text allows.
+    void scrollToLine(qsizetype line) { setFirstLine(line); }
     // The text (and its line numbers) larger or smaller than the box's font, in steps of 10 %
     // (0: the font's own size); the find bar keeps its size.
     void setZoom(int step);
@@ -120,6 +122,8 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     // in the context menu, and their keys work with the focus in the box or its find bar;
     // offerKeysTo() makes them work anywhere in the window, whatever has the focus there.
     QList<QAction *> commands() const { return m_commands; }
+    // A command of the window's, listed with the box's own.
+    void addCommand(QAction *command) { m_commands.append(command); }
     void offerKeysTo(QWidget *window);
     FindBar *findBar() const { return m_find; }
 
