@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class TextBox;
+class FindTarget;
 
 // The line numbers beside a text box's text, in a gutter the user turns on and off. Only the
 // lines in view are drawn, with nothing laid out, so scrolling costs what it did; the gutter is
@@ -11,9 +11,11 @@ class TextBox;
 class LineNumbers : public QWidget {
     Q_OBJECT
   public:
-    explicit LineNumbers(TextBox *box);
+    // Beside the text of `target`, whose first line in view is `marginTop` pixels down; the
+    // numbers are drawn in the widget's font, which the box sets to its text's.
+    LineNumbers(QWidget *box, const FindTarget &target, int marginTop);
 
-    // The width the numbers of a text of `lines` lines need, in the box's text font.
+    // The width the numbers of a text of `lines` lines need.
     int widthFor(qsizetype lines) const;
     // Space either side of the numbers.
     static constexpr int padding = 4;
@@ -22,5 +24,6 @@ class LineNumbers : public QWidget {
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    TextBox *m_box;
+    const FindTarget &m_target;
+    int m_marginTop;
 };

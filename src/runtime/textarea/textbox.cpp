@@ -22,7 +22,7 @@
 
 namespace {
 constexpr int marginLeft = 3;
-constexpr int marginTop = TextBox::marginTop;
+constexpr int marginTop = 1;
 // What input methods are told of the text around the cursor, and of the selection, at most.
 constexpr qsizetype inputMethodWindow = 1024;
 
@@ -57,7 +57,7 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &TextBox::horizontalScrollBarMoved);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextBox::verticalScrollBarMoved);
-    m_lineNumbers = new LineNumbers(this);
+    m_lineNumbers = new LineNumbers(this, *this, marginTop);
     m_lineNumbers->hide();
     fontChanged();
     m_find = new FindBar(this, *this);
@@ -498,8 +498,10 @@ void TextBox::fontChanged() {
             m_textFont.setPixelSize(std::max(1, static_cast<int>(font().pixelSize() * factor)));
     }
     m_doc.setFont(m_textFont);
-    if (m_lineNumbers)
+    if (m_lineNumbers) {
+        m_lineNumbers->setFont(m_textFont);
         placeMargins();
+    }
     updateScrollBars();
     viewport()->update();
 }

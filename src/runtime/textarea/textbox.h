@@ -105,8 +105,6 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     // Line numbers in a gutter beside the text; off at start.
     void setLineNumbersShown(bool shown);
     bool lineNumbersShown() const;
-    // Room above the first line in view.
-    static constexpr int marginTop = 1;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // The part of the text a screen reader sees, and its offsets.
