@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstring>
@@ -285,6 +286,9 @@ class TestFindBar : public QObject {
         // The bar lies below the text, inside the text area.
         QVERIFY(bar()->geometry().top() > box->viewport()->geometry().bottom());
         QVERIFY(box->rect().contains(bar()->geometry()));
+        QVERIFY(bar()->height() >= bar()->minimumSizeHint().height());
+        QCOMPARE(box->viewport()->geometry().bottom() + 1 + bar()->height(),
+                 box->horizontalScrollBar()->mapTo(box, QPoint()).y()); // the text gave the room
         QCOMPARE(box->geometry(), QRect(0, 0, 520, 320)); // the text area keeps its size
     }
 

@@ -230,8 +230,9 @@ void FindBar::setPositionShown(bool shown) {
 }
 
 void FindBar::place() {
-    // As tall as the message, wrapped to the bar's width, needs.
-    const int height = m_mode == Mode::Closed ? 0 : heightForWidth(m_viewport->width());
+    // As tall as the message, wrapped to the bar's width, needs (-1 while none shows).
+    const int wrapped = heightForWidth(m_viewport->width());
+    const int height = m_mode == Mode::Closed ? 0 : wrapped > 0 ? wrapped : sizeHint().height();
     if (m_viewport->height() + height > 0)
         m_target.reserveBottom(height);
     if (height == 0)
