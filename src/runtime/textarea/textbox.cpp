@@ -26,10 +26,6 @@ constexpr int marginTop = 1;
 // What input methods are told of the text around the cursor, and of the selection, at most.
 constexpr qsizetype inputMethodWindow = 1024;
 
-int clampToInt(double value) {
-    return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(INT_MAX / 2)));
-}
-
 // Zoom: 10 % a step, from about half the font's size to four times it.
 constexpr double zoomStep = 1.1;
 constexpr int minZoom = -7;
