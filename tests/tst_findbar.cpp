@@ -8,12 +8,14 @@
 #include "findbar.h"
 #include "textbox.h"
 #include "textdocument.h"
+#include "textlayout.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstring>
@@ -27,6 +29,7 @@ class TestFindBar : public QObject {
     QLineEdit *findField() const { return box->findChild<QLineEdit *>(QStringLiteral("FindText")); }
     QLineEdit *goField() const { return box->findChild<QLineEdit *>(QStringLiteral("GoToLine")); }
     QLabel *status() const { return box->findChild<QLabel *>(QStringLiteral("FindStatus")); }
+    QLabel *message() const { return box->findChild<QLabel *>(QStringLiteral("FindMessage")); }
     QLabel *position() const { return box->findChild<QLabel *>(QStringLiteral("CaretPosition")); }
     // The caret's line, counted from 1.
     qsizetype caretLine() const { return box->lines().lineOf(box->cursorPosition()) + 1; }
@@ -94,7 +97,8 @@ class TestFindBar : public QObject {
         for (const auto &step : steps) {
             QTest::keyClick(findField(), step.key, step.modifiers);
             QTRY_COMPARE(caretLine(), step.line);
-            QTRY_COMPARE(status()->text(), QString::fromUtf8(step.status));
+            // The whole status; what is shown of it where the bar is narrow, narrowBarNeverCuts.
+            QTRY_COMPARE(status()->accessibleDescription(), QString::fromUtf8(step.status));
             QCOMPARE(box->selectedText(), QStringLiteral("line 15"));
         }
 
@@ -112,7 +116,7 @@ class TestFindBar : public QObject {
     void notFoundAndInvalidMoveNothing() {
         box->setSelection(startOfLine(5), startOfLine(5) + 4);
         openAndType(QStringLiteral("line 201"));
-        QTRY_COMPARE(status()->text(), QStringLiteral("Not found"));
+        QTRY_COMPARE(message()->text(), QStringLiteral("Not found"));
         QCOMPARE(box->anchorPosition(), startOfLine(5));
         QCOMPARE(box->cursorPosition(), startOfLine(5) + 4);
 
@@ -123,7 +127,7 @@ class TestFindBar : public QObject {
         QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(box->findChild<QCheckBox *>(QStringLiteral("Expression"))->isChecked());
         QTest::keyClicks(findField(), QStringLiteral("(line 1"));
-        QTRY_COMPARE(status()->text(),
+        QTRY_COMPARE(message()->text(),
                      QStringLiteral("Expression not valid at character 8: a ( is not closed"));
         QTest::keyClick(findField(), Qt::Key_Return);
         QTest::keyClick(findField(), Qt::Key_F3);
@@ -132,6 +136,7 @@ class TestFindBar : public QObject {
         QTest::keyClicks(findField(), QStringLiteral("9)$")); // "(line 19)$": line 19 only
         QTRY_COMPARE(caretLine(), 19);
         QTRY_COMPARE(status()->text(), QStringLiteral("1 of 1"));
+        QVERIFY(!message()->isVisible());
     }
 
     void goToLine_data() {
@@ -162,7 +167,7 @@ class TestFindBar : public QObject {
         QTest::keyClick(goField(), Qt::Key_Return);
         if (line == 0) { // refused: said so, nothing moved, and Escape leaves it
             QVERIFY(bar()->isVisible());
-            QCOMPARE(status()->text(), QStringLiteral("Type a line number, or line:column"));
+            QCOMPARE(message()->text(), QStringLiteral("Type a line number, or line:column"));
             QCOMPARE(box->cursorPosition(), startOfLine(5) + 2);
             QTest::keyClick(goField(), Qt::Key_Escape);
             QCOMPARE(box->cursorPosition(), startOfLine(5) + 2);
@@ -174,6 +179,22 @@ class TestFindBar : public QObject {
         QTRY_VERIFY(box->hasFocus());
     }
 
+    // Ctrl+L puts the line in the middle of the view, with lines above and below it, coming
+    // from above or from below.
+    void goToLineCentres() {
+        for (const int line : {120, 40}) {
+            QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+            QTRY_VERIFY(goField()->hasFocus());
+            goField()->setText(QString::number(line));
+            QTest::keyClick(goField(), Qt::Key_Return);
+            QCOMPARE(caretLine(), line);
+            const qsizetype rows = box->viewport()->height() / box->layout().lineHeight();
+            const qsizetype above = line - 1 - box->firstVisibleLine();
+            QVERIFY2(std::abs(above - rows / 2) <= 1,
+                     qPrintable(QStringLiteral("%1 of %2 rows above").arg(above).arg(rows)));
+        }
+    }
+
     void caretPositionShown() {
         openAndType(QStringLiteral("zzz"));
         box->setSelection(startOfLine(10) + 3, startOfLine(10) + 5);
@@ -182,16 +203,64 @@ class TestFindBar : public QObject {
         QCOMPARE(position()->text(), QStringLiteral("Line 200, column 9"));
     }
 
+    // Where the bar is narrow, the count's parts give way, the least important first, and never
+    // show cut; what went wrong is said whole on lines of its own below.
+    void narrowBarNeverCuts() {
+        box->setGeometry(0, 0, 330, 320);
+        openAndType(QStringLiteral("line 15"));
+        box->setSelection(startOfLine(160), startOfLine(160));
+        QTest::keyClick(findField(), Qt::Key_F3); // round to the start
+        QTRY_COMPARE(status()->accessibleDescription(),
+                     QStringLiteral("1 of 11 · went round to the start"));
+        const auto fits = [&] {
+            return status()->fontMetrics().horizontalAdvance(status()->text()) <=
+                   status()->contentsRect().width();
+        };
+        QVERIFY2(fits(), qPrintable(status()->text()));
+        QVERIFY2(status()->text() == u"1 of 11" || status()->text().isEmpty(),
+                 qPrintable(status()->text()));
+        // With the room for it, the whole of it.
+        box->setGeometry(0, 0, 800, 320);
+        QTRY_COMPARE(status()->text(), QStringLiteral("1 of 11 · went round to the start"));
+        QVERIFY(fits());
+
+        box->setGeometry(0, 0, 330, 320);
+        findField()->selectAll();
+        QTest::keyClick(findField(), Qt::Key_Delete);
+        QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClicks(findField(), QStringLiteral("(line"));
+        const QString said =
+            QStringLiteral("Expression not valid at character 6: a ( is not closed");
+        QTRY_COMPARE(message()->text(), said);
+        QTRY_VERIFY(message()->isVisible());
+        QVERIFY(message()->heightForWidth(message()->width()) <= message()->height());
+        QVERIFY(bar()->rect().contains(message()->geometry()));
+        QVERIFY(box->rect().contains(bar()->geometry()));
+        QCOMPARE(message()->accessibleDescription(), said);
+    }
+
+    // The count, going round the text and what went wrong are told to a screen reader as they
+    // change, whole, whatever the bar has room to show.
     void countTold() {
         QStringList told;
         setAccessibleEventHook([&](QAccessibleEvent *event) {
-            if (event->object() == status() && event->type() == QAccessible::Alert)
-                told << status()->accessibleDescription();
+            if (event->type() == QAccessible::Alert)
+                told << event->object()->property("accessibleDescription").toString();
         });
+        box->setGeometry(0, 0, 330, 320); // too narrow to show "went round"
         openAndType(QStringLiteral("line 19"));
         QTRY_VERIFY(told.contains(QStringLiteral("1 of 11")));
         QCOMPARE(status()->accessibleName(), QStringLiteral("Matches"));
         QCOMPARE(findField()->accessibleName(), QStringLiteral("Text to find"));
+        box->setSelection(startOfLine(200), startOfLine(200));
+        QTest::keyClick(findField(), Qt::Key_F3);
+        QTRY_VERIFY(told.contains(QStringLiteral("1 of 11 · went round to the start")));
+        QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(box->findChild<QCheckBox *>(QStringLiteral("Expression"))->isChecked());
+        QTest::keyClicks(findField(), QStringLiteral("["));
+        QTRY_VERIFY2(
+            told.contains(QStringLiteral("Expression not valid at character 9: a [ is not closed")),
+            qPrintable(told.join(u'|')));
     }
 
     // The matches in view other than the selected one are marked: the top of a match's box,
@@ -217,6 +286,9 @@ class TestFindBar : public QObject {
         // The bar lies below the text, inside the text area.
         QVERIFY(bar()->geometry().top() > box->viewport()->geometry().bottom());
         QVERIFY(box->rect().contains(bar()->geometry()));
+        QVERIFY(bar()->height() >= bar()->minimumSizeHint().height());
+        QCOMPARE(box->viewport()->geometry().bottom() + 1 + bar()->height(),
+                 box->horizontalScrollBar()->mapTo(box, QPoint()).y()); // the text gave the room
         QCOMPARE(box->geometry(), QRect(0, 0, 520, 320)); // the text area keeps its size
     }
 

@@ -297,6 +297,11 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>Text of the file</source>
         <translation>نص الملف</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>إعادة ال&amp;تحميل</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -653,6 +658,28 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>السطر %1 من %2، العمود %3، المحدد %4</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>السطر %1، العمود %2، المحدد %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>السطر %1 من %2، العمود %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>السطر %1، العمود %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -812,10 +839,49 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
 </context>
 <context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;بحث…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>البحث عن ال&amp;تالي</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>البحث عن ال&amp;سابق</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>الانتقال إلى ال&amp;سطر…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>ت&amp;كبير</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ت&amp;صغير</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>الحجم ال&amp;عادي</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>أرقام الأ&amp;سطر</translation>
+    </message>
+</context>
+<context>
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
-        <translation>تعذّرت قراءة %1: تحتاج إلى %2 من الذاكرة، وهذا أكثر من %3 المتاحة.</translation>
+        <translation>تعذّرت قراءة %1: تحتاج إلى %2 من الذاكرة، والمتاح منها %3 فقط.</translation>
     </message>
     <message>
         <source>Cannot read %1: the file changed while it was being read.</source>

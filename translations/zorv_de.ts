@@ -133,7 +133,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>&amp;Match case</source>
-        <translation>&amp;Groß-/Kleinschreibung</translation>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>&amp;Whole words</source>
@@ -153,7 +153,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>a ( is not closed</source>
-        <translation>eine ( wird nicht geschlossen</translation>
+        <translation>die Klammer ( wird nicht geschlossen</translation>
     </message>
     <message>
         <source>a ) has no (</source>
@@ -181,7 +181,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>not understood</source>
-        <translation>nicht verständlich</translation>
+        <translation>nicht erkannt</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>
@@ -219,7 +219,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>Line %1, column %2, selected %3</source>
-        <translation>Zeile %1, Spalte %2, markiert %3</translation>
+        <translation>Zeile %1, Spalte %2, %3 ausgewählt</translation>
     </message>
     <message>
         <source>Type a line number, or line:column</source>
@@ -297,6 +297,11 @@ ebenfalls möglich.
     <message>
         <source>Text of the file</source>
         <translation>Text der Datei</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Neu &amp;laden</translation>
     </message>
 </context>
 <context>
@@ -650,6 +655,28 @@ ebenfalls möglich.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Zeile %1 von %2, Spalte %3, %4 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Zeile %1, Spalte %2, %3 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Zeile %1 von %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -806,6 +833,45 @@ ebenfalls möglich.
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Ungültiges oder unvollständiges Mehrbyte- oder breites Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Suchen…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>Gehe zu &amp;Zeile…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Zeilennu&amp;mmern</translation>
     </message>
 </context>
 <context>

@@ -180,7 +180,7 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
     <message>
         <source>not understood</source>
-        <translation>no se entiende</translation>
+        <translation>no se reconoce</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>
@@ -296,6 +296,11 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>Text of the file</source>
         <translation>Texto del archivo</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>&amp;Volver a cargar</translation>
     </message>
 </context>
 <context>
@@ -649,6 +654,28 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Línea %1 de %2, columna %3, %4 seleccionados</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Línea %1, columna %2, %3 seleccionados</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Línea %1 de %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Línea %1, columna %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -805,6 +832,45 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Carácter multibyte o ancho no válido o incompleto</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Buscar…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>&amp;Ir a la línea…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Re&amp;ducir</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Tamaño &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Números de &amp;línea</translation>
     </message>
 </context>
 <context>

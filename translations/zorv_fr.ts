@@ -89,7 +89,7 @@ acceptées.
     <name>FindBar</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation>Rec&amp;hercher :</translation>
+        <translation>Rec&amp;hercher :</translation>
     </message>
     <message>
         <source>Text to find</source>
@@ -113,7 +113,7 @@ acceptées.
     </message>
     <message>
         <source>&amp;Go to line:</source>
-        <translation>Aller à la &amp;ligne :</translation>
+        <translation>Aller à la &amp;ligne :</translation>
     </message>
     <message>
         <source>Line, or line:column, to go to</source>
@@ -165,7 +165,7 @@ acceptées.
     </message>
     <message>
         <source>nothing before it to repeat</source>
-        <translation>rien avant à répéter</translation>
+        <translation>rien à répéter avant ce signe</translation>
     </message>
     <message>
         <source>a \ at the end</source>
@@ -186,7 +186,7 @@ acceptées.
     <message>
         <source>Expression not valid at character %1: %2</source>
         <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
-        <translation>Expression non valide au caractère %1 : %2</translation>
+        <translation>Expression non valide au caractère %1 : %2</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -211,7 +211,7 @@ acceptées.
     </message>
     <message>
         <source>matches: %1</source>
-        <translation>occurrences : %1</translation>
+        <translation>occurrences : %1</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -297,6 +297,11 @@ acceptées.
     <message>
         <source>Text of the file</source>
         <translation>Texte du fichier</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Rechar&amp;ger</translation>
     </message>
 </context>
 <context>
@@ -650,6 +655,28 @@ acceptées.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Ligne %1 sur %2, colonne %3, %4 sélectionnés</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Ligne %1, colonne %2, %3 sélectionnés</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Ligne %1 sur %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -809,18 +836,57 @@ acceptées.
     </message>
 </context>
 <context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>Rec&amp;hercher…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Occurrence &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Occurrence pré&amp;cédente</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>Aller à la &amp;ligne…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Taille &amp;normale</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Numéros de &amp;ligne</translation>
+    </message>
+</context>
+<context>
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
-        <translation>Impossible de lire %1 : il faut %2 de mémoire, plus que les %3 disponibles.</translation>
+        <translation>Impossible de lire %1 : il faut %2 de mémoire, plus que les %3 disponibles.</translation>
     </message>
     <message>
         <source>Cannot read %1: the file changed while it was being read.</source>
-        <translation>Impossible de lire %1 : le fichier a été modifié pendant sa lecture.</translation>
+        <translation>Impossible de lire %1 : le fichier a été modifié pendant sa lecture.</translation>
     </message>
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
-        <translation>Impossible de lire %1 : le système n’en indique pas la taille, et il dépasse %2.</translation>
+        <translation>Impossible de lire %1 : le système n’en indique pas la taille, et il dépasse %2.</translation>
     </message>
 </context>
 </TS>

@@ -297,6 +297,11 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>Text of the file</source>
         <translation>טקסט הקובץ</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>&amp;טעינה מחדש</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -649,6 +654,28 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>שורה %1 מתוך %2, עמודה %3, %4 נבחרו</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>שורה %1, עמודה %2, %3 נבחרו</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>שורה %1 מתוך %2, עמודה %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>שורה %1, עמודה %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -805,6 +832,45 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>תו מרובה בתים או תו רחב שגוי או חלקי</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;חיפוש…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>חיפוש ה&amp;בא</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>חיפוש ה&amp;קודם</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>מעבר ל&amp;שורה…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>ה&amp;גדלה</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ה&amp;קטנה</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>גודל &amp;רגיל</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>מספרי &amp;שורות</translation>
     </message>
 </context>
 <context>

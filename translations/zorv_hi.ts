@@ -297,6 +297,11 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>Text of the file</source>
         <translation>फ़ाइल का टेक्स्ट</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>फिर से लोड करें(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -649,6 +654,28 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>पंक्ति %1 (कुल %2), स्तंभ %3, %4 चयनित</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>पंक्ति %1, स्तंभ %2, %3 चयनित</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>पंक्ति %1 (कुल %2), स्तंभ %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>पंक्ति %1, स्तंभ %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -805,6 +832,45 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>अमान्य या अधूरा मल्टीबाइट या वाइड वर्ण</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>खोजें(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>अगला खोजें(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>पिछला खोजें(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>पंक्ति पर जाएँ(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>बड़ा करें(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>छोटा करें(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>सामान्य आकार(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>पंक्ति संख्याएँ(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,11 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>Text of the file</source>
         <translation>ファイルのテキスト</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>再読み込み(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -648,6 +653,28 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>%2 行中 %1 行、%3 桁、%4 文字を選択</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>%1 行、%2 桁、%3 文字を選択</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>%2 行中 %1 行、%3 桁</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>%1 行、%2 桁</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -807,10 +834,49 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
 </context>
 <context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>検索(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>次を検索(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>前を検索(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>行へ移動(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>標準のサイズ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>行番号(&amp;L)</translation>
+    </message>
+</context>
+<context>
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
-        <translation>%1 を読み込めません: %2 のメモリーが必要ですが、空きは %3 しかありません。</translation>
+        <translation>%1 を読み込めません: %2 のメモリが必要ですが、空きは %3 しかありません。</translation>
     </message>
     <message>
         <source>Cannot read %1: the file changed while it was being read.</source>

@@ -297,6 +297,11 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>Text of the file</source>
         <translation>파일의 텍스트</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>다시 읽기(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -648,6 +653,28 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>%2줄 중 %1줄, %3열, %4자 선택</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>%1줄, %2열, %3자 선택</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>%2줄 중 %1줄, %3열</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>%1줄, %2열</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -804,6 +831,45 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>잘못되었거나 불완전한 멀티바이트 또는 와이드 문자입니다</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>찾기(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>다음 찾기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>이전 찾기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>줄로 이동(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>확대(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>축소(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>보통 크기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>줄 번호(&amp;L)</translation>
     </message>
 </context>
 <context>

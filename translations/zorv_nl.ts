@@ -298,6 +298,11 @@ mogelijk.
         <source>Text of the file</source>
         <translation>Tekst van het bestand</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Opnieuw &amp;laden</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -650,6 +655,28 @@ mogelijk.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Regel %1 van %2, kolom %3, %4 geselecteerd</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Regel %1, kolom %2, %3 geselecteerd</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Regel %1 van %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Regel %1, kolom %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -806,6 +833,45 @@ mogelijk.
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Ongeldig of onvolledig multibyte- of breed teken</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Zoeken…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>V&amp;olgende zoeken</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Vo&amp;rige zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>&amp;Ga naar regel…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Normale grootte</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>&amp;Regelnummers</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,11 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>Text of the file</source>
         <translation>Tekst pliku</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Wczytaj &amp;ponownie</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -650,6 +655,28 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Wiersz %1 z %2, kolumna %3, zaznaczono %4</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Wiersz %1, kolumna %2, zaznaczono %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Wiersz %1 z %2, kolumna %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Wiersz %1, kolumna %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -806,6 +833,45 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Nieprawidłowy lub niepełny znak wielobajtowy lub szeroki</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Znajdź…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Znajdź &amp;następne</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Znajdź &amp;poprzednie</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>Przejdź do &amp;wiersza…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Rozmiar &amp;normalny</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Numery &amp;wierszy</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,11 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>Text of the file</source>
         <translation>Texto do arquivo</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Re&amp;carregar</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -649,6 +654,28 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Linha %1 de %2, coluna %3, %4 selecionados</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Linha %1, coluna %2, %3 selecionados</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Linha %1 de %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -805,6 +832,45 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Caractere multibyte ou largo inválido ou incompleto</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Localizar…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Localizar pró&amp;xima</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Localizar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>&amp;Ir para a linha…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Au&amp;mentar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Diminuir</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Tamanho &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Números de &amp;linha</translation>
     </message>
 </context>
 <context>

@@ -180,12 +180,12 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
     <message>
         <source>not understood</source>
-        <translation>непонятно</translation>
+        <translation>не распознано</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>
         <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
-        <translation>Выражение неверно в символе %1: %2</translation>
+        <translation>Ошибка в выражении на символе %1: %2</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -296,6 +296,11 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>Text of the file</source>
         <translation>Текст файла</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Пере&amp;читать</translation>
     </message>
 </context>
 <context>
@@ -650,6 +655,28 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Строка %1 из %2, столбец %3, выделено: %4</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Строка %1, столбец %2, выделено: %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Строка %1 из %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Строка %1, столбец %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -806,6 +833,45 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Недопустимый или неполный многобайтовый или широкий символ</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Найти…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Найти &amp;далее</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Найти &amp;ранее</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>Перейти к &amp;строке…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Обычный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Н&amp;омера строк</translation>
     </message>
 </context>
 <context>

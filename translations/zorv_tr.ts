@@ -298,6 +298,11 @@ edilir.
         <source>Text of the file</source>
         <translation>Dosyanın metni</translation>
     </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>&amp;Yeniden yükle</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -649,6 +654,28 @@ edilir.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Satır %1 / %2, sütun %3, %4 seçili</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Satır %1, sütun %2, %3 seçili</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Satır %1 / %2, sütun %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Satır %1, sütun %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -805,6 +832,45 @@ edilir.
     <message>
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Geçersiz ya da eksik çok baytlı veya geniş karakter</translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Bul…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Sonrakini bul</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Ö&amp;ncekini bul</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>S&amp;atıra git…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Normal boyut</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Satır &amp;numaraları</translation>
     </message>
 </context>
 <context>

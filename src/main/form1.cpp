@@ -134,6 +134,7 @@ void Form1::Command1_Click() {
 
 void Form1::Command2_Click() {
     m_readFrom = this;
+    m_reloading = false;
     m_reading->start(Text1->text());
 }
 
@@ -164,12 +165,32 @@ void Form1::showReadText() {
     // The reader exists once a file has been read into it; the files dropped on it are read
     // here, as "View Text File" reads them.
     connect(&form<Form2>(), &Form2::fileDropped, this, &Form1::Reader_Drop, Qt::UniqueConnection);
-    form<Form2>().Text1->setText(std::move(text));
-    form<Form2>().Text1->setAccessibleName(TextOfFileName(m_reading->path()));
+    connect(&form<Form2>(), &Form2::reloadAsked, this, &Form1::Reader_Reload, Qt::UniqueConnection);
+    TextBox *box = form<Form2>().Text1;
+    // Read again, the file keeps the caret and the view where they were, as far as it reaches.
+    const qsizetype caret = box->cursorPosition();
+    const qsizetype firstLine = box->firstVisibleLine();
+    const bool reloaded = m_reloading && m_reading->path() == m_shownPath;
+    box->setText(std::move(text));
+    if (reloaded) {
+        box->setSelection(caret, caret);
+        box->scrollToLine(firstLine);
+    }
+    box->setAccessibleName(TextOfFileName(m_reading->path()));
+    m_shownPath = m_reading->path();
     form<Form2>().Show();
 }
 
 void Form1::Reader_Drop(const QString &path) {
     m_readFrom = &form<Form2>();
+    m_reloading = false;
     m_reading->start(path);
+}
+
+void Form1::Reader_Reload() {
+    if (m_shownPath.isEmpty())
+        return;
+    m_readFrom = &form<Form2>();
+    m_reloading = true;
+    m_reading->start(m_shownPath);
 }

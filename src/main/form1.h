@@ -39,6 +39,7 @@ class Form1 : public Form {
     void Reading_Slow();
     void Reading_Finished();
     void Reader_Drop(const QString &path);
+    void Reader_Reload();
     void showReadText();
 
     BackgroundRead *m_reading; // "View Text File"'s, off this window's thread
@@ -46,4 +47,6 @@ class Form1 : public Form {
     CommandHistory *m_history;
     PathCompletion *m_completion;
     bool m_inTerminal = false; // "Execute Program" was pressed with Shift
+    QString m_shownPath;       // of the file the reader shows
+    bool m_reloading = false;  // the read is the reader's own file again: its place is kept
 };

@@ -4,6 +4,7 @@
 #include "documentsnapshot.h"
 #include "findhighlights.h"
 #include "findtarget.h"
+#include "fittinglabel.h"
 #include "textdocument.h"
 
 #include <QAbstractScrollArea>
@@ -45,9 +46,10 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     : QWidget(box), m_box(box), m_target(target), m_findLabel(new QLabel(this)),
       m_findField(new QLineEdit(this)), m_previous(new QToolButton(this)),
       m_next(new QToolButton(this)), m_goLabel(new QLabel(this)), m_goField(new QLineEdit(this)),
-      m_status(new QLabel(this)), m_position(new QLabel(this)), m_close(new QToolButton(this)),
-      m_options(new QWidget(this)), m_matchCase(new QCheckBox(m_options)),
-      m_wholeWords(new QCheckBox(m_options)), m_expression(new QCheckBox(m_options)),
+      m_status(new FittingLabel(this)), m_position(new QLabel(this)), m_message(new QLabel(this)),
+      m_close(new QToolButton(this)), m_options(new QWidget(this)),
+      m_matchCase(new QCheckBox(m_options)), m_wholeWords(new QCheckBox(m_options)),
+      m_expression(new QCheckBox(m_options)),
       m_highlights(new FindHighlights(box->viewport(), target)), m_viewport(box->viewport()) {
     setObjectName(QStringLiteral("FindBar"));
     setAutoFillBackground(true);
@@ -57,6 +59,10 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     m_goField->setObjectName(QStringLiteral("GoToLine"));
     m_status->setObjectName(QStringLiteral("FindStatus"));
     m_position->setObjectName(QStringLiteral("CaretPosition"));
+    m_message->setObjectName(QStringLiteral("FindMessage"));
+    m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->hide();
     m_matchCase->setObjectName(QStringLiteral("MatchCase"));
     m_wholeWords->setObjectName(QStringLiteral("WholeWords"));
     m_expression->setObjectName(QStringLiteral("Expression"));
@@ -67,19 +73,19 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     m_close->setText(QStringLiteral("\u00D7"));
     for (QToolButton *button : {m_previous, m_next, m_close})
         button->setAutoRaise(true);
-    // The count gives way first when the bar is narrow (its tooltip has it whole), then the field.
+    // The count takes the room the other controls leave; its parts give way where that is short.
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_findField->setMinimumWidth(fontMetrics().averageCharWidth() * 10);
     m_goField->setMinimumWidth(fontMetrics().averageCharWidth() * 10);
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_findLabel);
-    row->addWidget(m_findField, 2);
+    row->addWidget(m_findField, 1);
     row->addWidget(m_previous);
     row->addWidget(m_next);
     row->addWidget(m_goLabel);
     row->addWidget(m_goField, 2);
-    row->addWidget(m_status, 1);
+    row->addWidget(m_status, 2);
     row->addWidget(m_position);
     row->addWidget(m_close);
     auto *options = new QHBoxLayout(m_options);
@@ -93,6 +99,7 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     rows->setSpacing(2);
     rows->addLayout(row);
     rows->addWidget(m_options);
+    rows->addWidget(m_message);
 
     retranslate();
     m_viewport->installEventFilter(this);
@@ -212,12 +219,20 @@ void FindBar::setMode(Mode mode) {
     if (!finding)
         showStatus({}, false);
     selectionMoved();
+    m_position->setVisible(m_positionShown);
     setVisible(mode != Mode::Closed);
     place();
 }
 
+void FindBar::setPositionShown(bool shown) {
+    m_positionShown = shown;
+    m_position->setVisible(shown && m_mode != Mode::Closed);
+}
+
 void FindBar::place() {
-    const int height = m_mode == Mode::Closed ? 0 : sizeHint().height();
+    // As tall as the message, wrapped to the bar's width, needs (-1 while none shows).
+    const int wrapped = heightForWidth(m_viewport->width());
+    const int height = m_mode == Mode::Closed ? 0 : wrapped > 0 ? wrapped : sizeHint().height();
     if (m_viewport->height() + height > 0)
         m_target.reserveBottom(height);
     if (height == 0)
@@ -388,9 +403,11 @@ void FindBar::showCount() {
         count = tr("%1 of %2").arg(QLocale().toString(m_index), QLocale().toString(m_total));
     else if (m_total >= 0)
         count = tr("matches: %1").arg(QLocale().toString(m_total));
+    // The count first; where the room is short, "went round" gives way.
     QStringList parts{count, m_searchStatus};
     parts.removeAll(QString());
-    showStatus(parts.join(QStringLiteral(" · ")), false);
+    showStatus({}, false);
+    showParts(parts);
 }
 
 void FindBar::showStatus(const QString &status, bool bad) {
@@ -401,15 +418,44 @@ void FindBar::showStatus(const QString &status, bool bad) {
                          QColor::fromRgbF(base.redF(), base.greenF() * 0.75, base.blueF() * 0.75));
     }
     (m_mode == Mode::GoToLine ? m_goField : m_findField)->setPalette(palette);
-    if (m_status->text() == status)
+    if (bad) {
+        showParts({});
+        showMessage(status);
+    } else {
+        showMessage({});
+        showParts(status.isEmpty() ? QStringList() : QStringList{status});
+    }
+}
+
+void FindBar::showParts(const QStringList &parts) {
+    // Every wording is whole parts: all of them, then fewer from the end, then none.
+    QStringList wordings;
+    for (qsizetype n = parts.size(); n > 0; --n)
+        wordings << parts.first(n).join(QStringLiteral(" · "));
+    wordings << QString();
+    if (wordings == m_status->wordings())
         return;
-    m_status->setText(status);
-    m_status->setToolTip(status);
-    m_status->setAccessibleDescription(status);
-    if (accessibleEventsWanted() && !status.isEmpty()) {
+    m_status->setWordings(wordings);
+    m_status->setAccessibleDescription(wordings.front());
+    if (accessibleEventsWanted() && !wordings.front().isEmpty()) {
         QAccessibleEvent event(m_status, QAccessible::DescriptionChanged);
         sendAccessibleEvent(&event);
         QAccessibleEvent alert(m_status, QAccessible::Alert);
+        sendAccessibleEvent(&alert);
+    }
+}
+
+void FindBar::showMessage(const QString &message) {
+    if (message == m_message->text() && m_message->isVisible() == !message.isEmpty())
+        return;
+    m_message->setText(message);
+    m_message->setAccessibleDescription(message);
+    m_message->setVisible(!message.isEmpty());
+    place();
+    if (accessibleEventsWanted() && !message.isEmpty()) {
+        QAccessibleEvent event(m_message, QAccessible::DescriptionChanged);
+        sendAccessibleEvent(&event);
+        QAccessibleEvent alert(m_message, QAccessible::Alert);
         sendAccessibleEvent(&alert);
     }
 }
@@ -466,4 +512,5 @@ void FindBar::goToLine() {
     const qsizetype pos = lines.lineStart(line) + column;
     close();
     m_target.setSelection(pos, pos);
+    m_target.centreOn(pos);
 }

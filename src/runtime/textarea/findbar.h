@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class FindHighlights;
+class FittingLabel;
 class FindTarget;
 class QAbstractScrollArea;
 class QCheckBox;
@@ -22,7 +23,9 @@ class QToolButton;
 // counted ("3 of 10,000"). The searches run off the window's thread, a newer one stopping an
 // older one. Ctrl+L opens it for a line, or line:column, to go to. Escape closes it and leaves the
 // focus in the text with the match selected. The caret's line and column, and the selection's
-// length, are shown while it is open.
+// length, are shown while it is open, unless the window shows them elsewhere. The count and its
+// parts give way, the least important first, where the bar is narrow; what went wrong (a faulty
+// expression, a line number not understood) is said whole, in a line of its own.
 class FindBar : public QWidget {
     Q_OBJECT
   public:
@@ -40,6 +43,8 @@ class FindBar : public QWidget {
     void close();
     void findNext();
     void findPrevious();
+    // Whether the bar shows where the caret is (it does unless told otherwise).
+    void setPositionShown(bool shown);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,12 +63,15 @@ class FindBar : public QWidget {
     void counted(const FindRunner::Counted &result);
     void showCount();
     void showStatus(const QString &status, bool bad);
+    void showParts(const QStringList &parts);
+    void showMessage(const QString &message);
     void goToLine();
     FindRunner::Snapshot snapshot();
 
     QAbstractScrollArea *m_box;
     FindTarget &m_target;
     Mode m_mode = Mode::Closed;
+    bool m_positionShown = true;
 
     QLabel *m_findLabel;
     QLineEdit *m_findField;
@@ -71,8 +79,9 @@ class FindBar : public QWidget {
     QToolButton *m_next;
     QLabel *m_goLabel;
     QLineEdit *m_goField;
-    QLabel *m_status;
+    FittingLabel *m_status;
     QLabel *m_position;
+    QLabel *m_message; // what went wrong, whole
     QToolButton *m_close;
     QWidget *m_options;
     QCheckBox *m_matchCase;
