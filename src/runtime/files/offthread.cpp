@@ -62,6 +62,9 @@ struct Task {
     QString volume;     // the device, "major:minor"
     QString mountPoint; // where it is mounted, for the user
     Clock::time_point startedAt;
+    // The window's thread, under the mutex: the last progress seen, and when it last changed.
+    qint64 progress = 0;
+    Clock::time_point movedAt;
     bool held = false;
     Answer answer;
     std::optional<QString> error;
@@ -276,10 +279,20 @@ class Scheduler {
             const Clock::time_point now = Clock::now();
             for (const std::shared_ptr<Task> &task : m_running) {
                 anyRunning = true;
-                const double seconds = std::chrono::duration<double>(now - task->startedAt).count();
-                if (!task->held && seconds >= m_limits.heldAfterSeconds) {
-                    task->held = true;
-                    ++m_held;
+                if (task->what.progress) {
+                    const qint64 progress = task->what.progress();
+                    if (progress < 0 || progress != task->progress) {
+                        task->progress = progress;
+                        task->movedAt = now;
+                    }
+                }
+                const double seconds = std::chrono::duration<double>(now - lastSign(*task)).count();
+                // Work that moves again is no longer held: it counts against the shared
+                // limit once more.
+                const bool held = seconds >= m_limits.heldAfterSeconds;
+                if (held != task->held) {
+                    task->held = held;
+                    m_held += held ? 1 : -1;
                 }
                 Volume &volume = m_volumes[task->volume];
                 if (seconds >= m_limits.silentAfterSeconds && !std::exchange(volume.told, true))
@@ -333,12 +346,17 @@ class Scheduler {
             Clock::now() - std::chrono::duration_cast<Clock::duration>(
                                std::chrono::duration<double>(m_limits.heldAfterSeconds));
         if (task.state == Task::State::Running)
-            return task.startedAt <= heldSince;
+            return lastSign(task) <= heldSince;
         if (task.state != Task::State::Queued)
             return false;
         return std::any_of(m_running.begin(), m_running.end(), [&](const auto &running) {
-            return running->volume == task.volume && running->startedAt <= heldSince;
+            return running->volume == task.volume && lastSign(*running) <= heldSince;
         });
+    }
+
+    // Under the mutex: when the running work last showed that it is not held (began, or moved).
+    static Clock::time_point lastSign(const Task &task) {
+        return std::max(task.startedAt, task.movedAt);
     }
 
     // Under the mutex: the work a thread could take now.
@@ -477,6 +495,7 @@ class Scheduler {
         ++volume.running;
         task->state = Task::State::Running;
         task->startedAt = Clock::now();
+        task->movedAt = task->startedAt;
         m_running.push_back(task);
         std::function<Answer()> work = std::move(task->work);
         lock.unlock();

@@ -169,6 +169,7 @@ std::shared_ptr<TextBytes> utf16ToUtf8(const QString &path, const TextBytes &in,
 PieceTable WholeFileReader::read() {
     restartReadProgress();
     std::shared_ptr<TextBytes> bytes = readBytes(m_fd, m_path, m_size);
+    readProgressPastVolume(); // checking and counting 4 GB takes seconds, and cannot hang
     const QByteArrayView head(bytes->data(), std::min<qint64>(bytes->size(), 3));
     qint64 from = 0;
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
