@@ -23,8 +23,10 @@
 //    that names the work; the work is never done on the window's thread instead.
 // Answers come on the window's thread, and only to askers that are still there.
 //
-// The volume of a path is found in the mount table by the path's text, without asking the
-// volume: a symbolic link to another volume is counted on the volume that holds the link.
+// The volume of a path is the one it leads to once its symbolic links are followed (read one
+// component at a time with readlink, which asks each volume on the way for the link alone),
+// found in the mount table. A path whose way goes through a volume whose work is held waits in
+// that volume's queue without asking it again.
 
 // What a piece of work asks of the system.
 struct OffThreadWork {
