@@ -110,6 +110,9 @@ QByteArray fileOf(int fd) {
 // What a file that grows while it is read gains.
 const QByteArray grownBy = QByteArray("a line that grows the file \xc3\xa9\n").repeated(200'000);
 
+// Set by failsNow for a read of a trickling file, which then delivers little.
+thread_local bool trickled = false;
+
 // True, with errno set, when the read fails here; false when it goes to the system.
 bool failsNow(int fd) {
     QByteArray file;
@@ -151,6 +154,7 @@ bool failsNow(int fd) {
         return false;
     case Injected::Trickle:
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        trickled = true;
         return false;
     case Injected::Shrink:
         if (nth == rule.count && ::truncate(file.constData(), 1024) != 0)
@@ -243,15 +247,16 @@ extern "C" int open(const char *path, int flags, ...) {
     return fd;
 }
 
-// The most a read of a trickling file delivers; 0: as much as asked.
+// The most a read of a trickling file delivers.
 std::atomic<size_t> trickleBytes = 0;
 
 extern "C" ssize_t read(int fd, void *buffer, size_t size) {
     static const auto next = real<ssize_t (*)(int, void *, size_t)>("read");
+    trickled = false;
     if (failsNow(fd))
         return -1;
     const size_t most = trickleBytes;
-    return next(fd, buffer, most > 0 ? std::min(size, most) : size);
+    return next(fd, buffer, trickled && most > 0 ? std::min(size, most) : size);
 }
 
 extern "C" ssize_t pread64(int fd, void *buffer, size_t size, off_t offset) {
