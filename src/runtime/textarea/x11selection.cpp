@@ -87,7 +87,10 @@ class Server : public QObject, public QAbstractNativeEventFilter {
         xcb_connection_t *own = connectBeside(qt);
         return own ? new Server(qt, own, internAtoms(own)) : nullptr;
     }
-    ~Server() override { xcb_disconnect(m_c); }
+    ~Server() override {
+        m_events.setEnabled(false); // before its descriptor closes
+        xcb_disconnect(m_c);
+    }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
         if (type != "xcb_generic_event_t")
