@@ -87,6 +87,10 @@ void setMessageLanguage(const QString &language) {
 QString systemReason(int errnoValue) {
     // The limit the program reached is named with its number: "Too many open files" says
     // neither which limit nor how to raise it (`ulimit -n`, `prlimit --nofile`).
+    // FIXME: at that limit Qt fails first wherever it needs a descriptor of its own: a thread it
+    // starts to draw gets no pipe for its event loop and GLib ends the process; an X
+    // shared-memory segment fails and the X connection breaks. A few descriptors kept in reserve
+    // and let go at the first EMFILE would leave the room to say so.
     rlimit files{};
     if (errnoValue == EMFILE && ::getrlimit(RLIMIT_NOFILE, &files) == 0 &&
         files.rlim_cur != RLIM_INFINITY && files.rlim_cur <= INT_MAX) {
