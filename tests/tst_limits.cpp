@@ -53,6 +53,13 @@ class TestLimits : public QObject {
         QTest::newRow("a program started") << true;
     }
     void noDescriptorLeftNamesTheLimit() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizers' own checks open pipes: without a descriptor they fail");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+        QSKIP("the sanitizers' own checks open pipes: without a descriptor they fail");
+#endif
+#endif
         QFETCH(bool, program);
         const QString path =
             dir.filePath(program ? QStringLiteral("program.sh") : QStringLiteral("text.txt"));
