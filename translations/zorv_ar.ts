@@ -837,6 +837,17 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>محرف متعدد البايتات أو عريض غير صالح أو غير مكتمل</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو %n ملف</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو ملف واحد</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو ملفان</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو %n ملفات</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو %n ملفًا</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو %n ملف</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -890,6 +901,14 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>تعذّرت قراءة %1: لا يذكر النظام حجمًا له، وهو يتجاوز %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>تعذّرت قراءة %1: تحتاج إلى %2 من الذاكرة، وهذا أكثر من %3 التي يتركها حدّ مساحة العناوين للبرنامج البالغ %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>تعذّرت قراءة %1: رفض النظام إعطاء %2 من الذاكرة التي تحتاج إليها.</translation>
     </message>
 </context>
 </TS>

@@ -834,6 +834,13 @@ ebenfalls möglich.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Ungültiges oder unvollständiges Mehrbyte- oder breites Zeichen</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>das Programm hat seine Grenze von %n offenen Datei erreicht</numerusform>
+            <numerusform>das Programm hat seine Grenze von %n offenen Dateien erreicht</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -887,6 +894,14 @@ ebenfalls möglich.
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1 kann nicht gelesen werden: Das System nennt keine Größe dafür, und die Datei geht über %2 hinaus.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1 kann nicht gelesen werden: Dafür werden %2 Arbeitsspeicher gebraucht, mehr als die %3, die die Adressraumgrenze des Programms von %4 noch lässt.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1 kann nicht gelesen werden: Das System hat die nötigen %2 Arbeitsspeicher verweigert.</translation>
     </message>
 </context>
 </TS>

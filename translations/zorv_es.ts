@@ -833,6 +833,13 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Carácter multibyte o ancho no válido o incompleto</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>el programa ha alcanzado su límite de %n archivo abierto</numerusform>
+            <numerusform>el programa ha alcanzado su límite de %n archivos abiertos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -886,6 +893,14 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>No se puede leer %1: el sistema no indica su tamaño y sigue más allá de %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>No se puede leer %1: necesita %2 de memoria, más que los %3 que deja el límite de espacio de direcciones del programa, de %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>No se puede leer %1: el sistema ha negado los %2 de memoria que necesita.</translation>
     </message>
 </context>
 </TS>

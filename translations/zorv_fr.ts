@@ -834,6 +834,13 @@ acceptées.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Caractère multioctet ou large invalide ou incomplet</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>le programme a atteint sa limite de %n fichier ouvert</numerusform>
+            <numerusform>le programme a atteint sa limite de %n fichiers ouverts</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -887,6 +894,14 @@ acceptées.
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Impossible de lire %1 : le système n’en indique pas la taille, et il dépasse %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Impossible de lire %1 : il faut %2 de mémoire, plus que les %3 que laisse la limite d’espace d’adressage du programme, fixée à %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Impossible de lire %1 : le système a refusé les %2 de mémoire nécessaires.</translation>
     </message>
 </context>
 </TS>

@@ -833,6 +833,13 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>תו מרובה בתים או תו רחב שגוי או חלקי</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>התוכנית הגיעה למגבלה של קובץ פתוח אחד</numerusform>
+            <numerusform>התוכנית הגיעה למגבלה של %n קבצים פתוחים</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -886,6 +893,14 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>לא ניתן לקרוא את %1: המערכת אינה מציינת את גודלו, והוא נמשך מעבר ל־%2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>לא ניתן לקרוא את %1: נדרשים %2 של זיכרון, יותר מ־%3 שמשאירה מגבלת מרחב הכתובות של התוכנית, %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>לא ניתן לקרוא את %1: המערכת סירבה לתת את %2 הזיכרון הנדרשים.</translation>
     </message>
 </context>
 </TS>

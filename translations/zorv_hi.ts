@@ -833,6 +833,13 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>अमान्य या अधूरा मल्टीबाइट या वाइड वर्ण</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>प्रोग्राम खुली फ़ाइलों की अपनी %n की सीमा तक पहुँच गया है</numerusform>
+            <numerusform>प्रोग्राम खुली फ़ाइलों की अपनी %n की सीमा तक पहुँच गया है</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -886,6 +893,14 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1 नहीं पढ़ी जा सकी: सिस्टम इसका आकार नहीं बताता, और यह %2 से आगे चलती है।</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1 नहीं पढ़ी जा सकी: इसके लिए %2 मेमोरी चाहिए, जो प्रोग्राम की %4 की पता-स्थान सीमा में बचे %3 से अधिक है।</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1 नहीं पढ़ी जा सकी: सिस्टम ने ज़रूरी %2 मेमोरी देने से मना कर दिया।</translation>
     </message>
 </context>
 </TS>

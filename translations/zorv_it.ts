@@ -833,6 +833,13 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Carattere multibyte o esteso non valido o incompleto</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>il programma ha raggiunto il suo limite di %n file aperto</numerusform>
+            <numerusform>il programma ha raggiunto il suo limite di %n file aperti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -886,6 +893,14 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Impossibile leggere %1: il sistema non ne indica la dimensione e va oltre %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Impossibile leggere %1: servono %2 di memoria, più dei %3 che lascia il limite dello spazio di indirizzamento del programma, di %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Impossibile leggere %1: il sistema ha rifiutato i %2 di memoria necessari.</translation>
     </message>
 </context>
 </TS>

@@ -832,6 +832,12 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>無効または不完全なマルチバイト文字またはワイド文字です</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>プログラムが開けるファイル数の上限 %n に達しました</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -885,6 +891,14 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1 を読み込めません: システムがサイズを示さず、%2 を超えても続いています。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1 を読み込めません: %2 のメモリーが必要ですが、プログラムのアドレス空間の上限 %4 で残っているのは %3 だけです。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1 を読み込めません: 必要な %2 のメモリーをシステムが割り当てませんでした。</translation>
     </message>
 </context>
 </TS>

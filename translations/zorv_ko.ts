@@ -832,6 +832,12 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>잘못되었거나 불완전한 멀티바이트 또는 와이드 문자입니다</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>프로그램이 열 수 있는 파일 수 한도 %n개에 도달했습니다</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -885,6 +891,14 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1을(를) 읽을 수 없습니다: 시스템이 크기를 알려 주지 않으며 %2을(를) 넘어 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 메모리가 %2 필요하지만 프로그램의 주소 공간 한도 %4에서 남은 것은 %3입니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 시스템이 필요한 메모리 %2을(를) 내주지 않았습니다.</translation>
     </message>
 </context>
 </TS>

@@ -834,6 +834,13 @@ mogelijk.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Ongeldig of onvolledig multibyte- of breed teken</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>het programma heeft zijn grens van %n open bestand bereikt</numerusform>
+            <numerusform>het programma heeft zijn grens van %n open bestanden bereikt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -887,6 +894,14 @@ mogelijk.
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Kan %1 niet lezen: het systeem geeft er geen grootte voor, en het gaat verder dan %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Kan %1 niet lezen: daarvoor is %2 geheugen nodig, meer dan de %3 die de adresruimtegrens van het programma van %4 overlaat.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Kan %1 niet lezen: het systeem weigerde de %2 geheugen die daarvoor nodig is.</translation>
     </message>
 </context>
 </TS>

@@ -834,6 +834,14 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Nieprawidłowy lub niepełny znak wielobajtowy lub szeroki</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>program osiągnął swój limit %n otwartego pliku</numerusform>
+            <numerusform>program osiągnął swój limit %n otwartych plików</numerusform>
+            <numerusform>program osiągnął swój limit %n otwartych plików</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -887,6 +895,14 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Nie można odczytać %1: system nie podaje jego rozmiaru, a ciągnie się dalej niż %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Nie można odczytać %1: potrzeba %2 pamięci, a limit przestrzeni adresowej programu wynoszący %4 zostawia tylko %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Nie można odczytać %1: system odmówił potrzebnych %2 pamięci.</translation>
     </message>
 </context>
 </TS>

@@ -833,6 +833,13 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Caractere multibyte ou largo inválido ou incompleto</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>o programa atingiu seu limite de %n arquivo aberto</numerusform>
+            <numerusform>o programa atingiu seu limite de %n arquivos abertos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -886,6 +893,14 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Não é possível ler %1: o sistema não informa o tamanho, e ele passa de %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Não é possível ler %1: são necessários %2 de memória, mais do que os %3 que o limite de espaço de endereçamento do programa, de %4, deixa.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Não é possível ler %1: o sistema recusou os %2 de memória necessários.</translation>
     </message>
 </context>
 </TS>

@@ -834,6 +834,14 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Недопустимый или неполный многобайтовый или широкий символ</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>программа достигла своего предела в %n открытый файл</numerusform>
+            <numerusform>программа достигла своего предела в %n открытых файла</numerusform>
+            <numerusform>программа достигла своего предела в %n открытых файлов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -887,6 +895,14 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Не удалось прочитать %1: система не сообщает его размер, а он продолжается дальше %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Не удалось прочитать %1: нужно %2 памяти, а ограничение адресного пространства программы в %4 оставляет только %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Не удалось прочитать %1: система отказала в нужных %2 памяти.</translation>
     </message>
 </context>
 </TS>

@@ -833,6 +833,12 @@ edilir.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Geçersiz ya da eksik çok baytlı veya geniş karakter</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>program %n açık dosya sınırına ulaştı</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -886,6 +892,14 @@ edilir.
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1 okunamıyor: sistem boyutunu bildirmiyor ve %2 sınırını aşıyor.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1 okunamıyor: %2 bellek gerekiyor, programın %4 olan adres alanı sınırının bıraktığı ise yalnızca %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1 okunamıyor: sistem gereken %2 belleği vermedi.</translation>
     </message>
 </context>
 </TS>

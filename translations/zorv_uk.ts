@@ -834,6 +834,14 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Неприпустимий або неповний багатобайтовий чи широкий символ</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>програма досягла своєї межі в %n відкритий файл</numerusform>
+            <numerusform>програма досягла своєї межі в %n відкриті файли</numerusform>
+            <numerusform>програма досягла своєї межі в %n відкритих файлів</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -887,6 +895,14 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Не вдалося прочитати %1: система не повідомляє його розмір, а він триває далі %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Не вдалося прочитати %1: потрібно %2 пам’яті, а обмеження адресного простору програми в %4 залишає лише %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Не вдалося прочитати %1: система відмовила в потрібних %2 пам’яті.</translation>
     </message>
 </context>
 </TS>

@@ -832,6 +832,12 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>无效或不完整的多字节字符或宽字符</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>程序已达到其 %n 个打开文件的上限</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TextBox</name>
@@ -885,6 +891,14 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>无法读取 %1：系统未给出其大小，且内容超过了 %2。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>无法读取 %1：需要 %2 内存，超过了程序 %4 的地址空间上限所剩的 %3。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>无法读取 %1：系统拒绝分配所需的 %2 内存。</translation>
     </message>
 </context>
 </TS>
