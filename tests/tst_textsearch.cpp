@@ -51,11 +51,13 @@ class ByteSnapshot : public TextSnapshot {
   public:
     explicit ByteSnapshot(QByteArray bytes) : m_runs(std::move(bytes), 0, 4096) {}
     qint64 byteSize() const override { return m_runs.byteSize(); }
-    void visit(qint64 from, const std::function<bool(const TextRun &)> &visit) const override {
-        m_runs.visit(from, visit);
+    void visit(qint64 from, qint64 to,
+               const std::function<bool(const TextRun &)> &visit) const override {
+        m_runs.visit(from, to, visit);
     }
     qint64 byteOfPosition(qint64 pos) const override { return pos; }
     qint64 positionOfByte(qint64 byte) const override { return byte; }
+    qint64 lineOfByte(qint64 byte) const override { return bytes().left(byte).count('\n'); }
     const QByteArray &bytes() const { return m_runs.bytes(); }
 
   private:

@@ -6,5 +6,6 @@
 // The compiled pattern itself, for the search that runs it.
 struct CompiledPattern {
     pcre2_code *code = nullptr;
+    uint32_t lookbehind = 0; // characters the longest lookbehind looks back
     ~CompiledPattern() { pcre2_code_free(code); }
 };
