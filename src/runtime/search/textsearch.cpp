@@ -20,12 +20,15 @@ constexpr qint64 edgeBytes = 128;
 constexpr qint64 contextBytes = 256;
 // Bytes after a zone that a match's lookahead sees at first; a match that reaches the end of
 // what is seen is looked for again with more.
-constexpr qint64 aheadBytes = 4096;
+constexpr qint64 defaultAheadBytes = 4096;
+qint64 aheadBytes = defaultAheadBytes;
 // The most bytes whose matches one call of PCRE2's looks for: a zone of the text, cut after a
 // line end where there is one (inside a longer line otherwise).
-constexpr qint64 zoneBytes = 1 << 20;
+constexpr qint64 defaultZoneBytes = 1 << 20;
+qint64 zoneBytes = defaultZoneBytes;
 // Bytes copied at once where a zone and its context lie in more than one run.
-constexpr qint64 copyBytes = 1 << 16;
+constexpr qint64 defaultCopyBytes = 1 << 16;
+qint64 copyBytes = defaultCopyBytes;
 // How far back a search backwards first looks; every further step looks twice as far.
 constexpr qint64 backBytes = 1 << 16;
 constexpr qint64 noLimit = std::numeric_limits<qint64>::max();
@@ -78,12 +81,15 @@ class Matcher {
     Matcher &operator=(const Matcher &) = delete;
 
     // The first non-empty match in subject[0, length) that starts in [start, lastStart],
-    // PCRE2 seeing all of the subject. None: there is none. Limit: PCRE2 gave up (a pattern
-    // that backtracks without end, too deep, out of memory).
+    // PCRE2 seeing all of the subject, and not before `skipBelow`: PCRE2 starts at `start`, so
+    // that \G holds there, and passes over the places before `skipBelow` (where the pattern
+    // calls back). None: there is none. Limit: PCRE2 gave up (a pattern that backtracks without
+    // end, too deep, out of memory).
     Result find(const char *subject, size_t length, size_t start, size_t lastStart, size_t &from,
-                size_t &to) {
+                size_t &to, size_t skipBelow = 0) {
         if (start > lastStart || start >= length)
             return Result::None;
+        m_skipBelow = skipBelow;
         pcre2_set_offset_limit(m_context, lastStart);
         const int rc = pcre2_match(m_code, reinterpret_cast<PCRE2_SPTR>(subject), length, start,
                                    PCRE2_NOTEMPTY, m_data, m_context);
@@ -101,9 +107,13 @@ class Matcher {
     }
 
   private:
-    static int callout(pcre2_callout_block *, void *self) {
-        return static_cast<Matcher *>(self)->m_stop() ? PCRE2_ERROR_CALLOUT : 0;
+    static int callout(pcre2_callout_block *block, void *self) {
+        const auto *matcher = static_cast<Matcher *>(self);
+        if (matcher->m_stop())
+            return PCRE2_ERROR_CALLOUT;
+        return block->start_match < matcher->m_skipBelow ? 1 : 0; // 1: not from here
     }
+    size_t m_skipBelow = 0;
     const pcre2_code *m_code;
     pcre2_match_data *m_data;
     pcre2_match_context *m_context;
@@ -166,9 +176,15 @@ class TextSearch::Scanner {
         while (from < to && isContinuation(byteAt(from)))
             ++from;
         m_pos = from;
+        m_gHolds = true;
         if (from > 0 && isLineEndByte(byteAt(from - 1)) &&
-            !(byteAt(from - 1) == '\r' && from < m_size && byteAt(from) == '\n'))
-            m_pos = from - 1; // from before the line end: as a search that came from before
+            !(byteAt(from - 1) == '\r' && from < m_size && byteAt(from) == '\n')) {
+            // From a line's start: as a search that came from before, the line end tried too.
+            m_pos = from - 1;
+            if (from >= 2 && byteAt(from - 1) == '\n' && byteAt(from - 2) == '\r')
+                --m_pos;
+            m_gHolds = false;
+        }
         qint64 zone = from;
         while (zone < to && !m_done) {
             qint64 ahead = aheadBytes;
@@ -264,35 +280,34 @@ class TextSearch::Scanner {
         if (lastByte < zone)
             return zoneEnd;
         const size_t last = static_cast<size_t>(lastByte - wStart);
-        const size_t zoneFrom = static_cast<size_t>(zone - wStart);
 
-        // Where the search stands: from a match's end, or, having found nothing up to the zone,
-        // from the line end or character before it (so that \G does not hold at the zone's start).
-        size_t start = 0;
-        if (m_pos >= zone) {
-            start = static_cast<size_t>(m_pos - wStart);
-        } else if (zone > 0) {
-            start = zoneFrom - 1;
-            if (b[start] == '\n' && start > 0 && b[start - 1] == '\r')
-                --start;
+        // Where the search stands: from a match's end (where \G holds), or, having found nothing
+        // up to the zone or come from a line's start, from the character before, passed over.
+        size_t start = static_cast<size_t>(m_pos - wStart);
+        size_t skipBelow = 0;
+        if (!m_gHolds && start > 0) {
+            skipBelow = start;
+            --start;
             while (start > 0 && isContinuation(b[start]))
                 --start;
         }
         const auto moveTo = [&](size_t s) {
             start = s;
+            skipBelow = 0;
             m_pos = wStart + static_cast<qint64>(s);
+            m_gHolds = true;
         };
         while (start <= last) {
             size_t s = 0;
             size_t e = 0;
-            Matcher::Result result = m_matcher.find(b, n, start, last, s, e);
+            Matcher::Result result = m_matcher.find(b, n, start, last, s, e, skipBelow);
             if (result == Matcher::Result::Limit) {
                 // Given up somewhere from `start` on: where, line by line.
                 size_t lineFrom = start;
                 if (isLineEndByte(b[start]))
                     lineFrom = static_cast<size_t>(pastLineEnd(b + start, b + n) - b);
                 const size_t lineEnd = static_cast<size_t>(findLineEnd(b + lineFrom, b + n) - b);
-                result = m_matcher.find(b, n, start, std::min(last, lineEnd), s, e);
+                result = m_matcher.find(b, n, start, std::min(last, lineEnd), s, e, skipBelow);
                 if (result == Matcher::Result::None) {
                     moveTo(lineEnd);
                     continue;
@@ -311,7 +326,7 @@ class TextSearch::Scanner {
             }
             if (result == Matcher::Result::None)
                 break;
-            if (s < zoneFrom) { // \G held at the place resumed from, as it does not in the text
+            if (s < skipBelow) { // a pattern without a callout: \G held where it does not
                 moveTo(s + characterLength(b + s, b + n));
                 continue;
             }
@@ -341,6 +356,10 @@ class TextSearch::Scanner {
         }
         if (zoneEnd >= to)
             m_done = true;
+        if (m_pos < zoneEnd) { // nothing more up to the zone's end
+            m_pos = zoneEnd;
+            m_gHolds = false;
+        }
         return zoneEnd;
     }
 
@@ -353,12 +372,19 @@ class TextSearch::Scanner {
     const std::function<void(qint64)> &m_gaveUp;
     Matcher m_matcher;
     std::string m_copy;
-    qint64 m_pos = 0;
+    qint64 m_pos = 0;     // where the next try starts
+    bool m_gHolds = true; // whether \G holds there (a match ended there)
     bool m_done = false;
 };
 
 TextSearch::TextSearch(SearchPattern pattern, const TextRuns &runs, const std::atomic<bool> *cancel)
     : m_pattern(std::move(pattern)), m_runs(runs), m_cancel(cancel) {}
+
+void TextSearch::setZoneBytesForTesting(qint64 bytes) {
+    zoneBytes = bytes > 0 ? bytes : defaultZoneBytes;
+    copyBytes = bytes > 0 ? bytes : defaultCopyBytes;
+    aheadBytes = bytes > 0 ? 64 : defaultAheadBytes;
+}
 
 void TextSearch::setMatchLimitForTesting(uint32_t limit) {
     matchLimit = limit > 0 ? limit : defaultMatchLimit;

@@ -47,6 +47,9 @@ class TextSearch {
     // Bytes left to search from which a search forwards goes in parts; tests make it small
     // (0 restores the usual 8 MiB).
     static void setPartsFromForTesting(qint64 bytes);
+    // Bytes whose matches one call of PCRE2's looks for (1 MiB); tests make them a few, to put
+    // the edges of what it sees everywhere (and let it see 64 bytes ahead). 0 restores them.
+    static void setZoneBytesForTesting(qint64 bytes);
     // What PCRE2 may spend on one place before the search gives up on its line; tests make it
     // small (0 restores the usual).
     static void setMatchLimitForTesting(uint32_t limit);
