@@ -237,6 +237,14 @@ void TestTextSearch::matches_data() {
                                       << "" << QStringList{u"0:groß"_qs, u"5:GROẞ"_qs, "10:gross"};
     QTest::newRow("ß with match case")
         << u"groß gross"_qs << u"groß"_qs << "c" << QStringList{u"0:groß"_qs};
+    QTest::newRow("sß finds ßs and sss, pairs from either side")
+        << u"sß ßs sss SSẞ"_qs << u"sß"_qs << ""
+        << QStringList{u"0:sß"_qs, u"3:ßs"_qs, "6:sss", u"11:Sẞ"_qs};
+    QTest::newRow("sss finds sß and ßs") << u"sß ßs sss"_qs << "sss"
+                                         << "" << QStringList{u"0:sß"_qs, u"3:ßs"_qs, "6:sss"};
+    QTest::newRow("ssss finds ßß, sßs and ssß")
+        << u"ßß sßs ssß sss"_qs << "SSSS"
+        << "" << QStringList{u"0:ßß"_qs, u"3:sßs"_qs, u"7:ssß"_qs};
     QTest::newRow("s is no half of ß") << u"ß"_qs << "s"
                                        << "" << QStringList{};
     QTest::newRow("Turkish dotted İ")
