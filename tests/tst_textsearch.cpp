@@ -68,7 +68,6 @@ class ByteSnapshot : public TextSnapshot {
     BytesRuns m_runs;
 };
 
-
 // A text cut where the test says, each run in memory of its own: what a document edited
 // everywhere gives a search.
 class CutRuns : public TextRuns {
@@ -167,12 +166,9 @@ std::vector<TextSearch::Match> wholeTextMatches(const QByteArray &text,
     size_t s = 0;
     size_t e = 0;
     while (pos < size_t(text.size()) && find(size_t(text.size()), pos, s, e)) {
-        const qsizetype lineEnd = std::min(text.indexOf('\n', qsizetype(s)) < 0
-                                               ? text.size()
-                                               : text.indexOf('\n', qsizetype(s)),
-                                           text.indexOf('\r', qsizetype(s)) < 0
-                                               ? text.size()
-                                               : text.indexOf('\r', qsizetype(s)));
+        const qsizetype lineEnd = std::min(
+            text.indexOf('\n', qsizetype(s)) < 0 ? text.size() : text.indexOf('\n', qsizetype(s)),
+            text.indexOf('\r', qsizetype(s)) < 0 ? text.size() : text.indexOf('\r', qsizetype(s)));
         if (lineEnd < qsizetype(e)) {
             const size_t first = s;
             if (!find(size_t(lineEnd), first, s, e)) {
@@ -376,50 +372,79 @@ void TestTextSearch::asOnTheWholeText_data() {
                    " -- Dev <dev@example.org>  Mon, 14 Dec 2026\n\n")
             .repeated(6);
     const QByteArray ends("one two\r\nthree\rfour\nfive\r\n\r\nsix\r\rseven\n\neight");
-    const QByteArray words = u"don't don 3.14 3 don\u00e9 \u0e20\u0e32\u0e29\u0e32 e\u0301 \u00e9 e\n"_qs
-                                 .toUtf8()
-                                 .repeated(8);
+    const QByteArray words =
+        u"don't don 3.14 3 don\u00e9 \u0e20\u0e32\u0e29\u0e32 e\u0301 \u00e9 e\n"_qs.toUtf8()
+            .repeated(8);
     const QByteArray cases = u"sß ßs sss SSS ẞs straße STRASSE İSTANBUL ıstanbul Istanbul "
                              u"ΣΟΦΟΣ σοφοσ σοφος \u212a k K\n"_qs.toUtf8()
                                  .repeated(6);
-    const QByteArray scripts =
-        u"Ελληνικά 123 ٤٥٦ abc Дом 漢字 x_y\n"_qs.toUtf8().repeated(10);
+    const QByteArray scripts = u"Ελληνικά 123 ٤٥٦ abc Дом 漢字 x_y\n"_qs.toUtf8().repeated(10);
 
-    QTest::newRow("lookbehind over a line end") << keyValue << "(?<=:\\n)value" << "x";
-    QTest::newRow("negative lookbehind") << keyValue << "(?<!\\n)value" << "x";
-    QTest::newRow("\\A") << keyValue << "\\Avalue|\\Akey" << "x";
-    QTest::newRow("lookahead over a line end") << keyValue << "key(?=:\\nvalue)" << "x";
-    QTest::newRow("\\A word") << changelog << "\\A\\w+" << "x";
-    QTest::newRow("\\Z") << changelog << "\\w+\\Z" << "x";
-    QTest::newRow("\\z") << changelog << ".\\z" << "x";
-    QTest::newRow("\\G") << changelog << "\\G\\w" << "x";
-    QTest::newRow("^ and $") << changelog << "^ -- \\w+|\\)$" << "x";
-    QTest::newRow("^ after LF, CR LF, CR") << ends << "^\\w" << "x";
-    QTest::newRow("$ before LF, CR LF, CR") << ends << "\\w$" << "x";
-    QTest::newRow("empty lines") << ends << "^$" << "x";
-    QTest::newRow("line end looked at ahead") << ends << "\\w+(?=\\r\\n)" << "x";
-    QTest::newRow("cut back to its line") << ends << "\\w+\\s+\\w+" << "x";
-    QTest::newRow("\\z at the very end") << ends << "eight\\z" << "x";
-    QTest::newRow("\\Z at the very end") << ends << "t\\Z" << "x";
-    QTest::newRow("at the very end, plain") << ends << "eight" << "";
-    QTest::newRow("whole words") << words << "don" << "w";
-    QTest::newRow("whole number") << words << "3" << "w";
+    QTest::newRow("lookbehind over a line end") << keyValue << "(?<=:\\n)value"
+                                                << "x";
+    QTest::newRow("negative lookbehind") << keyValue << "(?<!\\n)value"
+                                         << "x";
+    QTest::newRow("\\A") << keyValue << "\\Avalue|\\Akey"
+                         << "x";
+    QTest::newRow("lookahead over a line end") << keyValue << "key(?=:\\nvalue)"
+                                               << "x";
+    QTest::newRow("\\A word") << changelog << "\\A\\w+"
+                              << "x";
+    QTest::newRow("\\Z") << changelog << "\\w+\\Z"
+                         << "x";
+    QTest::newRow("\\z") << changelog << ".\\z"
+                         << "x";
+    QTest::newRow("\\G") << changelog << "\\G\\w"
+                         << "x";
+    QTest::newRow("^ and $") << changelog << "^ -- \\w+|\\)$"
+                             << "x";
+    QTest::newRow("^ after LF, CR LF, CR") << ends << "^\\w"
+                                           << "x";
+    QTest::newRow("$ before LF, CR LF, CR") << ends << "\\w$"
+                                            << "x";
+    QTest::newRow("empty lines") << ends << "^$"
+                                 << "x";
+    QTest::newRow("line end looked at ahead") << ends << "\\w+(?=\\r\\n)"
+                                              << "x";
+    QTest::newRow("cut back to its line") << ends << "\\w+\\s+\\w+"
+                                          << "x";
+    QTest::newRow("\\z at the very end") << ends << "eight\\z"
+                                         << "x";
+    QTest::newRow("\\Z at the very end") << ends << "t\\Z"
+                                         << "x";
+    QTest::newRow("at the very end, plain") << ends << "eight"
+                                            << "";
+    QTest::newRow("whole words") << words << "don"
+                                 << "w";
+    QTest::newRow("whole number") << words << "3"
+                                  << "w";
     QTest::newRow("word in Thai") << words << u"\u0e20\u0e32"_qs << "w";
-    QTest::newRow("no half of a character") << words << "e" << "";
-    QTest::newRow("\\b") << words << "\\b\\w" << "x";
+    QTest::newRow("no half of a character") << words << "e"
+                                            << "";
+    QTest::newRow("\\b") << words << "\\b\\w"
+                         << "x";
     QTest::newRow("sß") << cases << u"sß"_qs << "";
-    QTest::newRow("sss") << cases << "sss" << "";
-    QTest::newRow("ss") << cases << "ss" << "";
+    QTest::newRow("sss") << cases << "sss"
+                         << "";
+    QTest::newRow("ss") << cases << "ss"
+                        << "";
     QTest::newRow("straße") << cases << u"straße"_qs << "";
-    QTest::newRow("İ and ı") << cases << "istanbul" << "";
+    QTest::newRow("İ and ı") << cases << "istanbul"
+                             << "";
     QTest::newRow("final sigma") << cases << u"σοφος"_qs << "";
-    QTest::newRow("Kelvin sign") << cases << "k" << "";
+    QTest::newRow("Kelvin sign") << cases << "k"
+                                 << "";
     QTest::newRow("case folded expression") << cases << u"[σς]|k"_qs << "x";
-    QTest::newRow("class") << scripts << "[[:alpha:]]+" << "x";
-    QTest::newRow("digits") << scripts << "\\d+" << "x";
-    QTest::newRow("Unicode property") << scripts << "\\p{Greek}+|\\p{Han}" << "x";
-    QTest::newRow("empty matches") << scripts << "x*|^|\\b" << "x";
-    QTest::newRow("lookbehind, many bytes back") << scripts << "(?<=Дом 漢字 x_y\\n)\\w+" << "x";
+    QTest::newRow("class") << scripts << "[[:alpha:]]+"
+                           << "x";
+    QTest::newRow("digits") << scripts << "\\d+"
+                            << "x";
+    QTest::newRow("Unicode property") << scripts << "\\p{Greek}+|\\p{Han}"
+                                      << "x";
+    QTest::newRow("empty matches") << scripts << "x*|^|\\b"
+                                   << "x";
+    QTest::newRow("lookbehind, many bytes back") << scripts << "(?<=Дом 漢字 x_y\\n)\\w+"
+                                                 << "x";
 }
 
 void TestTextSearch::asOnTheWholeText() {
@@ -456,8 +481,7 @@ void TestTextSearch::asOnTheWholeText() {
         QVERIFY2(forwards == expected, cut + " next: " + shown(forwards).toUtf8() +
                                            " whole: " + shown(expected).toUtf8());
         std::vector<TextSearch::Match> backwards;
-        for (TextSearch::Match m = search.previous(size); m.isValid();
-             m = search.previous(m.from))
+        for (TextSearch::Match m = search.previous(size); m.isValid(); m = search.previous(m.from))
             backwards.insert(backwards.begin(), m);
         QVERIFY2(backwards == expected, cut + " previous: " + shown(backwards).toUtf8() +
                                             " whole: " + shown(expected).toUtf8());
@@ -499,7 +523,7 @@ void TestTextSearch::givesUpOnALineAndSaysSo() {
         const TextSearch search(SearchPattern("(a+)+$|b", optionsOf("x")), runs);
         const TextSearch::Count count = search.count(0, 1, 100);
         QCOMPARE(count.starts, (std::vector<qint64>{0, qint64(text.indexOf("bar")),
-                                                     qint64(text.indexOf("baz"))}));
+                                                    qint64(text.indexOf("baz"))}));
         QCOMPARE(count.gaveUpAt.size(), size_t(1));
         QVERIFY(count.gaveUpAt[0] >= 6 && count.gaveUpAt[0] < 6 + 31); // the second line
         const TextSearch::Found found = search.nextWrapping(1);

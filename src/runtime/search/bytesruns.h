@@ -11,9 +11,11 @@
 // which make runs short to put their edges everywhere.
 class BytesRuns : public TextRuns {
   public:
-    explicit BytesRuns(QByteArray bytes, qint64 firstByte = 0, qint64 runBytes = std::numeric_limits<qint64>::max())
-        
-        : m_bytes(std::move(bytes)), m_first(firstByte), m_runBytes(std::max<qint64>(1, runBytes)) {}
+    explicit BytesRuns(QByteArray bytes, qint64 firstByte = 0,
+                       qint64 runBytes = std::numeric_limits<qint64>::max())
+
+        : m_bytes(std::move(bytes)), m_first(firstByte), m_runBytes(std::max<qint64>(1, runBytes)) {
+    }
 
     qint64 byteSize() const override { return m_first + m_bytes.size(); }
     void visit(qint64 from, qint64 to,

@@ -38,8 +38,8 @@ class FindRunner : public QObject {
     };
     struct Counted {
         qint64 total = 0;
-        qint64 before = 0;          // matches that start before the position asked about
-        std::vector<qint64> starts; // their bytes, when there are not too many
+        qint64 before = 0;               // matches that start before the position asked about
+        std::vector<qint64> starts;      // their bytes, when there are not too many
         std::vector<qint64> gaveUpLines; // lines given up on (from 0; the first few), in order
     };
     // Parts of the text, as positions [from, to): the lines in view (of a long line, the part

@@ -100,8 +100,8 @@ SearchPattern::SearchPattern(const QString &text, SearchOptions options)
 
     pcre2_compile_context *context = pcre2_compile_context_create(nullptr);
     pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
-    uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE | PCRE2_MATCH_INVALID_UTF |
-                     PCRE2_USE_OFFSET_LIMIT;
+    uint32_t flags =
+        PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE | PCRE2_MATCH_INVALID_UTF | PCRE2_USE_OFFSET_LIMIT;
     if (caseless)
         flags |= PCRE2_CASELESS;
     const auto compile = [&](const QByteArray &pattern, int &code, PCRE2_SIZE &offset) {

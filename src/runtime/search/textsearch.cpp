@@ -43,9 +43,6 @@ uint32_t matchLimit = defaultMatchLimit;
 bool isAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
 }
-bool isLineEndByte(char c) {
-    return isLineEnd(static_cast<char16_t>(c));
-}
 bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -131,13 +128,13 @@ bool edgesFit(const char *b, size_t n, size_t s, size_t e, bool wholeWords) {
     // The match in its line, or in a window of the line around it.
     size_t left = s;
     for (const size_t limit = s > edgeBytes ? s - edgeBytes : 0;
-         left > limit && !isLineEndByte(b[left - 1]);)
+         left > limit && !isLineEnd(static_cast<unsigned char>(b[left - 1]));)
         --left;
     while (left < s && isContinuation(b[left]))
         ++left;
     size_t right = e;
     for (const size_t limit = std::min<size_t>(n, e + edgeBytes);
-         right < limit && !isLineEndByte(b[right]);)
+         right < limit && !isLineEnd(static_cast<unsigned char>(b[right]));)
         ++right;
     while (right > e && right < n && isContinuation(b[right]))
         --right;
@@ -177,7 +174,7 @@ class TextSearch::Scanner {
             ++from;
         m_pos = from;
         m_gHolds = true;
-        if (from > 0 && isLineEndByte(byteAt(from - 1)) &&
+        if (from > 0 && isLineEnd(static_cast<unsigned char>(byteAt(from - 1))) &&
             !(byteAt(from - 1) == '\r' && from < m_size && byteAt(from) == '\n')) {
             // From a line's start: as a search that came from before, the line end tried too.
             m_pos = from - 1;
@@ -211,8 +208,8 @@ class TextSearch::Scanner {
         const char *at = nullptr;
         m_copy.clear();
         m_runs.visit(lo, hi, [&](const TextRun &run) {
-            const qint64 n = std::min<qint64>(static_cast<qint64>(run.bytes.size()),
-                                              hi - run.firstByte);
+            const qint64 n =
+                std::min<qint64>(static_cast<qint64>(run.bytes.size()), hi - run.firstByte);
             if (run.firstByte == lo && n == hi - lo) {
                 at = run.bytes.data();
                 return false;
@@ -304,7 +301,7 @@ class TextSearch::Scanner {
             if (result == Matcher::Result::Limit) {
                 // Given up somewhere from `start` on: where, line by line.
                 size_t lineFrom = start;
-                if (isLineEndByte(b[start]))
+                if (isLineEnd(static_cast<unsigned char>(b[start])))
                     lineFrom = static_cast<size_t>(pastLineEnd(b + start, b + n) - b);
                 const size_t lineEnd = static_cast<size_t>(findLineEnd(b + lineFrom, b + n) - b);
                 result = m_matcher.find(b, n, start, std::min(last, lineEnd), s, e, skipBelow);
@@ -392,7 +389,8 @@ void TextSearch::setMatchLimitForTesting(uint32_t limit) {
 
 void TextSearch::forEach(qint64 from, qint64 to, const std::function<bool(Match)> &found,
                          const std::function<void(qint64)> &gaveUp) const {
-    scan(from, to, found, [this] { return cancelled(); }, gaveUp);
+    scan(
+        from, to, found, [this] { return cancelled(); }, gaveUp);
 }
 
 void TextSearch::scan(qint64 from, qint64 to, const std::function<bool(Match)> &found,

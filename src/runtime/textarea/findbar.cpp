@@ -418,8 +418,8 @@ void FindBar::showCount() {
         count = tr("%1 of %2").arg(QLocale().toString(m_index), QLocale().toString(m_total));
     else if (m_total >= 0 && m_index > 0)
         //: Which match is selected, of how many were counted, some lines not searched.
-        count = tr("%1 of at least %2")
-                    .arg(QLocale().toString(m_index), QLocale().toString(m_total));
+        count =
+            tr("%1 of at least %2").arg(QLocale().toString(m_index), QLocale().toString(m_total));
     else if (m_total >= 0 && m_countComplete)
         count = tr("matches: %1").arg(QLocale().toString(m_total));
     else if (m_total >= 0)

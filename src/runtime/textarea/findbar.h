@@ -21,9 +21,9 @@ class QToolButton;
 // text's end or start (which it says); every match in view is marked, and the matches are
 // counted ("3 of 10,000"). The searches run off the window's thread, a newer one stopping an
 // older one; a line on which the expression takes too long is given up on, and the bar says
-// which and never shows the count as complete then. Ctrl+L opens it for a line, or line:column, to go to. Escape closes it and leaves the
-// focus in the text with the match selected. The caret's line and column, and the selection's
-// length, are shown while it is open.
+// which and never shows the count as complete then. Ctrl+L opens it for a line, or line:column, to
+// go to. Escape closes it and leaves the focus in the text with the match selected. The caret's
+// line and column, and the selection's length, are shown while it is open.
 class FindBar : public QWidget {
     Q_OBJECT
   public:

@@ -94,9 +94,9 @@ void FindHighlights::paintEvent(QPaintEvent *) {
         const QPointF p1 = m_target.positionToPoint(to);
         if (p0.y() >= height() || p0.y() + lineHeight < 0)
             continue;
-        painter.fillRect(QRectF(std::min(p0.x(), p1.x()), p0.y(), std::abs(p1.x() - p0.x()),
-                                lineHeight),
-                         colour);
+        painter.fillRect(
+            QRectF(std::min(p0.x(), p1.x()), p0.y(), std::abs(p1.x() - p0.x()), lineHeight),
+            colour);
     }
     // A line given up on: a hatch over it, for the matches it may hold unmarked.
     QColor given = palette().color(QPalette::Text);
