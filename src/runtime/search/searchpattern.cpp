@@ -120,8 +120,9 @@ SearchPattern::SearchPattern(const QString &text, SearchOptions options)
         return;
     }
     // The same with a callout where each try starts, through which a search is stopped however
-    // long PCRE2 takes; (*...) settings stay in front. Where the wrapping changes the pattern
-    // (a \Q or a comment left open at the end), the pattern as typed: it is then stopped
+    // long PCRE2 takes, for a pattern that proves costly (a callout at every try costs as much
+    // as the search of a plain word); (*...) settings stay in front. Where the wrapping changes
+    // the pattern (a \Q or a comment left open at the end), none: the search then stops
     // between calls only.
     qsizetype settings = 0;
     while (utf8.mid(settings).startsWith("(*")) {
@@ -131,20 +132,33 @@ SearchPattern::SearchPattern(const QString &text, SearchOptions options)
         settings = close + 1;
     }
     const QByteArray wrapped = utf8.first(settings) + "(?C)(?:" + utf8.mid(settings) + ")";
-    if (pcre2_code *withCallout = compile(wrapped, code, offset)) {
+    pcre2_code *withCallout = compile(wrapped, code, offset);
+    if (withCallout) {
         uint32_t groups = 0;
         uint32_t wrappedGroups = 0;
         pcre2_pattern_info(compiled, PCRE2_INFO_CAPTURECOUNT, &groups);
         pcre2_pattern_info(withCallout, PCRE2_INFO_CAPTURECOUNT, &wrappedGroups);
-        if (groups == wrappedGroups)
-            std::swap(compiled, withCallout);
-        pcre2_code_free(withCallout);
+        if (groups != wrappedGroups) {
+            pcre2_code_free(withCallout);
+            withCallout = nullptr;
+        }
     }
     pcre2_compile_context_free(context);
     // Without a JIT compiler (on some processors) PCRE2 interprets the pattern: slower, the same.
     pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE);
+    if (withCallout)
+        pcre2_jit_compile(withCallout, PCRE2_JIT_COMPLETE);
     auto holder = std::make_shared<CompiledPattern>();
     holder->code = compiled;
+    holder->withCallout = withCallout;
     pcre2_pattern_info(compiled, PCRE2_INFO_MAXLOOKBEHIND, &holder->lookbehind);
+    // \G (as typed: an odd number of backslashes before the G) needs the callout everywhere.
+    for (qsizetype at = utf8.indexOf("\\G"); at >= 0 && !holder->usesG;
+         at = utf8.indexOf("\\G", at + 1)) {
+        qsizetype backslashes = 0;
+        while (at - backslashes >= 0 && utf8[at - backslashes] == '\\')
+            ++backslashes;
+        holder->usesG = backslashes % 2 == 1;
+    }
     m_compiled = std::move(holder);
 }

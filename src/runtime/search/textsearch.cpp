@@ -6,6 +6,7 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <string>
 #include <thread>
@@ -39,6 +40,10 @@ qint64 partsFrom = 8 << 20;
 // make it small.
 constexpr uint32_t defaultMatchLimit = 1000000;
 uint32_t matchLimit = defaultMatchLimit;
+// A pattern is first run with this limit on each place, and calls of it that take longer than
+// this make it run carefully (see Matcher::find): a quick call, one that a stop need not break.
+constexpr uint32_t quickLimit = 10000;
+constexpr std::chrono::milliseconds quickCall{4};
 
 bool isAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
@@ -58,15 +63,13 @@ class Matcher {
     enum class Result { Found, None, Limit, Stopped };
 
     Matcher(const CompiledPattern *pattern, const std::function<bool()> &stop)
-        : m_code(pattern->code), m_data(pcre2_match_data_create_from_pattern(m_code, nullptr)),
+        : m_code(pattern->code), m_withCallout(pattern->withCallout), m_careful(pattern->usesG),
+          m_data(pcre2_match_data_create_from_pattern(m_code, nullptr)),
           m_context(pcre2_match_context_create(nullptr)),
           m_stack(pcre2_jit_stack_create(32 * 1024, 1024 * 1024, nullptr)), m_stop(stop) {
         pcre2_jit_stack_assign(m_context, nullptr, m_stack);
-        pcre2_set_match_limit(m_context, matchLimit);
         pcre2_set_depth_limit(m_context, matchLimit);
         pcre2_set_heap_limit(m_context, 64 * 1024); // KiB
-        // The pattern calls back at every place a match is tried: a stop is seen there, however
-        // long the call.
         pcre2_set_callout(m_context, &Matcher::callout, this);
     }
     ~Matcher() {
@@ -82,14 +85,33 @@ class Matcher {
     // that \G holds there, and passes over the places before `skipBelow` (where the pattern
     // calls back). None: there is none. Limit: PCRE2 gave up (a pattern that backtracks without
     // end, too deep, out of memory).
+    //
+    // A pattern is run quickly at first: without callouts, and with a small limit on each place,
+    // so that a call is short. Once a call reaches that limit or takes long, it is run
+    // carefully from then on: calling back at every place (where a stop is seen, however long
+    // the call), with the whole limit.
     Result find(const char *subject, size_t length, size_t start, size_t lastStart, size_t &from,
                 size_t &to, size_t skipBelow = 0) {
         if (start > lastStart || start >= length)
             return Result::None;
         m_skipBelow = skipBelow;
         pcre2_set_offset_limit(m_context, lastStart);
-        const int rc = pcre2_match(m_code, reinterpret_cast<PCRE2_SPTR>(subject), length, start,
+        const bool careful = m_careful;
+        pcre2_set_match_limit(m_context, careful ? matchLimit : std::min(matchLimit, quickLimit));
+        const auto began = std::chrono::steady_clock::now();
+        const int rc = pcre2_match(careful && m_withCallout ? m_withCallout : m_code,
+                                   reinterpret_cast<PCRE2_SPTR>(subject), length, start,
                                    PCRE2_NOTEMPTY, m_data, m_context);
+        if (!careful) {
+            // Three long calls in a row: one may have been long only for the machine's load.
+            m_slowCalls =
+                std::chrono::steady_clock::now() - began > quickCall ? m_slowCalls + 1 : 0;
+            m_careful = m_slowCalls >= 3;
+            if (rc < 0 && rc != PCRE2_ERROR_NOMATCH) {
+                m_careful = true;
+                return find(subject, length, start, lastStart, from, to, skipBelow);
+            }
+        }
         if (rc == PCRE2_ERROR_NOMATCH)
             return Result::None;
         if (rc == PCRE2_ERROR_CALLOUT)
@@ -112,6 +134,9 @@ class Matcher {
     }
     size_t m_skipBelow = 0;
     const pcre2_code *m_code;
+    const pcre2_code *m_withCallout;
+    bool m_careful;
+    int m_slowCalls = 0;
     pcre2_match_data *m_data;
     pcre2_match_context *m_context;
     pcre2_jit_stack *m_stack;
@@ -234,7 +259,8 @@ class TextSearch::Scanner {
         const qint64 wStart = std::max<qint64>(0, std::min(zone, m_pos) - m_before);
         // The zone's most, shorter where the run ends sooner (a window in place) or, where it
         // cannot be in place, as much as is copied at once.
-        qint64 zoneLimit = std::min(m_size, zone + zoneBytes);
+        qint64 zoneLimit = std::min(m_size, zone + m_zoneBytes);
+        m_zoneBytes = std::min(zoneBytes, 2 * m_zoneBytes);
         const qint64 wanted = std::min(m_size, zoneLimit + 2 * ahead);
         if (const qint64 inPlace = runEnd(wStart, wanted); inPlace < wanted) {
             zoneLimit = inPlace - 2 * ahead > zone ? inPlace - 2 * ahead
@@ -369,6 +395,9 @@ class TextSearch::Scanner {
     const std::function<void(qint64)> &m_gaveUp;
     Matcher m_matcher;
     std::string m_copy;
+    // Zones grow from 64 KiB: a search that finds something soon reads little, and a pattern
+    // that proves costly does so in a short call.
+    qint64 m_zoneBytes = std::min<qint64>(zoneBytes, 64 * 1024);
     qint64 m_pos = 0;     // where the next try starts
     bool m_gHolds = true; // whether \G holds there (a match ended there)
     bool m_done = false;
@@ -430,8 +459,8 @@ TextSearch::Match TextSearch::nextInParts(qint64 from, qint64 *gaveUpAt) const {
     const qint64 rest = m_runs.byteSize() - from;
     std::vector<qint64> bounds(static_cast<size_t>(m_parts) + 1, noLimit);
     bounds[0] = from;
-    for (int i = 1; i < m_parts; ++i)
-        bounds[static_cast<size_t>(i)] = std::max(from, lineStartFrom(from + rest / m_parts * i));
+    for (size_t i = 1; i < static_cast<size_t>(m_parts); ++i)
+        bounds[i] = partBound(std::max(from, bounds[i - 1]), from + rest / m_parts * qint64(i));
     std::vector<Match> matches(static_cast<size_t>(m_parts));
     std::vector<qint64> gaveUp(matches.size(), -1);
     std::atomic<size_t> firstFound = matches.size();
@@ -470,7 +499,7 @@ TextSearch::Match TextSearch::previous(qint64 before, qint64 *gaveUpAt) const {
     qint64 span = backBytes;
     while (end > 0 && !cancelled()) {
         const qint64 low = std::max<qint64>(0, end - span);
-        qint64 start = low == 0 ? 0 : lineStartFrom(low);
+        qint64 start = low == 0 ? 0 : lineStartFrom(low, end);
         // Inside a line longer than the span, from there: the line is not read from its start
         // on every step back.
         if (start >= end)
@@ -526,11 +555,15 @@ TextSearch::Found TextSearch::previousWrapping(qint64 before) const {
 }
 
 qint64 TextSearch::lineStartFrom(qint64 byte) const {
+    return lineStartFrom(byte, noLimit);
+}
+
+qint64 TextSearch::lineStartFrom(qint64 byte, qint64 limit) const {
     if (byte <= 0)
         return 0;
     qint64 start = -1;
     qint64 crAt = -1; // a CR at the end of a run: whether LF follows is in the next
-    m_runs.visit(byte - 1, noLimit, [&](const TextRun &run) {
+    m_runs.visit(byte - 1, limit, [&](const TextRun &run) {
         const char *const b = run.bytes.data();
         const char *const end = b + run.bytes.size();
         if (crAt >= 0) {
@@ -539,7 +572,7 @@ qint64 TextSearch::lineStartFrom(qint64 byte) const {
         }
         const char *e = findLineEnd(b, end);
         if (e == end)
-            return true;
+            return run.firstByte + (end - b) < limit;
         const qint64 at = run.firstByte + (e - b);
         if (*e == '\r' && e + 1 == end) {
             crAt = at;
@@ -550,7 +583,15 @@ qint64 TextSearch::lineStartFrom(qint64 byte) const {
     });
     if (start < 0)
         start = crAt >= 0 ? crAt + 1 : m_runs.byteSize();
-    return start;
+    return std::min(start, limit);
+}
+
+qint64 TextSearch::partBound(qint64 previous, qint64 byte) const {
+    // A part starts at a line's start; where none is near (a long line), the part before it is
+    // left empty rather than the line read to its end to find one.
+    constexpr qint64 near = 1 << 20;
+    const qint64 start = lineStartFrom(byte, byte + near);
+    return start < byte + near || start == m_runs.byteSize() ? std::max(previous, start) : previous;
 }
 
 TextSearch::Count TextSearch::count(qint64 before, int parts, size_t keepStarts) const {
@@ -559,8 +600,8 @@ TextSearch::Count TextSearch::count(qint64 before, int parts, size_t keepStarts)
     parts = static_cast<int>(std::clamp<qint64>(parts, 1, std::max<qint64>(1, size >> 20)));
     std::vector<qint64> bounds(static_cast<size_t>(parts) + 1, size);
     bounds[0] = 0;
-    for (int i = 1; i < parts; ++i)
-        bounds[static_cast<size_t>(i)] = lineStartFrom(size / parts * i);
+    for (size_t i = 1; i < static_cast<size_t>(parts); ++i)
+        bounds[i] = partBound(bounds[i - 1], size / parts * qint64(i));
     bounds.back() = noLimit;
 
     std::vector<Count> counts(static_cast<size_t>(parts));

@@ -102,6 +102,9 @@ class TextSearch {
     void scan(qint64 from, qint64 to, const std::function<bool(Match)> &found,
               const std::function<bool()> &stop, const std::function<void(qint64)> &gaveUp) const;
     Match nextInParts(qint64 from, qint64 *gaveUpAt) const;
+    // The first line start in [byte, limit), or `limit` (the text's size when it is sooner).
+    qint64 lineStartFrom(qint64 byte, qint64 limit) const;
+    qint64 partBound(qint64 previous, qint64 byte) const;
 
     SearchPattern m_pattern;
     const TextRuns &m_runs;
