@@ -227,8 +227,8 @@ class TextSearch::Scanner {
         return c;
     }
 
-    // The bytes [lo, hi) together: where they lie when one run holds them, a copy otherwise.
-    // `inPlace` is how far from `lo` the run goes (hi at most).
+    // The bytes [lo, hi) together: where they lie when one run holds them, a copy otherwise
+    // (valid until the next call).
     const char *bytes(qint64 lo, qint64 hi) {
         const char *at = nullptr;
         m_copy.clear();
@@ -244,6 +244,7 @@ class TextSearch::Scanner {
         });
         return at ? at : m_copy.data();
     }
+    // Where the run that starts at `lo` ends (`hi` at most).
     qint64 runEnd(qint64 lo, qint64 hi) {
         qint64 end = lo;
         m_runs.visit(lo, hi, [&](const TextRun &run) {
