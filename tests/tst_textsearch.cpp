@@ -9,10 +9,13 @@
 #include "textsearch.h"
 #include "textunits.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
+#include <thread>
 
 #include <limits>
 #include <optional>
@@ -203,6 +206,7 @@ class TestTextSearch : public QObject {
     void asOnTheWholeText_data();
     void asOnTheWholeText();
     void givesUpOnALineAndSaysSo();
+    void stopsInsideALongCall();
     void bytesThatAreNotUtf8();
     void faults_data();
     void faults();
@@ -509,6 +513,38 @@ void TestTextSearch::asOnTheWholeText() {
                                            " whole: " + shown(wanted).toUtf8());
         }
     }
+}
+
+void TestTextSearch::stopsInsideALongCall() {
+    // Lines on which (a+)+$ costs a lot on each place, but less than the limit: one call of
+    // PCRE2's over many of them would run for seconds. A stop is seen inside it, sooner than
+    // searching 100 of those lines takes (the reference, measured here).
+    const QByteArray line = QByteArray(17, 'a') + "b\n";
+    const SearchPattern pattern("(a+)+$", optionsOf("x"));
+    QElapsedTimer timer;
+    timer.start();
+    const BytesRuns few(line.repeated(100));
+    QCOMPARE(TextSearch(pattern, few).count().total, 0);
+    const qint64 reference = timer.elapsed();
+
+    const BytesRuns many(line.repeated(5000));
+    std::atomic<bool> stop = false;
+    const TextSearch search(pattern, many, &stop);
+    qint64 stoppedAt = 0;
+    timer.restart();
+    std::thread stopper([&] {
+        QThread::msleep(static_cast<unsigned long>(reference));
+        stoppedAt = timer.elapsed();
+        stop = true;
+    });
+    const TextSearch::Count count = search.count(0, 1);
+    const qint64 ended = timer.elapsed();
+    stopper.join();
+    QVERIFY(count.cancelled);
+    QVERIFY2(ended - stoppedAt < reference,
+             qPrintable(QStringLiteral("stopped %1 ms after, 100 lines take %2 ms")
+                            .arg(ended - stoppedAt)
+                            .arg(reference)));
 }
 
 void TestTextSearch::givesUpOnALineAndSaysSo() {
