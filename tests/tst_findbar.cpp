@@ -9,6 +9,7 @@
 #include "textbox.h"
 #include "textdocument.h"
 #include "textlayout.h"
+#include "textsearch.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstring>
@@ -292,9 +294,32 @@ class TestFindBar : public QObject {
         QCOMPARE(box->geometry(), QRect(0, 0, 520, 320)); // the text area keeps its size
     }
 
-    // The text a search reads: the document's pieces as runs that each end just after a line
-    // end (or at the text's end), with the line that spans pieces put together, from any byte.
-    void searchReadsRunsEndingAtLineEnds_data() {
+    // A line on which the expression backtracks past the limit: the bar says which line it gave
+    // up on, and the count is not shown as complete; the matches after it are found.
+    void saysWhichLineItGaveUpOn() {
+        TextSearch::setMatchLimitForTesting(1000);
+        const auto restore = qScopeGuard([] { TextSearch::setMatchLimitForTesting(0); });
+        QString text = QStringLiteral("b one\r\n") + QString(30, u'a') + QStringLiteral("b\r\n");
+        for (int i = 0; i < 50; ++i)
+            text += QStringLiteral("hello world\r\n");
+        box->setText(text + QStringLiteral("foo bar baz"));
+        box->setSelection(0, 0);
+        QTest::keyClick(box, Qt::Key_F, Qt::ControlModifier);
+        box->findChild<QCheckBox *>(QStringLiteral("Expression"))->setChecked(true);
+        openAndType(QStringLiteral("(a+)+$|b"));
+        QTRY_COMPARE(status()->text(), QStringLiteral("1 of at least 3"));
+        QTRY_COMPARE(message()->text(),
+                     QStringLiteral("Gave up on line 2: the expression takes too long there."));
+        QVERIFY(message()->isVisible());
+        QTest::keyClick(findField(), Qt::Key_F3);
+        QTRY_COMPARE(caretLine(), 53);
+        QCOMPARE(box->selectedText(), QStringLiteral("b"));
+    }
+
+    // The text a search reads: the document's pieces, those that lie one after the other in
+    // memory as one run read where it lies, and pieces apart (after an edit) as runs of their
+    // own; every byte once, in order, from any byte.
+    void searchReadsPiecesWhereTheyLie_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("from");
         QTest::newRow("short lines") << QByteArray("ab\ncd\r\nef\rgh") << qint64(0);
@@ -304,27 +329,47 @@ class TestFindBar : public QObject {
             << QByteArray("abcdefghij\r\nklmnopqrstu\n") << qint64(3);
         QTest::newRow("no line end") << QByteArray("abcdefghijklm") << qint64(0);
     }
-    void searchReadsRunsEndingAtLineEnds() {
+    void searchReadsPiecesWhereTheyLie() {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, from);
         PieceTable::setMaxPieceBytesForTesting(4);
+        const auto restore = qScopeGuard([] { PieceTable::setMaxPieceBytesForTesting(0); });
         auto buffer = std::make_shared<TextBytes>(bytes.size());
         std::memcpy(buffer->data(), bytes.constData(), static_cast<size_t>(bytes.size()));
         buffer->setSize(bytes.size());
-        const DocumentSnapshot snapshot{PieceTable(std::move(buffer))};
-        PieceTable::setMaxPieceBytesForTesting(0);
-        QByteArray read;
-        snapshot.visit(from, [&](const TextRun &run) {
-            if (run.firstByte != from + read.size())
-                return false;
-            read.append(run.bytes.data(), qsizetype(run.bytes.size()));
-            const char last = run.bytes.back();
-            const bool atEnd = from + read.size() == bytes.size();
-            if (!atEnd && last != '\n' && last != '\r')
-                return false;
+        const char *const stored = buffer->data();
+        PieceTable pieces(std::move(buffer));
+        const auto read = [&](const DocumentSnapshot &snapshot, qint64 to, int &runs) {
+            QByteArray out;
+            runs = 0;
+            snapshot.visit(from, to, [&](const TextRun &run) {
+                if (run.firstByte != from + out.size())
+                    return false;
+                ++runs;
+                out.append(run.bytes.data(), qsizetype(run.bytes.size()));
+                return true;
+            });
+            return out;
+        };
+        int runs = 0;
+        const DocumentSnapshot asRead(pieces);
+        QCOMPARE(read(asRead, bytes.size(), runs), bytes.mid(from));
+        QCOMPARE(runs, 1);
+        const char *first = nullptr;
+        asRead.visit(from, bytes.size(), [&](const TextRun &run) {
+            first = run.bytes.data();
+            return false;
+        });
+        QCOMPARE(first, stored + from); // in place, not copied
+        // An edit in the middle: the pieces before and after it lie apart from it.
+        pieces.replace(6, 1, PieceTable::fromText(u"XY"));
+        QByteArray expected;
+        pieces.forEachPiece(from, [&](const char *p, qint64 n, qint64) {
+            expected.append(p, n);
             return true;
         });
-        QCOMPARE(read, bytes.mid(from));
+        QCOMPARE(read(DocumentSnapshot(pieces), pieces.byteSize(), runs), expected);
+        QVERIFY(runs >= 2);
     }
 };
 

@@ -179,6 +179,10 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <translation>تسلسل هروب غير معروف</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>كبير جدًا أو متداخل بعمق زائد</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>غير مفهوم</translation>
     </message>
@@ -211,6 +215,20 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <message>
         <source>matches: %1</source>
         <translation>التطابقات: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 من %2 على الأقل</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>التطابقات: %1 على الأقل</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>تم التخلي عن السطر %1: يستغرق التعبير فيه وقتًا أطول من اللازم.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -180,6 +180,10 @@ ebenfalls möglich.
         <translation>eine unbekannte Escape-Sequenz</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>zu groß oder zu tief verschachtelt</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>nicht erkannt</translation>
     </message>
@@ -212,6 +216,20 @@ ebenfalls möglich.
     <message>
         <source>matches: %1</source>
         <translation>Treffer: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 von mindestens %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>Treffer: mindestens %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Zeile %1 übersprungen: Der Ausdruck braucht dort zu lange.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -179,6 +179,10 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <translation>una secuencia de escape desconocida</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>demasiado grande o anidada en exceso</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>no se reconoce</translation>
     </message>
@@ -211,6 +215,20 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>matches: %1</source>
         <translation>coincidencias: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 de al menos %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>coincidencias: al menos %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Se abandonó la línea %1: la expresión tarda demasiado en ella.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -180,6 +180,10 @@ acceptées.
         <translation>une séquence d’échappement inconnue</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>trop grande ou trop imbriquée</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>incompréhensible</translation>
     </message>
@@ -212,6 +216,20 @@ acceptées.
     <message>
         <source>matches: %1</source>
         <translation>occurrences : %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 sur au moins %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>occurrences : au moins %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Ligne %1 abandonnée : l’expression y prend trop de temps.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

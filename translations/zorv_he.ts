@@ -179,6 +179,10 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <translation>רצף בריחה לא מוכר</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>גדול מדי או מקונן לעומק רב מדי</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>לא מובן</translation>
     </message>
@@ -211,6 +215,20 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <message>
         <source>matches: %1</source>
         <translation>התאמות: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 מתוך %2 לפחות</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>התאמות: לפחות %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>השורה %1 דולגה: הביטוי אורך בה זמן רב מדי.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

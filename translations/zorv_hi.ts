@@ -179,6 +179,10 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <translation>एक अज्ञात एस्केप</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>बहुत बड़ा या बहुत गहराई तक नेस्टेड</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>समझ में नहीं आया</translation>
     </message>
@@ -211,6 +215,20 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <message>
         <source>matches: %1</source>
         <translation>मिलान: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>कम से कम %2 में से %1</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>मिलान: कम से कम %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>पंक्ति %1 छोड़ दी गई: वहाँ व्यंजक बहुत अधिक समय लेता है।</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

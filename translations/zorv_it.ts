@@ -179,6 +179,10 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <translation>una sequenza di escape sconosciuta</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>troppo grande o annidata troppo in profondità</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>non comprensibile</translation>
     </message>
@@ -211,6 +215,20 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <message>
         <source>matches: %1</source>
         <translation>corrispondenze: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 di almeno %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>corrispondenze: almeno %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Riga %1 abbandonata: lì l’espressione impiega troppo tempo.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -179,6 +179,10 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <translation>不明なエスケープです</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>大きすぎるか、入れ子が深すぎます</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>解釈できません</translation>
     </message>
@@ -211,6 +215,20 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <message>
         <source>matches: %1</source>
         <translation>一致: %1 件</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 / %2 件以上</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>一致: %1 件以上</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>%1 行目を飛ばしました: その行では式の処理に時間がかかりすぎます。</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -179,6 +179,10 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <translation>알 수 없는 이스케이프입니다</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>너무 크거나 너무 깊이 중첩됨</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>이해할 수 없습니다</translation>
     </message>
@@ -211,6 +215,20 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <message>
         <source>matches: %1</source>
         <translation>일치 항목: %1개</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>최소 %2개 중 %1번째</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>일치 항목: 최소 %1개</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>%1번째 줄을 건너뛰었습니다: 그 줄에서는 식이 너무 오래 걸립니다.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -180,6 +180,10 @@ mogelijk.
         <translation>een onbekende escape</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>te groot of te diep genest</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>niet te begrijpen</translation>
     </message>
@@ -212,6 +216,20 @@ mogelijk.
     <message>
         <source>matches: %1</source>
         <translation>overeenkomsten: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 van ten minste %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>overeenkomsten: ten minste %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Regel %1 overgeslagen: de expressie duurt daar te lang.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -179,6 +179,10 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <translation>nieznana sekwencja ucieczki</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>zbyt duże lub zbyt głęboko zagnieżdżone</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>niezrozumiałe</translation>
     </message>
@@ -211,6 +215,20 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <message>
         <source>matches: %1</source>
         <translation>wystąpienia: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 z co najmniej %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>wystąpienia: co najmniej %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Pominięto wiersz %1: wyrażenie trwa w nim zbyt długo.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

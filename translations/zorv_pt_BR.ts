@@ -179,6 +179,10 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <translation>um escape desconhecido</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>grande demais ou aninhada demais</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>não compreendido</translation>
     </message>
@@ -211,6 +215,20 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <message>
         <source>matches: %1</source>
         <translation>ocorrências: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 de pelo menos %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>ocorrências: pelo menos %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>A linha %1 foi deixada de lado: a expressão demora demais nela.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -179,6 +179,10 @@ Zorvelle — небольшое средство запуска: просмот�
         <translation>неизвестная escape-последовательность</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>слишком большое или слишком глубоко вложенное</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>не распознано</translation>
     </message>
@@ -211,6 +215,20 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>matches: %1</source>
         <translation>совпадений: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 из не менее чем %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>совпадений: не менее %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Строка %1 пропущена: выражение обрабатывается на ней слишком долго.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

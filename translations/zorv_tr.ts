@@ -180,6 +180,10 @@ edilir.
         <translation>bilinmeyen bir kaçış dizisi</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>çok büyük ya da çok derin iç içe</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>anlaşılamadı</translation>
     </message>
@@ -212,6 +216,20 @@ edilir.
     <message>
         <source>matches: %1</source>
         <translation>eşleşme: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 / en az %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>eşleşme: en az %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>%1. satır atlandı: ifade orada çok uzun sürüyor.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

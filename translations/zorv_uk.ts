@@ -179,6 +179,10 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <translation>невідома escape-послідовність</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>завеликий або надто глибоко вкладений</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>незрозуміло</translation>
     </message>
@@ -211,6 +215,20 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <message>
         <source>matches: %1</source>
         <translation>збігів: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 з щонайменше %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>збігів: щонайменше %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Рядок %1 пропущено: вираз обробляється на ньому надто довго.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -179,6 +179,10 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <translation>未知的转义序列</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>过大或嵌套过深</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>无法理解</translation>
     </message>
@@ -211,6 +215,20 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <message>
         <source>matches: %1</source>
         <translation>匹配项：%1 个</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>第 %1 个，共至少 %2 个</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>匹配项：至少 %1 个</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>已放弃第 %1 行：表达式在该行耗时过长。</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>

@@ -50,7 +50,12 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
       m_close(new QToolButton(this)), m_options(new QWidget(this)),
       m_matchCase(new QCheckBox(m_options)), m_wholeWords(new QCheckBox(m_options)),
       m_expression(new QCheckBox(m_options)),
-      m_highlights(new FindHighlights(box->viewport(), target)), m_viewport(box->viewport()) {
+      m_highlights(new FindHighlights(box->viewport(), target,
+                                      [this](const FindRunner::Ranges &ranges) {
+                                          if (m_pattern.isUsable())
+                                              m_runner.highlight(snapshot(), m_pattern, ranges);
+                                      })),
+      m_viewport(box->viewport()) {
     setObjectName(QStringLiteral("FindBar"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
@@ -113,6 +118,7 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     connect(m_close, &QToolButton::clicked, this, &FindBar::close);
     connect(&m_runner, &FindRunner::found, this, &FindBar::found);
     connect(&m_runner, &FindRunner::counted, this, &FindBar::counted);
+    connect(&m_runner, &FindRunner::highlighted, m_highlights, &FindHighlights::setFound);
     hide();
 }
 
@@ -215,7 +221,7 @@ void FindBar::setMode(Mode mode) {
         w->setVisible(finding);
     m_goLabel->setVisible(mode == Mode::GoToLine);
     m_goField->setVisible(mode == Mode::GoToLine);
-    m_highlights->setPattern(finding ? m_pattern : SearchPattern());
+    m_highlights->setShown(finding && m_pattern.isUsable());
     if (!finding)
         showStatus({}, false);
     selectionMoved();
@@ -305,8 +311,10 @@ void FindBar::patternChanged() {
     m_runner.stop();
     m_counting = false;
     m_total = m_index = m_matchByte = -1;
+    m_gaveUpLine = -1;
+    m_countComplete = true;
     m_starts.clear();
-    m_highlights->setPattern(m_mode == Mode::Find ? m_pattern : SearchPattern());
+    m_highlights->setShown(m_mode == Mode::Find && m_pattern.isUsable());
     if (m_pattern.text().isEmpty())
         return showStatus({}, false);
     if (!m_pattern.isUsable()) {
@@ -334,6 +342,9 @@ void FindBar::patternChanged() {
         case SearchPattern::Fault::UnknownEscape:
             why = tr("an unknown escape");
             break;
+        case SearchPattern::Fault::TooLarge:
+            why = tr("too large or too deeply nested");
+            break;
         default:
             why = tr("not understood");
             break;
@@ -354,6 +365,16 @@ void FindBar::search(FindRunner::Direction direction, qint64 from) {
 }
 
 void FindBar::found(const FindRunner::Found &result) {
+    if (result.from < 0 && result.gaveUpLine >= 0) {
+        // Nothing found, but not everything looked at: not "Not found".
+        m_total = 0;
+        m_index = -1;
+        m_countComplete = false;
+        m_runner.stop();
+        m_counting = false;
+        noteGaveUp(result.gaveUpLine);
+        return showCount();
+    }
     if (result.from < 0) {
         m_total = 0;
         m_index = -1;
@@ -364,6 +385,7 @@ void FindBar::found(const FindRunner::Found &result) {
     m_target.setSelection(result.from, result.to);
     m_matchByte = result.fromByte;
     m_searchStatus.clear();
+    noteGaveUp(result.gaveUpLine);
     if (result.wrapped)
         m_searchStatus = m_goingBack ? tr("went round to the end") : tr("went round to the start");
     m_index = -1;
@@ -379,9 +401,17 @@ void FindBar::found(const FindRunner::Found &result) {
     showCount();
 }
 
+void FindBar::noteGaveUp(qint64 line) {
+    if (line >= 0 && (m_gaveUpLine < 0 || line < m_gaveUpLine))
+        m_gaveUpLine = line;
+}
+
 void FindBar::counted(const FindRunner::Counted &result) {
     m_counting = false;
     m_total = result.total;
+    m_countComplete = result.gaveUpLines.empty();
+    if (!m_countComplete)
+        noteGaveUp(result.gaveUpLines.front());
     m_starts = result.starts;
     m_index = -1;
     if (!m_starts.empty()) {
@@ -398,16 +428,29 @@ void FindBar::showCount() {
     QString count;
     if (m_counting)
         count = tr("counting…");
-    else if (m_total >= 0 && m_index > 0)
+    else if (m_total >= 0 && m_index > 0 && m_countComplete)
         //: Which match is selected, of how many there are: "3 of 10,000".
         count = tr("%1 of %2").arg(QLocale().toString(m_index), QLocale().toString(m_total));
-    else if (m_total >= 0)
+    else if (m_total >= 0 && m_index > 0)
+        //: Which match is selected, of how many were counted, some lines not searched.
+        count =
+            tr("%1 of at least %2").arg(QLocale().toString(m_index), QLocale().toString(m_total));
+    else if (m_total >= 0 && m_countComplete)
         count = tr("matches: %1").arg(QLocale().toString(m_total));
-    // The count first; where the room is short, "went round" gives way.
+    else if (m_total >= 0)
+        count = tr("matches: at least %1").arg(QLocale().toString(m_total));
+    QString gaveUp;
+    if (m_gaveUpLine >= 0)
+        //: %1 is a line's number; the search goes on after it.
+        gaveUp = tr("Gave up on line %1: the expression takes too long there.")
+                     .arg(QLocale().toString(m_gaveUpLine + 1));
+    // The count first; where the room is short, "went round" gives way. A line given up on is
+    // said whole, in the line of its own.
     QStringList parts{count, m_searchStatus};
     parts.removeAll(QString());
     showStatus({}, false);
     showParts(parts);
+    showMessage(gaveUp);
 }
 
 void FindBar::showStatus(const QString &status, bool bad) {
@@ -485,10 +528,12 @@ void FindBar::textChanged() {
     m_runner.stop();
     m_counting = false;
     m_total = m_index = m_matchByte = -1;
+    m_gaveUpLine = -1;
+    m_countComplete = true;
     m_starts.clear();
     m_searchStatus.clear();
     showCount();
-    m_highlights->update();
+    m_highlights->forget();
 }
 
 void FindBar::goToLine() {
