@@ -179,5 +179,49 @@ int main(int argc, char *argv[]) {
     std::printf("next match / previous match, from one of the 10,000   %.2f ms / %.2f ms  "
                 "(goal <= 16 ms)\n",
                 next * 1e3, previous * 1e3);
+
+    // F3 and Shift+F3 on one line of 100 MB with a match every 100 KB, in the text box's
+    // document: a press costs what it looks at, not the rest of the line.
+    {
+        constexpr qint64 lineBytes = 100 * 1000 * 1000;
+        constexpr qint64 every = 100 * 1000;
+        auto bytes = std::make_shared<TextBytes>(lineBytes + 1);
+        std::memset(bytes->data(), 'a', static_cast<size_t>(lineBytes));
+        for (qint64 at = every / 2; at + 8 < lineBytes; at += every)
+            std::memcpy(bytes->data() + at, "zorvquux", 8);
+        bytes->data()[lineBytes] = '\n';
+        bytes->setSize(lineBytes + 1);
+        const DocumentSnapshot line{PieceTable(std::move(bytes))};
+        TextSearch presses(SearchPattern(QStringLiteral("zorvquux"), {}), line);
+        presses.setParts(parts);
+        constexpr int pressCount = 40;
+        std::vector<double> forth;
+        std::vector<double> back;
+        qint64 at = lineBytes / 2;
+        for (int i = 0; i < pressCount; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const TextSearch::Found found = presses.nextWrapping(at);
+            forth.push_back(timer.nsecsElapsed() / 1e9);
+            if (!found.match.isValid())
+                std::exit(1);
+            at = found.match.to;
+        }
+        for (int i = 0; i < pressCount; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const TextSearch::Found found = presses.previousWrapping(at);
+            back.push_back(timer.nsecsElapsed() / 1e9);
+            if (!found.match.isValid())
+                std::exit(1);
+            at = found.match.from;
+        }
+        std::sort(forth.begin(), forth.end());
+        std::sort(back.begin(), back.end());
+        std::printf("F3 / Shift+F3 on one 100 MB line, median (slowest) of %d presses   "
+                    "%.2f (%.2f) ms / %.2f (%.2f) ms  (goal <= 16 ms)\n",
+                    pressCount, forth[forth.size() / 2] * 1e3, forth.back() * 1e3,
+                    back[back.size() / 2] * 1e3, back.back() * 1e3);
+    }
     return 0;
 }

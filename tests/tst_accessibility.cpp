@@ -14,9 +14,14 @@
 #include "textaccessible.h"
 #include "twips.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QCompleter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 QAccessibleInterface *accessible(QObject *object) {
@@ -159,6 +164,67 @@ class TestAccessibility : public QObject {
         QVERIFY(reader->editableTextInterface());
         QVERIFY(reader->state().editable && reader->state().multiLine);
         QCOMPARE(reader->textInterface()->text(0, -1), QStringLiteral("a\r\nb\r\n"));
+    }
+
+    // The path field as a run box by ear: the button says how to start in a terminal, the
+    // completion popup is a named list of its names, and what became of a failed program is read
+    // from its message.
+    void runBoxByEar() {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("files/inner")));
+        const QString failing = dir.filePath(QStringLiteral("fails.sh"));
+        writeFixture(failing, "#!/bin/sh\necho 'cannot find config' >&2\nexit 3\n");
+        QFile::setPermissions(failing, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        {
+            const ReportCapture capture; // no splash picture here
+            startAndSettle<Form1>();
+        }
+        Form1 &f = mainWindow();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(accessible(f.Command1)
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("Shift+Enter")));
+
+        f.Text1->setFocus();
+        QTest::keyClicks(f.Text1, QStringLiteral("files/"));
+        auto *completer = f.Text1->findChild<QCompleter *>();
+        QVERIFY(completer);
+        QTRY_VERIFY(completer->popup()->isVisible());
+        QAccessibleInterface *popup = accessible(completer->popup());
+        QCOMPARE(popup->role(), QAccessible::List);
+        QCOMPARE(popup->text(QAccessible::Name), QStringLiteral("Completions"));
+        QStringList items;
+        for (int i = 0; i < popup->childCount(); ++i)
+            items.append(popup->child(i)->text(QAccessible::Name));
+        QVERIFY2(items.contains(QStringLiteral("files/inner/")), qPrintable(items.join(u',')));
+        QTest::keyClick(completer->popup(), Qt::Key_Escape);
+
+        f.Text1->setText(failing);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        // Read as a screen reader reads it: the texts of the box and of what it holds.
+        const auto said = [](QAccessibleInterface *iface) {
+            QStringList texts;
+            std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *at) {
+                for (auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+                    texts.append(at->text(kind).remove(QChar(0x200B)));
+                for (int i = 0; i < at->childCount(); ++i)
+                    walk(at->child(i));
+            };
+            walk(iface);
+            return texts.join(u'\n');
+        };
+        const auto messageRead = [&]() -> QString {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == u"ErrorMessage" && w->isVisible()) {
+                    const QString text = said(accessible(w));
+                    if (text.contains(QStringLiteral("ended with status 3")))
+                        return text;
+                }
+            return {};
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!messageRead().isEmpty(), 10000);
+        QVERIFY2(messageRead().contains(QStringLiteral("cannot find config")),
+                 qPrintable(messageRead()));
     }
 
     // The directory list is a tree by ear too: each item says its level, and the ancestors and

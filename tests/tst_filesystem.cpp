@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 class TestFileSystem : public QObject {
     Q_OBJECT
   private slots:
@@ -66,6 +68,80 @@ class TestFileSystem : public QObject {
         QCOMPARE(volumeOf("/home/ann", volumes), QStringLiteral("/home"));
         QCOMPARE(volumeOf("/homework", volumes), QStringLiteral("/"));
         QCOMPARE(volumeOf("/media/usb", volumes), QStringLiteral("/media/usb"));
+    }
+
+    // The mount a path reaches: a deeper mount is seen inside the one above it, and a later
+    // mount on a parent folder hides what was mounted under it before, however long its path.
+    void mountThatAPathReaches_data() {
+        QTest::addColumn<QByteArray>("mountInfo");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("device");
+        const QByteArray nested("1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                "2 1 0:60 / /mnt/nas rw - nfs4 nas:/export rw\n"
+                                "3 2 0:61 / /mnt/nas/deep rw - fuse.sshfs u@h:/ rw\n");
+        QTest::newRow("deeper mount") << nested << "/mnt/nas/deep/x"
+                                      << "0:61";
+        QTest::newRow("beside the deeper") << nested << "/mnt/nas/deeper"
+                                           << "0:60";
+        QTest::newRow("the root") << nested << "/mnt"
+                                  << "8:1";
+        const QByteArray hidden = nested + "4 1 0:70 / /mnt rw - tmpfs tmpfs rw\n";
+        QTest::newRow("hidden by a later mount over its parent") << hidden << "/mnt/nas/deep/x"
+                                                                 << "0:70";
+        QTest::newRow("mounted again on the same folder")
+            << nested + "5 3 0:80 / /mnt/nas/deep rw - tmpfs tmpfs rw\n"
+            << "/mnt/nas/deep"
+            << "0:80";
+        // The table's order is not the order of mounting: "/" after what is mounted on it.
+        const QByteArray rootLater("21 27 0:20 / /proc rw - proc proc rw\n"
+                                   "25 23 0:23 / /dev/shm rw - tmpfs tmpfs rw\n"
+                                   "23 27 0:6 / /dev rw - devtmpfs devtmpfs rw\n"
+                                   "27 1 254:0 / / rw - ext4 /dev/vda rw\n"
+                                   "30 25 0:27 / /dev/shm rw - tmpfs tmpfs rw\n");
+        QTest::newRow("root listed last") << rootLater << "/proc/self"
+                                          << "0:20";
+        QTest::newRow("beside a mount") << rootLater << "/procx"
+                                        << "254:0";
+        QTest::newRow("stacked, the root listed last") << rootLater << "/dev/shm/x"
+                                                       << "0:27";
+    }
+    void mountThatAPathReaches() {
+        QFETCH(QByteArray, mountInfo);
+        QFETCH(QString, path);
+        QFETCH(QString, device);
+        const QList<Mount> mounts = parseMountInfo(mountInfo);
+        const qsizetype i = mountHolding(mounts, path);
+        QVERIFY(i >= 0);
+        QCOMPARE(mounts[i].device, device);
+    }
+
+    // Links are followed one component at a time, relative and absolute, through "..", and a
+    // walk told to stop keeps the rest as written; a loop and a missing name end the walk.
+    void linksFollowed() {
+        QTemporaryDir dir;
+        const QString d = QFileInfo(dir.path()).canonicalFilePath();
+        QVERIFY(QDir(d).mkpath(QStringLiteral("real/sub")));
+        QVERIFY(QFile::link(d + "/real", d + "/abs"));                      // absolute
+        QVERIFY(::symlink("real/sub", QFile::encodeName(d + "/rel")) == 0); // relative
+        QVERIFY(::symlink("../../abs", QFile::encodeName(d + "/real/sub/up")) == 0);
+        QVERIFY(::symlink("loop", QFile::encodeName(d + "/loop")) == 0);
+        QStringList asked;
+        const auto all = [&](const QString &directory, const QString &) {
+            asked.append(directory);
+            return LinkStep::Read;
+        };
+        QCOMPARE(followLinks(d + "/abs/sub/x", all), d + "/real/sub/x");
+        QCOMPARE(followLinks(d + "/rel/up/sub/../sub", all), d + "/real/sub");
+        QCOMPARE(followLinks(d + "/loop/x", all), d + "/loop/x");
+        QCOMPARE(followLinks(d + "/missing/../abs", all), d + "/missing/../abs");
+        asked.clear();
+        const auto stopInReal = [&](const QString &directory, const QString &) {
+            asked.append(directory);
+            return directory != d + "/real" ? LinkStep::Read : LinkStep::Stop;
+        };
+        QCOMPARE(followLinks(d + "/abs/sub/up", stopInReal), d + "/real/sub/up");
+        QCOMPARE(asked.last(), d + "/real"); // and nothing after it
+        QCOMPARE(asked.count(d + "/real"), 1);
     }
 
     void thisMachineHasARoot() {

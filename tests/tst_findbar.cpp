@@ -8,12 +8,16 @@
 #include "findbar.h"
 #include "textbox.h"
 #include "textdocument.h"
+#include "textlayout.h"
+#include "textsearch.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstring>
@@ -27,6 +31,7 @@ class TestFindBar : public QObject {
     QLineEdit *findField() const { return box->findChild<QLineEdit *>(QStringLiteral("FindText")); }
     QLineEdit *goField() const { return box->findChild<QLineEdit *>(QStringLiteral("GoToLine")); }
     QLabel *status() const { return box->findChild<QLabel *>(QStringLiteral("FindStatus")); }
+    QLabel *message() const { return box->findChild<QLabel *>(QStringLiteral("FindMessage")); }
     QLabel *position() const { return box->findChild<QLabel *>(QStringLiteral("CaretPosition")); }
     // The caret's line, counted from 1.
     qsizetype caretLine() const { return box->lines().lineOf(box->cursorPosition()) + 1; }
@@ -94,7 +99,8 @@ class TestFindBar : public QObject {
         for (const auto &step : steps) {
             QTest::keyClick(findField(), step.key, step.modifiers);
             QTRY_COMPARE(caretLine(), step.line);
-            QTRY_COMPARE(status()->text(), QString::fromUtf8(step.status));
+            // The whole status; what is shown of it where the bar is narrow, narrowBarNeverCuts.
+            QTRY_COMPARE(status()->accessibleDescription(), QString::fromUtf8(step.status));
             QCOMPARE(box->selectedText(), QStringLiteral("line 15"));
         }
 
@@ -112,7 +118,7 @@ class TestFindBar : public QObject {
     void notFoundAndInvalidMoveNothing() {
         box->setSelection(startOfLine(5), startOfLine(5) + 4);
         openAndType(QStringLiteral("line 201"));
-        QTRY_COMPARE(status()->text(), QStringLiteral("Not found"));
+        QTRY_COMPARE(message()->text(), QStringLiteral("Not found"));
         QCOMPARE(box->anchorPosition(), startOfLine(5));
         QCOMPARE(box->cursorPosition(), startOfLine(5) + 4);
 
@@ -123,7 +129,7 @@ class TestFindBar : public QObject {
         QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(box->findChild<QCheckBox *>(QStringLiteral("Expression"))->isChecked());
         QTest::keyClicks(findField(), QStringLiteral("(line 1"));
-        QTRY_COMPARE(status()->text(),
+        QTRY_COMPARE(message()->text(),
                      QStringLiteral("Expression not valid at character 8: a ( is not closed"));
         QTest::keyClick(findField(), Qt::Key_Return);
         QTest::keyClick(findField(), Qt::Key_F3);
@@ -132,6 +138,7 @@ class TestFindBar : public QObject {
         QTest::keyClicks(findField(), QStringLiteral("9)$")); // "(line 19)$": line 19 only
         QTRY_COMPARE(caretLine(), 19);
         QTRY_COMPARE(status()->text(), QStringLiteral("1 of 1"));
+        QVERIFY(!message()->isVisible());
     }
 
     void goToLine_data() {
@@ -162,7 +169,7 @@ class TestFindBar : public QObject {
         QTest::keyClick(goField(), Qt::Key_Return);
         if (line == 0) { // refused: said so, nothing moved, and Escape leaves it
             QVERIFY(bar()->isVisible());
-            QCOMPARE(status()->text(), QStringLiteral("Type a line number, or line:column"));
+            QCOMPARE(message()->text(), QStringLiteral("Type a line number, or line:column"));
             QCOMPARE(box->cursorPosition(), startOfLine(5) + 2);
             QTest::keyClick(goField(), Qt::Key_Escape);
             QCOMPARE(box->cursorPosition(), startOfLine(5) + 2);
@@ -174,6 +181,22 @@ class TestFindBar : public QObject {
         QTRY_VERIFY(box->hasFocus());
     }
 
+    // Ctrl+L puts the line in the middle of the view, with lines above and below it, coming
+    // from above or from below.
+    void goToLineCentres() {
+        for (const int line : {120, 40}) {
+            QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier);
+            QTRY_VERIFY(goField()->hasFocus());
+            goField()->setText(QString::number(line));
+            QTest::keyClick(goField(), Qt::Key_Return);
+            QCOMPARE(caretLine(), line);
+            const qsizetype rows = box->viewport()->height() / box->layout().lineHeight();
+            const qsizetype above = line - 1 - box->firstVisibleLine();
+            QVERIFY2(std::abs(above - rows / 2) <= 1,
+                     qPrintable(QStringLiteral("%1 of %2 rows above").arg(above).arg(rows)));
+        }
+    }
+
     void caretPositionShown() {
         openAndType(QStringLiteral("zzz"));
         box->setSelection(startOfLine(10) + 3, startOfLine(10) + 5);
@@ -182,16 +205,64 @@ class TestFindBar : public QObject {
         QCOMPARE(position()->text(), QStringLiteral("Line 200, column 9"));
     }
 
+    // Where the bar is narrow, the count's parts give way, the least important first, and never
+    // show cut; what went wrong is said whole on lines of its own below.
+    void narrowBarNeverCuts() {
+        box->setGeometry(0, 0, 330, 320);
+        openAndType(QStringLiteral("line 15"));
+        box->setSelection(startOfLine(160), startOfLine(160));
+        QTest::keyClick(findField(), Qt::Key_F3); // round to the start
+        QTRY_COMPARE(status()->accessibleDescription(),
+                     QStringLiteral("1 of 11 · went round to the start"));
+        const auto fits = [&] {
+            return status()->fontMetrics().horizontalAdvance(status()->text()) <=
+                   status()->contentsRect().width();
+        };
+        QVERIFY2(fits(), qPrintable(status()->text()));
+        QVERIFY2(status()->text() == u"1 of 11" || status()->text().isEmpty(),
+                 qPrintable(status()->text()));
+        // With the room for it, the whole of it.
+        box->setGeometry(0, 0, 800, 320);
+        QTRY_COMPARE(status()->text(), QStringLiteral("1 of 11 · went round to the start"));
+        QVERIFY(fits());
+
+        box->setGeometry(0, 0, 330, 320);
+        findField()->selectAll();
+        QTest::keyClick(findField(), Qt::Key_Delete);
+        QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClicks(findField(), QStringLiteral("(line"));
+        const QString said =
+            QStringLiteral("Expression not valid at character 6: a ( is not closed");
+        QTRY_COMPARE(message()->text(), said);
+        QTRY_VERIFY(message()->isVisible());
+        QVERIFY(message()->heightForWidth(message()->width()) <= message()->height());
+        QVERIFY(bar()->rect().contains(message()->geometry()));
+        QVERIFY(box->rect().contains(bar()->geometry()));
+        QCOMPARE(message()->accessibleDescription(), said);
+    }
+
+    // The count, going round the text and what went wrong are told to a screen reader as they
+    // change, whole, whatever the bar has room to show.
     void countTold() {
         QStringList told;
         setAccessibleEventHook([&](QAccessibleEvent *event) {
-            if (event->object() == status() && event->type() == QAccessible::Alert)
-                told << status()->accessibleDescription();
+            if (event->type() == QAccessible::Alert)
+                told << event->object()->property("accessibleDescription").toString();
         });
+        box->setGeometry(0, 0, 330, 320); // too narrow to show "went round"
         openAndType(QStringLiteral("line 19"));
         QTRY_VERIFY(told.contains(QStringLiteral("1 of 11")));
         QCOMPARE(status()->accessibleName(), QStringLiteral("Matches"));
         QCOMPARE(findField()->accessibleName(), QStringLiteral("Text to find"));
+        box->setSelection(startOfLine(200), startOfLine(200));
+        QTest::keyClick(findField(), Qt::Key_F3);
+        QTRY_VERIFY(told.contains(QStringLiteral("1 of 11 · went round to the start")));
+        QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(box->findChild<QCheckBox *>(QStringLiteral("Expression"))->isChecked());
+        QTest::keyClicks(findField(), QStringLiteral("["));
+        QTRY_VERIFY2(
+            told.contains(QStringLiteral("Expression not valid at character 9: a [ is not closed")),
+            qPrintable(told.join(u'|')));
     }
 
     // The matches in view other than the selected one are marked: the top of a match's box,
@@ -217,12 +288,38 @@ class TestFindBar : public QObject {
         // The bar lies below the text, inside the text area.
         QVERIFY(bar()->geometry().top() > box->viewport()->geometry().bottom());
         QVERIFY(box->rect().contains(bar()->geometry()));
+        QVERIFY(bar()->height() >= bar()->minimumSizeHint().height());
+        QCOMPARE(box->viewport()->geometry().bottom() + 1 + bar()->height(),
+                 box->horizontalScrollBar()->mapTo(box, QPoint()).y()); // the text gave the room
         QCOMPARE(box->geometry(), QRect(0, 0, 520, 320)); // the text area keeps its size
     }
 
-    // The text a search reads: the document's pieces as runs that each end just after a line
-    // end (or at the text's end), with the line that spans pieces put together, from any byte.
-    void searchReadsRunsEndingAtLineEnds_data() {
+    // A line on which the expression backtracks past the limit: the bar says which line it gave
+    // up on, and the count is not shown as complete; the matches after it are found.
+    void saysWhichLineItGaveUpOn() {
+        TextSearch::setMatchLimitForTesting(1000);
+        const auto restore = qScopeGuard([] { TextSearch::setMatchLimitForTesting(0); });
+        QString text = QStringLiteral("b one\r\n") + QString(30, u'a') + QStringLiteral("b\r\n");
+        for (int i = 0; i < 50; ++i)
+            text += QStringLiteral("hello world\r\n");
+        box->setText(text + QStringLiteral("foo bar baz"));
+        box->setSelection(0, 0);
+        QTest::keyClick(box, Qt::Key_F, Qt::ControlModifier);
+        box->findChild<QCheckBox *>(QStringLiteral("Expression"))->setChecked(true);
+        openAndType(QStringLiteral("(a+)+$|b"));
+        QTRY_COMPARE(status()->text(), QStringLiteral("1 of at least 3"));
+        QTRY_COMPARE(message()->text(),
+                     QStringLiteral("Gave up on line 2: the expression takes too long there."));
+        QVERIFY(message()->isVisible());
+        QTest::keyClick(findField(), Qt::Key_F3);
+        QTRY_COMPARE(caretLine(), 53);
+        QCOMPARE(box->selectedText(), QStringLiteral("b"));
+    }
+
+    // The text a search reads: the document's pieces, those that lie one after the other in
+    // memory as one run read where it lies, and pieces apart (after an edit) as runs of their
+    // own; every byte once, in order, from any byte.
+    void searchReadsPiecesWhereTheyLie_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("from");
         QTest::newRow("short lines") << QByteArray("ab\ncd\r\nef\rgh") << qint64(0);
@@ -232,27 +329,47 @@ class TestFindBar : public QObject {
             << QByteArray("abcdefghij\r\nklmnopqrstu\n") << qint64(3);
         QTest::newRow("no line end") << QByteArray("abcdefghijklm") << qint64(0);
     }
-    void searchReadsRunsEndingAtLineEnds() {
+    void searchReadsPiecesWhereTheyLie() {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, from);
         PieceTable::setMaxPieceBytesForTesting(4);
+        const auto restore = qScopeGuard([] { PieceTable::setMaxPieceBytesForTesting(0); });
         auto buffer = std::make_shared<TextBytes>(bytes.size());
         std::memcpy(buffer->data(), bytes.constData(), static_cast<size_t>(bytes.size()));
         buffer->setSize(bytes.size());
-        const DocumentSnapshot snapshot{PieceTable(std::move(buffer))};
-        PieceTable::setMaxPieceBytesForTesting(0);
-        QByteArray read;
-        snapshot.visit(from, [&](const TextRun &run) {
-            if (run.firstByte != from + read.size())
-                return false;
-            read.append(run.bytes.data(), qsizetype(run.bytes.size()));
-            const char last = run.bytes.back();
-            const bool atEnd = from + read.size() == bytes.size();
-            if (!atEnd && last != '\n' && last != '\r')
-                return false;
+        const char *const stored = buffer->data();
+        PieceTable pieces(std::move(buffer));
+        const auto read = [&](const DocumentSnapshot &snapshot, qint64 to, int &runs) {
+            QByteArray out;
+            runs = 0;
+            snapshot.visit(from, to, [&](const TextRun &run) {
+                if (run.firstByte != from + out.size())
+                    return false;
+                ++runs;
+                out.append(run.bytes.data(), qsizetype(run.bytes.size()));
+                return true;
+            });
+            return out;
+        };
+        int runs = 0;
+        const DocumentSnapshot asRead(pieces);
+        QCOMPARE(read(asRead, bytes.size(), runs), bytes.mid(from));
+        QCOMPARE(runs, 1);
+        const char *first = nullptr;
+        asRead.visit(from, bytes.size(), [&](const TextRun &run) {
+            first = run.bytes.data();
+            return false;
+        });
+        QCOMPARE(first, stored + from); // in place, not copied
+        // An edit in the middle: the pieces before and after it lie apart from it.
+        pieces.replace(6, 1, PieceTable::fromText(u"XY"));
+        QByteArray expected;
+        pieces.forEachPiece(from, [&](const char *p, qint64 n, qint64) {
+            expected.append(p, n);
             return true;
         });
-        QCOMPARE(read, bytes.mid(from));
+        QCOMPARE(read(DocumentSnapshot(pieces), pieces.byteSize(), runs), expected);
+        QVERIFY(runs >= 2);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "controls.h"
 #include "datafiles.h"
 #include "error.h"
+#include "findbar.h"
 #include "fonts.h"
 #include "form1.h"
 #include "form2.h"
@@ -13,6 +14,7 @@
 #include "testsupport.h"
 #include "twips.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
@@ -321,10 +323,108 @@ class TestI18n : public QObject {
             for (QLabel *label : w->findChildren<QLabel *>()) {
                 if (label->text().isEmpty() || !label->isVisibleTo(w))
                     continue; // the picture, and the find bar's labels while it is closed
+                if (label->wordWrap()) { // on as many lines as it takes, all of them seen
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                             qPrintable(label->text()));
+                    continue;
+                }
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(label->text()));
             }
         }
+    }
+
+    void readerStatusNeverCut_data() {
+        QTest::addColumn<QString>("language");
+        QStringList languages = availableLanguages(qmFolder);
+        languages << QStringLiteral("C") << QStringLiteral("pseudo");
+        for (const QString &language : languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    // The reader's status line and its find bar's count never show a figure cut short, in every
+    // language (also on a 700 x 500 screen, tst_i18n_700x500): of the wordings, fullest first,
+    // the first that fits its room is shown, measured here against the label's room; the find
+    // bar's parts give way whole, the least important first. What went wrong is shown whole.
+    void readerStatusNeverCut() {
+        QFETCH(QString, language);
+        if (language == u"pseudo")
+            qputenv("ZORV_PSEUDO_LOCALE", "1");
+        installTranslations(QLocale(language), qmFolder);
+        Form2 &r = form<Form2>();
+        // 100,000 lines: figures of six digits.
+        QString text;
+        for (int i = 0; i < 100'000; ++i)
+            text += QStringLiteral("x\r\n");
+        r.Text1->setText(text);
+        r.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QCOMPARE(r.size(), QSize(9090 / 15, 5595 / 15)); // the table's size on any screen
+        const QLocale locale;
+        const auto number = [&](qint64 n) { return locale.toString(n); };
+        const auto tr = [](const char *context, const char *source) {
+            return QCoreApplication::translate(context, source);
+        };
+        const auto fits = [](const QLabel *label, const QString &wording) {
+            return label->fontMetrics().horizontalAdvance(wording) <=
+                   label->contentsRect().width() - 2 * label->margin();
+        };
+        // The first wording that fits, else the last, which is then whole on lines of its own.
+        const auto shownRight = [&](const QLabel *label, const QStringList &wordings) {
+            for (const QString &wording : wordings) {
+                if (fits(label, wording))
+                    return label->text() == wording;
+            }
+            return label->text() == wordings.last() && label->wordWrap() &&
+                   label->heightForWidth(label->width()) <= label->height();
+        };
+
+        const QLabel *status = r.statusLine;
+        QVERIFY(status->isVisible());
+        QVERIFY(r.rect().contains(status->geometry()));
+        QVERIFY(!status->geometry().intersects(r.Command2->geometry()));
+        QVERIFY(!status->geometry().intersects(r.Text1->geometry()));
+        r.Text1->setSelection(1, r.Text1->lines().lineStart(99'999) + 1);
+        const QStringList where{
+            tr("StatusLine", "Line %1 of %2, column %3, %4 selected")
+                .arg(number(100'000), number(100'001), number(2), number(299'997)),
+            tr("StatusLine", "Line %1, column %2, %3 selected")
+                .arg(number(100'000), number(2), number(299'997)),
+            tr("StatusLine", "Line %1, column %2").arg(number(100'000), number(2))};
+        QVERIFY2(shownRight(status, where), qPrintable(status->text()));
+
+        // Every match of 100,000, round the start.
+        r.Text1->setSelection(r.Text1->textSize(), r.Text1->textSize());
+        r.Text1->findBar()->openFind();
+        auto *field = r.Text1->findChild<QLineEdit *>(QStringLiteral("FindText"));
+        QTest::keyClicks(field, QStringLiteral("x"));
+        const auto *count = r.Text1->findChild<QLabel *>(QStringLiteral("FindStatus"));
+        const QString first = tr("FindBar", "%1 of %2").arg(number(1), number(100'000));
+        const QString round = tr("FindBar", "went round to the start");
+        QTRY_COMPARE(count->accessibleDescription(), first + QStringLiteral(" · ") + round);
+        QVERIFY2(shownRight(count, {first + QStringLiteral(" · ") + round, first, QString()}),
+                 qPrintable(count->text()));
+
+        // A faulty expression and a line number not understood are said whole.
+        const auto *message = r.Text1->findChild<QLabel *>(QStringLiteral("FindMessage"));
+        const auto wholeInView = [&] {
+            return message->isVisible() &&
+                   message->heightForWidth(message->width()) <= message->height() &&
+                   r.Text1->rect().contains(message->geometry().translated(
+                       message->parentWidget()->geometry().topLeft()));
+        };
+        r.Text1->findChild<QCheckBox *>(QStringLiteral("Expression"))->setChecked(true);
+        field->setText(QString());
+        QTest::keyClicks(field, QStringLiteral("(x"));
+        QTRY_VERIFY(message->text().startsWith(
+            tr("FindBar", "Expression not valid at character %1: %2").section(u'%', 0, 0)));
+        QVERIFY(message->text().contains(tr("FindBar", "a ( is not closed")));
+        QVERIFY2(wholeInView(), qPrintable(message->text()));
+        r.Text1->findBar()->openGoToLine();
+        auto *line = r.Text1->findChild<QLineEdit *>(QStringLiteral("GoToLine"));
+        line->setText(QStringLiteral("a line"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_COMPARE(message->text(), tr("FindBar", "Type a line number, or line:column"));
+        QVERIFY2(wholeInView(), qPrintable(message->text()));
     }
 
     void textBoxMenu_data() {
@@ -343,7 +443,8 @@ class TestI18n : public QObject {
         QCOMPARE(expected.size(), 7);
         Form2 &reader = form<Form2>();
         reader.Text1->setText(QStringLiteral("some text\r\n"));
-        QCOMPARE(contextMenuItems(reader.Text1->viewport()), expected);
+        // The box's own commands follow Qt's items.
+        QCOMPARE(contextMenuItems(reader.Text1->viewport()).mid(0, expected.size()), expected);
     }
 
     // The About window shows the program's own about text in the interface language, else the

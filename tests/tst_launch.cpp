@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include <cerrno>
@@ -82,11 +83,54 @@ QList<pid_t> processesRunning(const QByteArray &arguments) {
     }
     return found;
 }
+// The messages of early ends, as the watch tells them from its own thread.
+class EarlyEnds {
+  public:
+    EndedEarly hook() {
+        return [this](const QString &message) {
+            const std::lock_guard lock(m_mutex);
+            m_messages.append(message);
+        };
+    }
+    QStringList messages() {
+        const std::lock_guard lock(m_mutex);
+        return m_messages;
+    }
+
+  private:
+    std::mutex m_mutex;
+    QStringList m_messages;
+};
+
+QString writeExecutable(const QTemporaryDir &dir, const QString &name, const QByteArray &text) {
+    const QString path = dir.filePath(name);
+    writeFixture(path, text);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+// This process's resident memory in kB.
+qint64 residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Every program's watch is over: its output ended, its early time passed.
+bool allWatchesOver() {
+    return QTest::qWaitFor([] { return watchedProgramsForTesting() == 0; }, 30000);
+}
 } // namespace
 
 class TestLaunch : public QObject {
     Q_OBJECT
   private slots:
+    // A program that fails later than this has run as a program does.
+    void initTestCase() { setEarlyEndSecondsForTesting(3); }
+
     void parse_data() {
         QTest::addColumn<QString>("commandLine");
         QTest::addColumn<QString>("program");
@@ -158,14 +202,21 @@ class TestLaunch : public QObject {
         QTemporaryDir dir;
         const QString marker = dir.filePath(QStringLiteral("marker"));
         const QString script = dir.filePath(QStringLiteral("where.sh"));
-        writeFixture(script, "#!/bin/sh\npwd > '" + QFile::encodeName(marker) + "'\n");
+        // The sixth field of its stat is its session.
+        writeFixture(script, "#!/bin/sh\npwd > '" + QFile::encodeName(marker) +
+                                 "'\ncut -d' ' -f6 /proc/$$/stat >> '" + QFile::encodeName(marker) +
+                                 "'\n");
         QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const CurrentDirectory inside(dir.path());
-        QVERIFY(Shell(script) > 0);
-        QTRY_COMPARE(readLines(marker), QStringList{QDir(dir.path()).canonicalPath()});
-        errno = 0;
-        QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
-        QCOMPARE(errno, ECHILD);
+        const qint64 pid = Shell(script);
+        QVERIFY(pid > 0);
+        QTRY_COMPARE(readLines(marker).size(), 2);
+        QCOMPARE(readLines(marker)[0], QDir(dir.path()).canonicalPath());
+        // A session of its own, led by the child that watched it for its first seconds.
+        QVERIFY(readLines(marker)[1].toLongLong() != ::getsid(0));
+        QVERIFY(readLines(marker)[1].toLongLong() != pid);
+        // That child is gone once the program has ended.
+        QTRY_VERIFY(::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD);
     }
 
     // Programs beside the current directory, in it and in a relative folder, are never looked
@@ -283,6 +334,215 @@ class TestLaunch : public QObject {
                                   15000);
         QVERIFY(pid > 0);
         QCOMPARE(processesRunning(seconds + '\0'), QList<pid_t>{static_cast<pid_t>(pid.load())});
+    }
+
+    // A program that fails at once is told of, with the last lines it wrote: status or signal.
+    void earlyEndsAreTold_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("unsaid");
+        QTest::newRow("status 3") << QByteArray("echo 'cannot find config' >&2\nexit 3\n")
+                                  << QStringList{"ended with status 3.", "cannot find config"}
+                                  << QStringList{};
+        QTest::newRow("a crash") << QByteArray("echo 'about to crash' >&2\nkill -SEGV $$\n")
+                                 << QStringList{"was ended by a signal: Segmentation fault.",
+                                                "about to crash"}
+                                 << QStringList{};
+        // The last 4 kB only, whole lines, at most ten of them.
+        QTest::newRow("long output")
+            << QByteArray("i=0; while [ $i -lt 3000 ]; do echo \"line $i\" >&2; i=$((i+1)); "
+                          "done\nexit 1\n")
+            << QStringList{"ended with status 1.", "line 2990\nline 2991", "line 2999"}
+            << QStringList{"line 2989", "line 1\n"};
+        QTest::newRow("terminal escapes")
+            << QByteArray("printf '\\033[31mred alert\\033[0m\\n' >&2\n"
+                          "exit 4\n")
+            << QStringList{"ended with status 4.", "red alert"} << QStringList{"\x1b", "[31m"};
+        QTest::newRow("no output") << QByteArray("exit 2\n") << QStringList{"ended with status 2."}
+                                   << QStringList{"last lines"};
+        if (!::isatty(STDOUT_FILENO))
+            QTest::newRow("standard output too")
+                << QByteArray("echo 'to the output'\nexit 5\n")
+                << QStringList{"ended with status 5.", "to the output"} << QStringList{};
+    }
+    void earlyEndsAreTold() {
+        QFETCH(QByteArray, script);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, unsaid);
+        QTemporaryDir dir;
+        const QString program =
+            writeExecutable(dir, QStringLiteral("fails.sh"), "#!/bin/sh\n" + script);
+        EarlyEnds ends;
+        QVERIFY(Shell(program + QStringLiteral(" an-argument"), WindowStyle::NormalFocus,
+                      ends.hook()) > 0);
+        QTRY_COMPARE(ends.messages().size(), 1);
+        const QString message = ends.messages()[0];
+        QVERIFY2(message.startsWith(QString::fromUtf16(u"\u201C\u2068") + program +
+                                    QStringLiteral(" an-argument")),
+                 qPrintable(message));
+        for (const QString &part : said)
+            QVERIFY2(message.contains(part), qPrintable(message));
+        for (const QString &part : unsaid)
+            QVERIFY2(!message.contains(part), qPrintable(message));
+        QVERIFY(message.size() < 1500);
+        QVERIFY(allWatchesOver());
+        QCOMPARE(ends.messages().size(), 1);
+    }
+
+    // A compiled program whose shared library is missing: the loader's own line says which.
+    void missingLibraryIsNamed() {
+        QFile grep(QStringLiteral("/usr/bin/grep"));
+        QVERIFY(grep.open(QIODevice::ReadOnly));
+        QByteArray bytes = grep.readAll();
+        const QByteArray needed = "libpcre2-8.so.0"; // a name of the same length, not there:
+        if (!bytes.contains(needed + '\0'))
+            QSKIP("grep here needs no libpcre2-8.so.0");
+        bytes.replace(needed + '\0', QByteArray("libzorv-miss.so") + '\0');
+        QTemporaryDir dir;
+        const QString program = writeExecutable(dir, QStringLiteral("needs-a-library"), bytes);
+        EarlyEnds ends;
+        QVERIFY(Shell(program + QStringLiteral(" x"), WindowStyle::NormalFocus, ends.hook()) > 0);
+        QTRY_COMPARE(ends.messages().size(), 1);
+        const QString message = ends.messages()[0];
+        QVERIFY2(message.contains(QStringLiteral("ended with status 127.")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("error while loading shared libraries: "
+                                                 "libzorv-miss.so")),
+                 qPrintable(message));
+    }
+
+    // Ending well, or failing after its first seconds, says nothing.
+    void quietEnds_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::newRow("ends well") << QByteArray("echo 'a warning' >&2\nexit 0\n");
+        QTest::newRow("fails late") << QByteArray("echo 'late' >&2\nsleep 5\nexit 1\n");
+    }
+    void quietEnds() {
+        QFETCH(QByteArray, script);
+        QTemporaryDir dir;
+        const QString program =
+            writeExecutable(dir, QStringLiteral("quiet.sh"), "#!/bin/sh\n" + script);
+        EarlyEnds ends;
+        QVERIFY(Shell(program, WindowStyle::NormalFocus, ends.hook()) > 0);
+        QTRY_VERIFY(watchedProgramsForTesting() > 0 || ends.messages().size() > 0);
+        QVERIFY(allWatchesOver());
+        QCOMPARE(ends.messages(), QStringList{});
+    }
+
+    // 100 MB on standard error, then on running: never held up, the memory kept bounded, and
+    // nothing said once its first seconds are over.
+    void muchOutputNeverBlocks() {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("written"));
+        const QByteArray seconds = "1000." + QByteArray::number(::getpid()) + "1";
+        const QString program = writeExecutable(
+            dir, QStringLiteral("chatty.sh"),
+            "#!/bin/sh\ndd if=/dev/zero bs=1M count=100 status=none >&2\necho x | tr x '\\n' "
+            ">&2\ntouch '" +
+                QFile::encodeName(marker) + "'\nexec sleep " + seconds + "\n");
+        const auto endProgram = qScopeGuard([&] {
+            for (pid_t running : processesRunning(seconds + '\0'))
+                ::kill(running, SIGKILL);
+        });
+        const qint64 before = residentKilobytes();
+        EarlyEnds ends;
+        QVERIFY(Shell(program, WindowStyle::NormalFocus, ends.hook()) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
+        QTRY_COMPARE(processesRunning(seconds + '\0').size(), 1);
+        QTest::qWait(3500); // past its first seconds
+        QCOMPARE(ends.messages(), QStringList{});
+        const qint64 grown = residentKilobytes() - before;
+        qInfo("memory grew by %lld kB while 100 MB were read", grown);
+        QVERIFY(grown < 20 * 1024);
+        QCOMPARE(watchedProgramsForTesting(), 1); // its output is still read
+        for (pid_t running : processesRunning(seconds + '\0'))
+            ::kill(running, SIGKILL);
+        QVERIFY(allWatchesOver());
+        QCOMPARE(ends.messages(), QStringList{});
+    }
+
+    // A file that is there but cannot be started says why, not that it is missing.
+    void execFailuresNameTheCause_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("bad interpreter")
+            << QByteArray("#!/usr/bin/nonexistent-interp -x\necho hi\n")
+            << QStringList{"the interpreter", "/usr/bin/nonexistent-interp",
+                           "named on its first line does not exist (bad interpreter)."};
+        QTest::newRow("no #! line (ENOEXEC)")
+            << QByteArray("echo this is no program\n")
+            << QStringList{"it is not a program the system can start"};
+        QTest::newRow("a document marked executable")
+            << QByteArray("%PDF-1.4 not a program\x01\x02")
+            << QStringList{"it is not a program the system can start"};
+    }
+    void execFailuresNameTheCause() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, said);
+        QTemporaryDir dir;
+        const QString program = writeExecutable(dir, QStringLiteral("odd file"), text);
+        const CurrentDirectory inside(dir.path());
+        try {
+            Shell(program);
+            QFAIL("no error was raised");
+        } catch (const RuntimeError &e) {
+            for (const QString &part : said)
+                QVERIFY2(e.message().contains(part), qPrintable(e.message()));
+        }
+        QVERIFY(allWatchesOver());
+    }
+
+    // Started in the user's terminal: TERMINAL (with its own words), else x-terminal-emulator
+    // on the search path, given -e, the program's path as looked up, and its arguments.
+    void inATerminal_data() {
+        QTest::addColumn<QByteArray>("terminal"); // TERMINAL, where "@" stands for the folder
+        QTest::addColumn<bool>("fallback");       // an x-terminal-emulator on PATH
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList command{"-e", "@/prog", "two words", "$HOME;x"};
+        QTest::newRow("TERMINAL with options")
+            << QByteArray("@/term --title \"a title\"") << true
+            << QStringList{"term", "--title", "a title"} + command;
+        QTest::newRow("TERMINAL by name on PATH")
+            << QByteArray("term") << false << QStringList{"term"} + command;
+        QTest::newRow("x-terminal-emulator")
+            << QByteArray() << true << QStringList{"x-terminal-emulator"} + command;
+        QTest::newRow("TERMINAL names none") << QByteArray("no-such-terminal") << true
+                                             << QStringList{"x-terminal-emulator"} + command;
+        QTest::newRow("no terminal at all") << QByteArray() << false << QStringList{};
+    }
+    void inATerminal() {
+        QFETCH(QByteArray, terminal);
+        QFETCH(bool, fallback);
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("marker"));
+        // A stand-in terminal writes its name and arguments, one a line.
+        const QByteArray records = "#!/bin/sh\necho \"${0##*/}\" >> '" + QFile::encodeName(marker) +
+                                   "'\nfor a in \"$@\"; do echo \"$a\" >> '" +
+                                   QFile::encodeName(marker) + "'; done\n";
+        writeExecutable(dir, QStringLiteral("term"), records);
+        if (fallback)
+            writeExecutable(dir, QStringLiteral("x-terminal-emulator"), records);
+        writeExecutable(dir, QStringLiteral("prog"), "#!/bin/sh\n");
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const Environment path("PATH", folder); // the system's own terminal is not looked at
+        const Environment named("TERMINAL", terminal.replace('@', folder));
+        const QString commandLine = QStringLiteral(R"(prog "two words" $HOME;x)");
+        EarlyEnds ends;
+        if (arguments.isEmpty()) {
+            try {
+                ShellInTerminal(commandLine, ends.hook());
+                QFAIL("started without a terminal");
+            } catch (const RuntimeError &e) {
+                QVERIFY2(e.message().contains(QStringLiteral("no terminal was found")),
+                         qPrintable(e.message()));
+            }
+            return;
+        }
+        QVERIFY(ShellInTerminal(commandLine, ends.hook()) > 0);
+        arguments.replaceInStrings(QStringLiteral("@"), dir.path());
+        QTRY_COMPARE(readLines(marker), arguments);
+        QVERIFY(allWatchesOver());
+        QCOMPARE(ends.messages(), QStringList{});
     }
 
     void failures_data() {

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -253,6 +254,44 @@ class TestLoadTextFile : public QObject {
         expectFailure(path, reason);
         if (socketFd >= 0)
             ::close(socketFd);
+    }
+
+    // Under a limit of the address space (prlimit --as) a little above what the program has
+    // mapped, a file larger than what the limit leaves is refused naming that limit, never the
+    // memory the machine has free (gigabytes, which would contradict the refusal).
+    void addressSpaceLimitIsNamed() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer maps terabytes of shadow memory: no address-space limit fits");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+        QSKIP("a sanitizer maps terabytes of shadow memory: no address-space limit fits");
+#endif
+#endif
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sparse.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(200LL * 1024 * 1024)); // sparse: no disk taken
+        file.close();
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        QVERIFY(statm.open(QIODevice::ReadOnly));
+        const qint64 mapped =
+            statm.readLine().split(' ').front().toLongLong() * ::sysconf(_SC_PAGESIZE);
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_AS, &before), 0);
+        rlimit tight = before;
+        tight.rlim_cur = static_cast<rlim_t>(mapped + 64LL * 1024 * 1024);
+        QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
+        const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_AS, &before); });
+        QString message;
+        try {
+            LoadTextFile(path);
+        } catch (const RuntimeError &e) {
+            message = e.message();
+        }
+        QVERIFY2(message.contains(QStringLiteral("needs 200")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("address-space limit of")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("free")), qPrintable(message));
     }
 
     // Refused without being opened: a writer waiting for a reader must go on waiting (opening

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 namespace {
@@ -147,6 +148,35 @@ class TestMessages : public QObject {
         } else {
             QVERIFY(box->frameGeometry().intersects(window.frameGeometry()));
         }
+    }
+
+    // A long name wraps only between characters as the user sees them: never before an accent
+    // or beside a zero-width joiner, where a screen reader or a copy would get broken text.
+    void longNamesBreakBetweenCharacters() {
+        QString name = QStringLiteral("x");
+        for (int i = 0; i < 40; ++i)
+            name += QStringLiteral("e\u0301");
+        for (int i = 0; i < 12; ++i)
+            name += QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
+                                      "\xF0\x9F\x91\xA7"); // a family: man, woman, girl
+        click(main().Command1, name);
+        QMessageBox *box = messageBox(name);
+        QVERIFY(box);
+        const QString shown = box->text();
+        const QString text = textOf(box);
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+        int breaks = 0;
+        for (qsizetype i = 0, at = 0; i < shown.size(); ++i) {
+            if (shown[i] != QChar(0x200B)) {
+                ++at;
+                continue;
+            }
+            ++breaks;
+            clusters.setPosition(at);
+            QVERIFY2(clusters.isAtBoundary(),
+                     qPrintable(QStringLiteral("a break inside a character at %1").arg(at)));
+        }
+        QVERIFY(breaks >= 2); // the name still wraps
     }
 
     // Another client destroys the box's window (xdotool windowclose does, on X): the box counts

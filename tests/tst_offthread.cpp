@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <dlfcn.h>
 #include <mutex>
 #include <new>
 
@@ -50,7 +51,29 @@ bool onWindowThread() {
 }
 
 const QString kind = QStringLiteral("test");
+
+// A readlink of a path under this one waits at `readlinkGate`, as a call held in the kernel by
+// a volume that does not answer.
+std::mutex readlinkMutex;
+QByteArray holdReadlinksUnder;
+Gate *readlinkGate = nullptr;
 } // namespace
+
+extern "C" ssize_t readlink(const char *path, char *buffer, size_t size) {
+    static const auto next =
+        reinterpret_cast<ssize_t (*)(const char *, char *, size_t)>(::dlsym(RTLD_NEXT, "readlink"));
+    Gate *gate = nullptr;
+    {
+        const std::lock_guard lock(readlinkMutex);
+        const QByteArrayView p(path);
+        if (!holdReadlinksUnder.isEmpty() &&
+            (p == holdReadlinksUnder || p.startsWith(holdReadlinksUnder + '/')))
+            gate = readlinkGate;
+    }
+    if (gate)
+        gate->pass();
+    return next(path, buffer, size);
+}
 
 class TestOffThread : public QObject {
     Q_OBJECT
@@ -77,6 +100,10 @@ class TestOffThread : public QObject {
         setNoThreadsForTesting(false);
     }
     void cleanup() {
+        {
+            const std::lock_guard lock(readlinkMutex);
+            holdReadlinksUnder.clear();
+        }
         gate->release();
         setNoThreadsForTesting(false);
         settle();
@@ -229,6 +256,96 @@ class TestOffThread : public QObject {
         QCOMPARE(held, 0);
         gate->release();
         QTRY_COMPARE(held, 100);
+    }
+
+    // Links on one volume into another (the temporary folder and /dev/shm): work is the
+    // volume's its path leads to. Held work through the links holds that volume alone, the
+    // message names it, and work beside the links runs; more work through them waits in that
+    // volume's queue.
+    void workThroughALinkIsTheVolumesItLeadsTo() {
+        QTemporaryDir other(QStringLiteral("/dev/shm/zorv-XXXXXX"));
+        if (!other.isValid() ||
+            QStorageInfo(other.path()).device() == QStorageInfo(dir.path()).device())
+            QSKIP("no second writable volume at /dev/shm");
+        noThreadsLeft();
+        setOffThreadLimitsForTesting(
+            {.threadsPerVolume = 3, .heldAfterSeconds = 0.2, .silentAfterSeconds = 0.5});
+        QVERIFY(QFile::link(other.path(), dir.filePath(QStringLiteral("link"))));
+        ReportCapture capture;
+        int throughLink = 0;
+        bool beside = false;
+        const auto throughTheLink = [&](int i) {
+            runOffThread<int>(
+                nullptr, {.path = dir.filePath(QStringLiteral("link/%1").arg(i)), .kind = kind},
+                [g = gate.get(), i] {
+                    if (i < 3)
+                        g->pass();
+                    return 1;
+                },
+                [&](int n) { throughLink += n; }, [](const QString &) {});
+        };
+        for (int i = 0; i < 3; ++i)
+            throughTheLink(i);
+        QTRY_COMPARE(gate->waiting.load(), 3);
+        throughTheLink(3);
+        runOffThread<bool>(
+            nullptr, {.path = dir.filePath(QStringLiteral("beside")), .kind = kind},
+            [] { return true; }, [&](bool b) { beside = b; }, [](const QString &) {});
+        QTRY_VERIFY(beside);
+        QTRY_COMPARE(capture.reports.size(), 1);
+        const QString message = capture.reports[0].second;
+        QVERIFY2(message.contains(quoted(QStorageInfo(other.path()).rootPath())),
+                 qPrintable(message));
+        QCOMPARE(throughLink, 0); // the fourth waits behind the three held
+        gate->release();
+        QTRY_COMPARE(throughLink, 4);
+        QFile::remove(dir.filePath(QStringLiteral("link")));
+    }
+
+    // A volume that holds even the reading of a link: the walk that asked it is named as held
+    // work of that volume; a later path through it is not walked into it again (no second
+    // thread held there) but waits in its queue; work elsewhere runs.
+    void heldReadlinkHoldsOnlyItsVolume() {
+        QTemporaryDir other(QStringLiteral("/dev/shm/zorv-XXXXXX"));
+        if (!other.isValid() ||
+            QStorageInfo(other.path()).device() == QStorageInfo(dir.path()).device())
+            QSKIP("no second writable volume at /dev/shm");
+        QVERIFY(QDir(other.path()).mkpath(QStringLiteral("in")));
+        noThreadsLeft();
+        setOffThreadLimitsForTesting(
+            {.threadsPerVolume = 3, .heldAfterSeconds = 0.2, .silentAfterSeconds = 0.5});
+        QVERIFY(QFile::link(other.path(), dir.filePath(QStringLiteral("into"))));
+        Gate readlinks;
+        {
+            const std::lock_guard lock(readlinkMutex);
+            holdReadlinksUnder = QFile::encodeName(other.path());
+            readlinkGate = &readlinks;
+        }
+        ReportCapture capture;
+        int answers = 0;
+        const auto ask = [&](const QString &path) {
+            runOffThread<int>(
+                nullptr, {.path = path, .kind = kind}, [] { return 1; },
+                [&](int n) { answers += n; }, [](const QString &) {});
+        };
+        ask(dir.filePath(QStringLiteral("into/in/first")));
+        QTRY_COMPARE(readlinks.waiting.load(), 1);
+        QTRY_COMPARE(capture.reports.size(), 1);
+        const QString message = capture.reports[0].second;
+        QVERIFY2(message.contains(quoted(QStorageInfo(other.path()).rootPath())),
+                 qPrintable(message));
+        ask(dir.filePath(QStringLiteral("into/in/second")));
+        ask(dir.filePath(QStringLiteral("beside")));
+        QTRY_COMPARE(answers, 2); // the second and the one beside
+        QCOMPARE(readlinks.entered.load(), 1);
+        readlinks.release();
+        QTRY_COMPARE(answers, 3);
+        {
+            const std::lock_guard lock(readlinkMutex);
+            holdReadlinksUnder.clear();
+            readlinkGate = nullptr;
+        }
+        QFile::remove(dir.filePath(QStringLiteral("into")));
     }
 
     // No thread to be had: the asker gets a message naming the work and the reason; the work

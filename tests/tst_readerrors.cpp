@@ -10,6 +10,7 @@
 #include "form3.h"
 #include "form4.h"
 #include "loadtextfile.h"
+#include "offthread.h"
 #include "progressform.h"
 #include "readpiece.h"
 #include "readsupport.h"
@@ -17,10 +18,12 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -39,11 +42,13 @@ namespace {
 // - NoData: nothing to read for the first n reads (all when n < 0), as /proc/kmsg with no
 //   message: without blocking EAGAIN; a blocking read would wait, so it is marked, held until
 //   released (at most a few seconds), and fails;
-// - Hold: every read waits until the file is released (at most a few seconds), then goes to
-//   the system;
+// - Hold: every read waits until the file is released (at most `count` seconds, 5 when 0),
+//   then goes to the system;
+// - Trickle: every read waits a fifth of a second, then delivers at most `count` bytes, as a
+//   slow network volume does;
 // - Shrink, Grow: the count-th read finds the file cut to its first kilobyte, or grown by
 //   another writer, and goes to the system.
-enum class Injected { Fail, NoData, Hold, Shrink, Grow };
+enum class Injected { Fail, NoData, Hold, Trickle, Shrink, Grow };
 struct Rule {
     Injected what;
     int count;
@@ -84,10 +89,10 @@ void clearInjections() {
     rules.clear();
 }
 
-void waitForRelease(const QByteArray &file) {
+void waitForRelease(const QByteArray &file, int seconds = 5) {
     ++readsWaiting;
     std::unique_lock lock(injectedMutex);
-    released.wait_for(lock, std::chrono::seconds(5), [&] {
+    released.wait_for(lock, std::chrono::seconds(seconds), [&] {
         const auto rule = rules.find(file);
         return rule == rules.end() || !rule->second.held;
     });
@@ -104,6 +109,9 @@ QByteArray fileOf(int fd) {
 
 // What a file that grows while it is read gains.
 const QByteArray grownBy = QByteArray("a line that grows the file \xc3\xa9\n").repeated(200'000);
+
+// Set by failsNow for a read of a trickling file, which then delivers little.
+thread_local bool trickled = false;
 
 // True, with errno set, when the read fails here; false when it goes to the system.
 bool failsNow(int fd) {
@@ -142,7 +150,11 @@ bool failsNow(int fd) {
         errno = EAGAIN;
         return true;
     case Injected::Hold:
-        waitForRelease(file);
+        waitForRelease(file, rule.count > 0 ? rule.count : 5);
+        return false;
+    case Injected::Trickle:
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        trickled = true;
         return false;
     case Injected::Shrink:
         if (nth == rule.count && ::truncate(file.constData(), 1024) != 0)
@@ -235,9 +247,16 @@ extern "C" int open(const char *path, int flags, ...) {
     return fd;
 }
 
+// The most a read of a trickling file delivers.
+std::atomic<size_t> trickleBytes = 0;
+
 extern "C" ssize_t read(int fd, void *buffer, size_t size) {
     static const auto next = real<ssize_t (*)(int, void *, size_t)>("read");
-    return failsNow(fd) ? -1 : next(fd, buffer, size);
+    trickled = false;
+    if (failsNow(fd))
+        return -1;
+    const size_t most = trickleBytes;
+    return next(fd, buffer, trickled && most > 0 ? std::min(size, most) : size);
 }
 
 extern "C" ssize_t pread64(int fd, void *buffer, size_t size, off_t offset) {
@@ -264,6 +283,7 @@ class TestReadErrors : public QObject {
     }
     void cleanup() {
         clearInjections();
+        trickleBytes = 0;
         setReadWaitLimitForTesting(0);
         unloadAllForms();
     }
@@ -376,6 +396,65 @@ class TestReadErrors : public QObject {
         QCOMPARE(form<Form2>().Text1->text(), QStringLiteral("second\r\n"));
         QVERIFY(!progressShown());
         QVERIFY2(capture.reports.isEmpty(), qPrintable(capture.reports.value(0).second));
+    }
+
+    // A read that is slow but moves (a volume far away) is shown as progress for as long as it
+    // takes, with the bytes read and Cancel, and its volume is never named as one that does not
+    // answer; a read held still is, once it has returned nothing for five seconds.
+    void slowReadIsProgressNotAHang_data() {
+        QTest::addColumn<bool>("moving");
+        QTest::newRow("a little every fifth of a second for 7 s") << true;
+        QTest::newRow("held still") << false;
+    }
+    void slowReadIsProgressNotAHang() {
+        QFETCH(bool, moving);
+        setOffThreadLimitsForTesting({}); // the usual times; a volume named before may be again
+        const QString slow = dir.filePath(QStringLiteral("slow.txt"));
+        constexpr int piece = 1000;
+        constexpr int pieces = 35; // a fifth of a second each
+        writeFixture(slow, (QByteArray(piece - 1, 's') + '\n').repeated(pieces));
+        startAndSettle<Form1>();
+        Form1 &main = mainWindow();
+        ReportCapture capture;
+        const auto progressShown = [] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == u"ProgressForm")
+                    return window->isVisible();
+            }
+            return false;
+        };
+        if (moving) {
+            trickleBytes = piece;
+            inject(slow, Injected::Trickle);
+        } else {
+            inject(slow, Injected::Hold, 20);
+        }
+        main.Text1->setText(slow);
+        QTest::mouseClick(main.Command2, Qt::LeftButton);
+        QTRY_VERIFY(progressShown());
+        ProgressForm &progress = form<ProgressForm>();
+        if (!moving) {
+            QTRY_VERIFY_WITH_TIMEOUT(!capture.reports.isEmpty(), 10000);
+            const QString message = capture.reports[0].second;
+            QVERIFY2(message.contains(QStringLiteral("does not answer")), qPrintable(message));
+            QVERIFY2(message.contains(quoted(QStorageInfo(dir.path()).rootPath())),
+                     qPrintable(message));
+            QTest::mouseClick(progress.Command1, Qt::LeftButton);
+            release();
+            waitForReads();
+            QCOMPARE(capture.reports.size(), 1);
+            return;
+        }
+        // Past the five seconds after which a silent volume is named, still moving.
+        QTRY_VERIFY_WITH_TIMEOUT(reads >= 30, 15000);
+        QVERIFY(progressShown());
+        QVERIFY2(progress.Label2->text().contains(QStringLiteral("bytes read")),
+                 qPrintable(progress.Label2->text()));
+        QVERIFY2(capture.reports.isEmpty(), qPrintable(capture.reports.value(0).second));
+        QTRY_VERIFY_WITH_TIMEOUT(!progressShown(), 5000);
+        waitForReads();
+        QVERIFY2(capture.reports.isEmpty(), qPrintable(capture.reports.value(0).second));
+        QCOMPARE(form<Form2>().Text1->text().size(), pieces * (piece + 1));
     }
 
     // The about file is read off the window's thread too: while its read hangs, the About

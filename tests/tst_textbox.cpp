@@ -1,11 +1,18 @@
+#include "findbar.h"
+#include "linenumbers.h"
+#include "statusline.h"
 #include "textbox.h"
 #include "textclipboard.h"
+#include "textlayout.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <cstring>
 
 class TestTextBox : public QObject {
     Q_OBJECT
@@ -20,6 +27,122 @@ class TestTextBox : public QObject {
         box->setFocus();
     }
     void cleanup() { delete box; }
+
+    // Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel zoom the text, as it is laid out and drawn;
+    // the find bar keeps its size.
+    void zoom() {
+        box->setText(QStringLiteral("some text\r\nmore text\r\n"));
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        const auto ink = [&] { // pixels of the text drawn, the caret hidden
+            box->clearFocus();
+            const QImage image = box->viewport()->grab().toImage();
+            box->setFocus();
+            const QRgb base = image.pixel(image.width() - 1, image.height() - 1);
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixel(x, y) != base;
+            return n;
+        };
+        const int height = box->layout().lineHeight();
+        const int drawn = ink();
+        const QFont barFont = box->findBar()->font();
+        QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(box->zoom(), 2);
+        QVERIFY(box->layout().lineHeight() > height);
+        QVERIFY(ink() > drawn);
+        QCOMPARE(box->positionToPoint(box->lines().lineStart(1)).y() - box->positionToPoint(0).y(),
+                 box->layout().lineHeight());
+        QCOMPARE(box->findBar()->font(), barFont);
+        QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(box->layout().lineHeight(), height);
+        QCOMPARE(ink(), drawn);
+        QTest::keyClick(box, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(box->layout().lineHeight() < height);
+        const auto wheel = [&](int angle, Qt::KeyboardModifiers modifiers) {
+            const QPointF at(10, 10);
+            QWheelEvent event(at, box->viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box->viewport(), &event);
+        };
+        wheel(240, Qt::ControlModifier); // two notches
+        QCOMPARE(box->zoom(), 1);
+        wheel(60, Qt::ControlModifier); // half a notch of a touchpad, twice
+        QCOMPARE(box->zoom(), 1);
+        wheel(60, Qt::ControlModifier);
+        QCOMPARE(box->zoom(), 2);
+        wheel(-120, Qt::NoModifier); // scrolls, as ever
+        QCOMPARE(box->zoom(), 2);
+    }
+
+    // Line numbers: off at start; Ctrl+Shift+L turns them on beside the text, as wide as the last
+    // line's number needs, here past 4 G lines (a megabyte of line ends, its pieces repeated),
+    // where the view still reaches the last line though the scroll bar's range is an int; the
+    // status line counts them too.
+    void lineNumbersPast4GLines() {
+        QByteArray ends(1 << 20, '\n');
+        auto buffer = std::make_shared<TextBytes>(ends.size());
+        std::memcpy(buffer->data(), ends.constData(), static_cast<size_t>(ends.size()));
+        buffer->setSize(ends.size());
+        const PieceTable megabyte{std::move(buffer)};
+        PieceTable text;
+        for (int i = 0; i < 4200; ++i)
+            text.append(megabyte);
+        const qint64 count = qint64(4200) * (1 << 20) + 1;
+        box->setText(std::move(text));
+        QCOMPARE(box->lines().lineCount(), count);
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+
+        auto *gutter = box->findChild<QWidget *>(QStringLiteral("LineNumbers"));
+        QVERIFY(!gutter->isVisible());
+        const int left = box->viewport()->x();
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(gutter->isVisible());
+        const QString last = QString::number(count); // ten digits
+        QCOMPARE(last.size(), 10);
+        const int wanted = QFontMetrics(box->textFont()).horizontalAdvance(last);
+        QVERIFY2(gutter->width() >= wanted + 2 * LineNumbers::padding,
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(gutter->width()).arg(wanted)));
+        QCOMPARE(box->viewport()->x(), left + gutter->width()); // the text moved over for it
+        QCOMPARE(gutter->geometry().right() + 1, box->viewport()->x());
+        QCOMPARE(gutter->height(), box->viewport()->height());
+
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(box->cursorPosition(), box->textSize());
+        const qsizetype rows = box->viewport()->height() / box->layout().lineHeight();
+        QVERIFY(box->firstVisibleLine() <= count - 1);
+        QVERIFY2(box->firstVisibleLine() + rows > count - 1,
+                 qPrintable(QString::number(box->firstVisibleLine())));
+        // The scroll bar in steps of many lines: its ends are the text's ends.
+        QScrollBar *v = box->verticalScrollBar();
+        QVERIFY(v->maximum() < INT_MAX);
+        v->setValue(v->minimum());
+        QCOMPARE(box->firstVisibleLine(), 0);
+        v->setValue(v->maximum());
+        QVERIFY(box->firstVisibleLine() + rows >= count - 1);
+        v->setValue(v->maximum() / 2); // the middle of the scroll bar, the middle of the text
+        QVERIFY2(std::abs(box->firstVisibleLine() - count / 2) < count / 1000,
+                 qPrintable(QString::number(box->firstVisibleLine())));
+        box->centreOn(box->lines().lineStart(count / 2));
+        QVERIFY(std::abs(box->firstVisibleLine() + rows / 2 - count / 2) <= 1);
+
+        StatusLine status(*box, nullptr);
+        status.resize(600, 30);
+        status.show();
+        box->setSelection(box->textSize(), box->textSize());
+        status.refresh();
+        QCOMPARE(status.text(), QStringLiteral("Line 4,404,019,201 of 4,404,019,201, column 1"));
+        status.resize(200, 30); // the number of lines gives way
+        QCOMPARE(status.text(), QStringLiteral("Line 4,404,019,201, column 1"));
+        QCOMPARE(status.toolTip(), QStringLiteral("Line 4,404,019,201 of 4,404,019,201, column 1"));
+
+        QTest::keyClick(box, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!gutter->isVisible());
+        QCOMPARE(box->viewport()->x(), left);
+    }
 
     // Every line end reads as CR LF, whatever it was given as.
     void textInAndOut_data() {

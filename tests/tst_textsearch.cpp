@@ -5,13 +5,20 @@
 
 #include "bytesruns.h"
 #include "findrunner.h"
+#include "pcre2code.h"
 #include "textsearch.h"
+#include "textunits.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
+#include <thread>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -51,17 +58,144 @@ class ByteSnapshot : public TextSnapshot {
   public:
     explicit ByteSnapshot(QByteArray bytes) : m_runs(std::move(bytes), 0, 4096) {}
     qint64 byteSize() const override { return m_runs.byteSize(); }
-    void visit(qint64 from, const std::function<bool(const TextRun &)> &visit) const override {
-        m_runs.visit(from, visit);
+    void visit(qint64 from, qint64 to,
+               const std::function<bool(const TextRun &)> &visit) const override {
+        m_runs.visit(from, to, visit);
     }
     qint64 byteOfPosition(qint64 pos) const override { return pos; }
     qint64 positionOfByte(qint64 byte) const override { return byte; }
+    qint64 lineOfByte(qint64 byte) const override { return bytes().left(byte).count('\n'); }
     const QByteArray &bytes() const { return m_runs.bytes(); }
 
   private:
     BytesRuns m_runs;
 };
 
+// A text cut where the test says, each run in memory of its own: what a document edited
+// everywhere gives a search.
+class CutRuns : public TextRuns {
+  public:
+    CutRuns(const QByteArray &bytes, const std::vector<qint64> &cuts) : m_size(bytes.size()) {
+        qint64 from = 0;
+        for (const qint64 cut : cuts) {
+            if (cut > from && cut < m_size) {
+                m_runs.push_back({bytes.mid(from, cut - from), from});
+                from = cut;
+            }
+        }
+        m_runs.push_back({bytes.mid(from), from});
+    }
+    qint64 byteSize() const override { return m_size; }
+    void visit(qint64 from, qint64 to,
+               const std::function<bool(const TextRun &)> &visit) const override {
+        for (const Run &run : m_runs) {
+            const qint64 end = run.first + run.bytes.size();
+            if (end <= from || run.bytes.isEmpty())
+                continue;
+            if (run.first >= to)
+                return;
+            const qint64 skip = std::max<qint64>(0, from - run.first);
+            const TextRun part{std::string_view(run.bytes.constData() + skip,
+                                                static_cast<size_t>(run.bytes.size() - skip)),
+                               run.first + skip};
+            if (!visit(part))
+                return;
+        }
+    }
+
+  private:
+    struct Run {
+        QByteArray bytes;
+        qint64 first;
+    };
+    std::vector<Run> m_runs;
+    qint64 m_size;
+};
+
+// Cuts every `every` bytes, or (every < 0) at random places, seeded with -every.
+std::vector<qint64> cutsOf(qint64 size, int every) {
+    std::vector<qint64> cuts;
+    QRandomGenerator random(static_cast<quint32>(-every));
+    for (qint64 at = 0; at < size;) {
+        at += every > 0 ? every : random.bounded(1, 41);
+        cuts.push_back(at);
+    }
+    return cuts;
+}
+
+// The rules of a match (textsearch.h) applied to PCRE2 run on the whole text as one subject: a
+// match holds no line end (else it is tried again within its line), is not empty, and starts
+// and ends where characters (or, with whole words, words) do in its whole line; the next is
+// looked for from its end, or from the character after a refused one's start.
+std::vector<TextSearch::Match> wholeTextMatches(const QByteArray &text,
+                                                const SearchPattern &pattern) {
+    std::vector<TextSearch::Match> out;
+    pcre2_code *code = pattern.compiled()->code;
+    pcre2_match_data *data = pcre2_match_data_create_from_pattern(code, nullptr);
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(text.constData());
+    const auto find = [&](size_t length, size_t start, size_t &s, size_t &e) {
+        if (pcre2_match(code, subject, length, start, PCRE2_NOTEMPTY, data, nullptr) < 0)
+            return false;
+        s = pcre2_get_ovector_pointer(data)[0];
+        e = pcre2_get_ovector_pointer(data)[1];
+        return e > s;
+    };
+    const auto isLineEndAt = [&](qsizetype i) { return text[i] == '\n' || text[i] == '\r'; };
+    const auto characterAfter = [&](size_t at) {
+        ++at;
+        while (at < size_t(text.size()) && (text[at] & 0xC0) == 0x80)
+            ++at;
+        return at;
+    };
+    const auto edgesFit = [&](qsizetype s, qsizetype e) {
+        qsizetype left = s;
+        while (left > 0 && !isLineEndAt(left - 1))
+            --left;
+        qsizetype right = e;
+        while (right < text.size() && !isLineEndAt(right))
+            ++right;
+        const QString line = QString::fromUtf8(text.mid(left, right - left));
+        for (const qsizetype at : {s, e}) {
+            const qsizetype column = QString::fromUtf8(text.mid(left, at - left)).size();
+            if (column == 0 || column == line.size())
+                continue;
+            if (pattern.options().wholeWords ? textunits::pieceAt(line, column).from != column
+                                             : textunits::clusterStart(line, column) != column)
+                return false;
+        }
+        return true;
+    };
+    size_t pos = 0;
+    size_t s = 0;
+    size_t e = 0;
+    while (pos < size_t(text.size()) && find(size_t(text.size()), pos, s, e)) {
+        const qsizetype lineEnd = std::min(
+            text.indexOf('\n', qsizetype(s)) < 0 ? text.size() : text.indexOf('\n', qsizetype(s)),
+            text.indexOf('\r', qsizetype(s)) < 0 ? text.size() : text.indexOf('\r', qsizetype(s)));
+        if (lineEnd < qsizetype(e)) {
+            const size_t first = s;
+            if (!find(size_t(lineEnd), first, s, e)) {
+                pos = characterAfter(first);
+                continue;
+            }
+        }
+        if (!edgesFit(qsizetype(s), qsizetype(e))) {
+            pos = characterAfter(s);
+            continue;
+        }
+        out.push_back({qint64(s), qint64(e)});
+        pos = e;
+    }
+    pcre2_match_data_free(data);
+    return out;
+}
+
+QString shown(const std::vector<TextSearch::Match> &matches) {
+    QStringList out;
+    for (const TextSearch::Match &m : matches)
+        out << QStringLiteral("%1-%2").arg(m.from).arg(m.to);
+    return out.join(u' ');
+}
 } // namespace
 
 class TestTextSearch : public QObject {
@@ -69,6 +203,10 @@ class TestTextSearch : public QObject {
   private slots:
     void matches_data();
     void matches();
+    void asOnTheWholeText_data();
+    void asOnTheWholeText();
+    void givesUpOnALineAndSaysSo();
+    void stopsInsideALongCall();
     void bytesThatAreNotUtf8();
     void faults_data();
     void faults();
@@ -99,6 +237,14 @@ void TestTextSearch::matches_data() {
                                       << "" << QStringList{u"0:groß"_qs, u"5:GROẞ"_qs, "10:gross"};
     QTest::newRow("ß with match case")
         << u"groß gross"_qs << u"groß"_qs << "c" << QStringList{u"0:groß"_qs};
+    QTest::newRow("sß finds ßs and sss, pairs from either side")
+        << u"sß ßs sss SSẞ"_qs << u"sß"_qs << ""
+        << QStringList{u"0:sß"_qs, u"3:ßs"_qs, "6:sss", u"11:Sẞ"_qs};
+    QTest::newRow("sss finds sß and ßs") << u"sß ßs sss"_qs << "sss"
+                                         << "" << QStringList{u"0:sß"_qs, u"3:ßs"_qs, "6:sss"};
+    QTest::newRow("ssss finds ßß, sßs and ssß")
+        << u"ßß sßs ssß sss"_qs << "SSSS"
+        << "" << QStringList{u"0:ßß"_qs, u"3:sßs"_qs, u"7:ssß"_qs};
     QTest::newRow("s is no half of ß") << u"ß"_qs << "s"
                                        << "" << QStringList{};
     QTest::newRow("Turkish dotted İ")
@@ -217,6 +363,219 @@ void TestTextSearch::matches() {
     QFETCH(QStringList, expected);
     for (const qint64 runBytes : runSizes)
         QCOMPARE(matchesIn(text.toUtf8(), needle, flags, runBytes), expected);
+}
+
+void TestTextSearch::asOnTheWholeText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QString>("flags"); // c: match case, w: whole words, x: expression
+
+    const QByteArray keyValue = QByteArray("key:\nvalue\n").repeated(40);
+    const QByteArray changelog =
+        QByteArray("zorvelle (2.1) unstable; urgency=low\n\n  * Find fixed.\n\n"
+                   " -- Dev <dev@example.org>  Mon, 14 Dec 2026\n\n")
+            .repeated(6);
+    const QByteArray ends("one two\r\nthree\rfour\nfive\r\n\r\nsix\r\rseven\n\neight");
+    const QByteArray words =
+        u"don't don 3.14 3 don\u00e9 \u0e20\u0e32\u0e29\u0e32 e\u0301 \u00e9 e\n"_qs.toUtf8()
+            .repeated(8);
+    const QByteArray cases = u"sß ßs sss SSS ẞs straße STRASSE İSTANBUL ıstanbul Istanbul "
+                             u"ΣΟΦΟΣ σοφοσ σοφος \u212a k K\n"_qs.toUtf8()
+                                 .repeated(6);
+    const QByteArray scripts = u"Ελληνικά 123 ٤٥٦ abc Дом 漢字 x_y\n"_qs.toUtf8().repeated(10);
+
+    QTest::newRow("lookbehind over a line end") << keyValue << "(?<=:\\n)value"
+                                                << "x";
+    QTest::newRow("negative lookbehind") << keyValue << "(?<!\\n)value"
+                                         << "x";
+    QTest::newRow("\\A") << keyValue << "\\Avalue|\\Akey"
+                         << "x";
+    QTest::newRow("lookahead over a line end") << keyValue << "key(?=:\\nvalue)"
+                                               << "x";
+    QTest::newRow("\\A word") << changelog << "\\A\\w+"
+                              << "x";
+    QTest::newRow("\\Z") << changelog << "\\w+\\Z"
+                         << "x";
+    QTest::newRow("\\z") << changelog << ".\\z"
+                         << "x";
+    QTest::newRow("\\G") << changelog << "\\G\\w"
+                         << "x";
+    QTest::newRow("^ and $") << changelog << "^ -- \\w+|\\)$"
+                             << "x";
+    QTest::newRow("^ after LF, CR LF, CR") << ends << "^\\w"
+                                           << "x";
+    QTest::newRow("$ before LF, CR LF, CR") << ends << "\\w$"
+                                            << "x";
+    QTest::newRow("empty lines") << ends << "^$"
+                                 << "x";
+    QTest::newRow("line end looked at ahead") << ends << "\\w+(?=\\r\\n)"
+                                              << "x";
+    QTest::newRow("cut back to its line") << ends << "\\w+\\s+\\w+"
+                                          << "x";
+    QTest::newRow("\\z at the very end") << ends << "eight\\z"
+                                         << "x";
+    QTest::newRow("\\Z at the very end") << ends << "t\\Z"
+                                         << "x";
+    QTest::newRow("at the very end, plain") << ends << "eight"
+                                            << "";
+    QTest::newRow("whole words") << words << "don"
+                                 << "w";
+    QTest::newRow("whole number") << words << "3"
+                                  << "w";
+    QTest::newRow("word in Thai") << words << u"\u0e20\u0e32"_qs << "w";
+    QTest::newRow("no half of a character") << words << "e"
+                                            << "";
+    QTest::newRow("\\b") << words << "\\b\\w"
+                         << "x";
+    QTest::newRow("sß") << cases << u"sß"_qs << "";
+    QTest::newRow("sss") << cases << "sss"
+                         << "";
+    QTest::newRow("ss") << cases << "ss"
+                        << "";
+    QTest::newRow("straße") << cases << u"straße"_qs << "";
+    QTest::newRow("İ and ı") << cases << "istanbul"
+                             << "";
+    QTest::newRow("final sigma") << cases << u"σοφος"_qs << "";
+    QTest::newRow("Kelvin sign") << cases << "k"
+                                 << "";
+    QTest::newRow("case folded expression") << cases << u"[σς]|k"_qs << "x";
+    QTest::newRow("class") << scripts << "[[:alpha:]]+"
+                           << "x";
+    QTest::newRow("digits") << scripts << "\\d+"
+                            << "x";
+    QTest::newRow("Unicode property") << scripts << "\\p{Greek}+|\\p{Han}"
+                                      << "x";
+    QTest::newRow("empty matches") << scripts << "x*|^|\\b"
+                                   << "x";
+    QTest::newRow("lookbehind, many bytes back") << scripts << "(?<=Дом 漢字 x_y\\n)\\w+"
+                                                 << "x";
+}
+
+void TestTextSearch::asOnTheWholeText() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, needle);
+    QFETCH(QString, flags);
+    const SearchPattern pattern(needle, optionsOf(flags));
+    QVERIFY(pattern.isUsable());
+    const std::vector<TextSearch::Match> expected = wholeTextMatches(text, pattern);
+    const qint64 size = text.size();
+    // Pieces of 1, 3, 4 and 7 bytes, cut at random twice, and the text whole; what one call of
+    // PCRE2's looks for as short, so that its edges fall everywhere too.
+    const auto restore = qScopeGuard([] { TextSearch::setZoneBytesForTesting(0); });
+    for (const int every : {1, 3, 4, 7, -1, -2, int(size)}) {
+        TextSearch::setZoneBytesForTesting(every > 0 ? every : 5);
+        const CutRuns runs(text, cutsOf(size, every));
+        const TextSearch search(pattern, runs);
+        const QByteArray cut = QByteArray("pieces ") + QByteArray::number(every);
+
+        const TextSearch::Count count = search.count(0, 1, 1 << 20);
+        std::vector<TextSearch::Match> counted;
+        for (const qint64 start : count.starts)
+            counted.push_back({start, -1});
+        std::vector<TextSearch::Match> startsOnly;
+        for (const TextSearch::Match &m : expected)
+            startsOnly.push_back({m.from, -1});
+        QVERIFY2(counted == startsOnly, cut + " count: " + shown(counted).toUtf8() +
+                                            " whole: " + shown(startsOnly).toUtf8());
+
+        // F3 from the start, each from the end of the one before; Shift+F3 from the end.
+        std::vector<TextSearch::Match> forwards;
+        for (TextSearch::Match m = search.next(0); m.isValid(); m = search.next(m.to))
+            forwards.push_back(m);
+        QVERIFY2(forwards == expected, cut + " next: " + shown(forwards).toUtf8() +
+                                           " whole: " + shown(expected).toUtf8());
+        std::vector<TextSearch::Match> backwards;
+        for (TextSearch::Match m = search.previous(size); m.isValid(); m = search.previous(m.from))
+            backwards.insert(backwards.begin(), m);
+        QVERIFY2(backwards == expected, cut + " previous: " + shown(backwards).toUtf8() +
+                                            " whole: " + shown(expected).toUtf8());
+
+        // The highlights of a screen: whole lines, from a line's start (as they are asked for).
+        for (const auto &[firstLine, lines] : {std::pair{0, 3}, std::pair{2, 1}, std::pair{5, 4}}) {
+            qint64 from = 0;
+            for (int i = 0; i < firstLine && from < size; ++i)
+                from = search.lineStartFrom(from + 1);
+            qint64 to = from;
+            for (int i = 0; i < lines && to < size; ++i)
+                to = search.lineStartFrom(to + 1);
+            std::vector<TextSearch::Match> screen;
+            search.forEach(from, to, [&](TextSearch::Match m) {
+                screen.push_back(m);
+                return true;
+            });
+            std::vector<TextSearch::Match> wanted;
+            for (const TextSearch::Match &m : expected) {
+                if (m.from >= from && m.from < to)
+                    wanted.push_back(m);
+            }
+            QVERIFY2(screen == wanted, cut + " screen from " + QByteArray::number(from) + ": " +
+                                           shown(screen).toUtf8() +
+                                           " whole: " + shown(wanted).toUtf8());
+        }
+    }
+}
+
+void TestTextSearch::stopsInsideALongCall() {
+    // Lines on which (a+)+$ costs a lot on each place, but less than the limit: one call of
+    // PCRE2's over many of them would run for seconds. A stop is seen inside it, sooner than
+    // searching 100 of those lines takes (the reference, measured here).
+    const QByteArray line = QByteArray(17, 'a') + "b\n";
+    const SearchPattern pattern("(a+)+$", optionsOf("x"));
+    QElapsedTimer timer;
+    timer.start();
+    const BytesRuns few(line.repeated(100));
+    QCOMPARE(TextSearch(pattern, few).count().total, 0);
+    const qint64 reference = timer.elapsed();
+
+    const BytesRuns many(line.repeated(5000));
+    std::atomic<bool> stop = false;
+    const TextSearch search(pattern, many, &stop);
+    qint64 stoppedAt = 0;
+    timer.restart();
+    std::thread stopper([&] {
+        QThread::msleep(static_cast<unsigned long>(reference));
+        stoppedAt = timer.elapsed();
+        stop = true;
+    });
+    const TextSearch::Count count = search.count(0, 1);
+    const qint64 ended = timer.elapsed();
+    stopper.join();
+    QVERIFY(count.cancelled);
+    QVERIFY2(ended - stoppedAt < reference,
+             qPrintable(QStringLiteral("stopped %1 ms after, 100 lines take %2 ms")
+                            .arg(ended - stoppedAt)
+                            .arg(reference)));
+}
+
+void TestTextSearch::givesUpOnALineAndSaysSo() {
+    // A line on which the pattern backtracks past the limit, between lines that hold matches:
+    // the search says which line it gave up on and finds the matches after it.
+    QByteArray text = "b one\n" + QByteArray(30, 'a') + "b\n";
+    text += QByteArray("hello world\n").repeated(50) + "foo bar baz\n";
+    TextSearch::setMatchLimitForTesting(1000);
+    const auto restore = qScopeGuard([] { TextSearch::setMatchLimitForTesting(0); });
+    for (const qint64 runBytes : runSizes) {
+        const BytesRuns runs(text, 0, runBytes);
+        const TextSearch search(SearchPattern("(a+)+$|b", optionsOf("x")), runs);
+        const TextSearch::Count count = search.count(0, 1, 100);
+        QCOMPARE(count.starts, (std::vector<qint64>{0, qint64(text.indexOf("bar")),
+                                                    qint64(text.indexOf("baz"))}));
+        QCOMPARE(count.gaveUpAt.size(), size_t(1));
+        QVERIFY(count.gaveUpAt[0] >= 6 && count.gaveUpAt[0] < 6 + 31); // the second line
+        const TextSearch::Found found = search.nextWrapping(1);
+        QCOMPARE(found.match.from, qint64(text.indexOf("bar")));
+        QVERIFY(found.gaveUpAt >= 6 && found.gaveUpAt < 6 + 31);
+    }
+    // As the find bar gets it: the line's number.
+    const auto snapshot = std::make_shared<ByteSnapshot>(text);
+    FindRunner runner;
+    std::optional<FindRunner::Counted> counted;
+    QObject::connect(&runner, &FindRunner::counted,
+                     [&](const FindRunner::Counted &c) { counted = c; });
+    runner.count(snapshot, SearchPattern("(a+)+$|b", optionsOf("x")), 0);
+    QTRY_VERIFY(counted.has_value());
+    QCOMPARE(counted->total, 3);
+    QCOMPARE(counted->gaveUpLines, std::vector<qint64>{1});
 }
 
 void TestTextSearch::bytesThatAreNotUtf8() {

@@ -7,8 +7,10 @@
 
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -18,16 +20,18 @@
 #include <memory>
 
 namespace {
-// xclip's arguments to print the selection as UTF-8.
-QStringList xclipOutOf(const QString &selection) {
+// xclip's arguments to print the selection as `target` (UTF-8 unless told).
+QStringList xclipOutOf(const QString &selection,
+                       const QString &target = QStringLiteral("UTF8_STRING")) {
     return {QStringLiteral("-o"), QStringLiteral("-selection"), selection, QStringLiteral("-t"),
-            QStringLiteral("UTF8_STRING")};
+            target};
 }
 
 // Runs xclip while our events go on (we serve the paste); what it printed.
-QByteArray xclipOut(const QString &selection) {
+QByteArray xclipOut(const QString &selection,
+                    const QString &target = QStringLiteral("UTF8_STRING")) {
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), xclipOutOf(selection));
+    xclip.start(QStringLiteral("xclip"), xclipOutOf(selection, target));
     QDeadlineTimer deadline(20000);
     while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -77,6 +81,7 @@ class Reader {
         }
     }
     xcb_atom_t incr() const { return m_incr; }
+    xcb_window_t window() const { return m_window; }
 
   private:
     using Event = std::unique_ptr<xcb_generic_event_t, decltype(&free)>;
@@ -232,6 +237,96 @@ class TestX11Selection : public QObject {
         QCOMPARE(xclipOut(QStringLiteral("clipboard")), QByteArray("a text of a few parts\n"));
         QTRY_COMPARE_WITH_TIMEOUT(x11selection::transfersForTesting(), 0, 3000);
         QCOMPARE(xclipOut(QStringLiteral("clipboard")), QByteArray("a text of a few parts\n"));
+    }
+
+    // The other text targets go in parts from the bytes as UTF-8 does: STRING in Latin-1 (a
+    // character Latin-1 lacks as "?", one however long, cut by a part's edge or not), TEXT and
+    // text/plain as UTF-8.
+    void otherTargetsInParts_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("pasted");
+        const QByteArray utf8 = QString::fromUtf8("ab é€😀\r\nÿ中文 end\r\n")
+                                    .replace(u"\r\n"_qs, u"\n"_qs)
+                                    .toUtf8()
+                                    .repeated(3);
+        QTest::newRow("STRING") << "STRING" << QByteArray("ab \xe9??\n\xff?? end\n").repeated(3);
+        QTest::newRow("TEXT") << "TEXT" << utf8;
+        QTest::newRow("text/plain") << "text/plain" << utf8;
+        QTest::newRow("text/plain;charset=utf-8") << "text/plain;charset=utf-8" << utf8;
+    }
+    void otherTargetsInParts() {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, pasted);
+        copyAll(QString::fromUtf8("ab é€😀\r\nÿ中文 end\r\n").repeated(3));
+        for (const QString &selection : {u"clipboard"_qs, u"primary"_qs}) {
+            const int served = x11selection::finishedForTesting();
+            QCOMPARE(xclipOut(selection, target), pasted);
+            QCOMPARE(x11selection::finishedForTesting(), served + 1); // in parts, by us
+        }
+        QCOMPARE(x11selection::transfersForTesting(), 0);
+    }
+
+    // A stalled reader is given up when its own time runs out, not at the next turn of a
+    // timer started by an earlier reader: the second of two readers that stop, asked later,
+    // outlives the first by about the time between the askings, as the first it outlives.
+    void aStalledReaderIsGivenUpOnItsOwnTime() {
+        constexpr int timeout = 1600;
+        x11selection::setTimeoutForTesting(timeout);
+        copyAll(QStringLiteral("a text of a few parts\r\n"));
+        QElapsedTimer clock;
+        clock.start();
+        Reader first;
+        QCOMPARE(first.ask(), first.incr());
+        const qint64 firstAsked = clock.elapsed();
+        QTest::qWait(timeout / 2);
+        Reader second;
+        QCOMPARE(second.ask(), second.incr());
+        const qint64 secondAsked = clock.elapsed();
+        QCOMPARE(x11selection::transfersForTesting(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(x11selection::transfersForTesting(), 1, 3 * timeout);
+        const qint64 firstLived = clock.elapsed() - firstAsked;
+        QTRY_COMPARE_WITH_TIMEOUT(x11selection::transfersForTesting(), 0, 3 * timeout);
+        const qint64 secondLived = clock.elapsed() - secondAsked;
+        // One turn of a repeating timer would make one of them live half a timeout longer.
+        QVERIFY2(qAbs(secondLived - firstLived) < timeout / 4,
+                 qPrintable(
+                     QStringLiteral("first %1 ms, second %2 ms").arg(firstLived).arg(secondLived)));
+    }
+
+    // Qt serves a reader's window itself too (other targets), and selects and clears the events
+    // of that window on its own connection (QXcbClipboardTransaction): ours are apart. A
+    // transfer of ours goes on when Qt clears its mask on the reader's window, and ours ending
+    // leaves what Qt selected there.
+    void qtsEventsOnAReadersWindowAreItsOwn() {
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *qt = x11->connection();
+        const auto qtMask = [qt](xcb_window_t w) {
+            auto *reply =
+                xcb_get_window_attributes_reply(qt, xcb_get_window_attributes(qt, w), nullptr);
+            const uint32_t mask = reply ? reply->your_event_mask : 0;
+            free(reply);
+            return mask;
+        };
+        copyAll(QStringLiteral("0123456789\r\nabcdefghij\r\n"));
+        Reader reader;
+        const uint32_t propertyChange = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(qt, reader.window(), XCB_CW_EVENT_MASK, &propertyChange);
+        QCOMPARE(reader.ask(), reader.incr());
+        // Qt ends a transaction of its own on the window.
+        const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+        xcb_change_window_attributes(qt, reader.window(), XCB_CW_EVENT_MASK, &none);
+        xcb_flush(qt);
+        QList<qint64> sizes;
+        QCOMPARE(reader.takeAllParts(sizes), QByteArray("0123456789\nabcdefghij\n"));
+        QTRY_COMPARE(x11selection::transfersForTesting(), 0);
+        // Qt begins one, and ours ends meanwhile.
+        xcb_change_window_attributes(qt, reader.window(), XCB_CW_EVENT_MASK, &propertyChange);
+        QCOMPARE(reader.ask(), reader.incr());
+        QCOMPARE(reader.takeAllParts(sizes), QByteArray("0123456789\nabcdefghij\n"));
+        QTRY_COMPARE(x11selection::transfersForTesting(), 0);
+        QCOMPARE(qtMask(reader.window()) & propertyChange, propertyChange);
+        xcb_change_window_attributes(qt, reader.window(), XCB_CW_EVENT_MASK, &none);
+        xcb_flush(qt);
     }
 
     // Two programs pasting at once each get all of it.

@@ -179,6 +179,10 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <translation>تسلسل هروب غير معروف</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>كبير جدًا أو متداخل بعمق زائد</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>غير مفهوم</translation>
     </message>
@@ -211,6 +215,20 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <message>
         <source>matches: %1</source>
         <translation>التطابقات: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 من %2 على الأقل</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>التطابقات: %1 على الأقل</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>تم التخلي عن السطر %1: يستغرق التعبير فيه وقتًا أطول من اللازم.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>عرض الملف %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>يشغّل نص حقل المسار كبرنامج. Shift+نقرة أو Shift+Enter يشغّله في طرفية.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <message>
         <source>Text of the file</source>
         <translation>نص الملف</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>إعادة ال&amp;تحميل</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>no program %1 on the search path (PATH)</source>
         <translation>لا يوجد برنامج %1 في مسار البحث (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>أُنهي %1 بإشارة: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>انتهى %1 بالحالة %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>آخر الأسطر التي كتبها:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>ليس برنامجًا يستطيع النظام تشغيله (يجب أن يسمّي النص البرمجي مفسّره في سطر أول يبدأ بـ #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>المفسّر %1 المذكور في سطره الأول غير موجود (مفسّر غير صالح)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>لم يُعثر على طرفية لتشغيله فيها (لا يسمّي TERMINAL أيّ طرفية، ولا يوجد x-terminal-emulator في مسار البحث)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <message>
         <source>Reading the file %1</source>
         <translation>قراءة الملف %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>اقتراحات الإكمال</translation>
     </message>
 </context>
 <context>
@@ -617,6 +676,28 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>السطر %1 من %2، العمود %3، المحدد %4</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>السطر %1، العمود %2، المحدد %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>السطر %1 من %2، العمود %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>السطر %1، العمود %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -774,12 +855,62 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>محرف متعدد البايتات أو عريض غير صالح أو غير مكتمل</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو %n ملف</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو ملف واحد</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو ملفان</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو %n ملفات</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو %n ملفًا</numerusform>
+            <numerusform>بلغ البرنامج حدّه من الملفات المفتوحة وهو %n ملف</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;بحث…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>البحث عن ال&amp;تالي</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>البحث عن ال&amp;سابق</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>الانتقال إلى ال&amp;سطر…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>ت&amp;كبير</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ت&amp;صغير</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>الحجم ال&amp;عادي</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>أرقام الأ&amp;سطر</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
-        <translation>تعذّرت قراءة %1: تحتاج إلى %2 من الذاكرة، وهذا أكثر من %3 المتاحة.</translation>
+        <translation>تعذّرت قراءة %1: تحتاج إلى %2 من الذاكرة، والمتاح منها %3 فقط.</translation>
     </message>
     <message>
         <source>Cannot read %1: the file changed while it was being read.</source>
@@ -788,6 +919,14 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>تعذّرت قراءة %1: لا يذكر النظام حجمًا له، وهو يتجاوز %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>تعذّرت قراءة %1: تحتاج إلى %2 من الذاكرة، وهذا أكثر من %3 التي يتركها حدّ مساحة العناوين للبرنامج البالغ %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>تعذّرت قراءة %1: رفض النظام إعطاء %2 من الذاكرة التي تحتاج إليها.</translation>
     </message>
 </context>
 </TS>

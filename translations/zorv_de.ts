@@ -133,7 +133,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>&amp;Match case</source>
-        <translation>&amp;Groß-/Kleinschreibung</translation>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>&amp;Whole words</source>
@@ -153,7 +153,7 @@ ebenfalls möglich.
     </message>
     <message>
         <source>a ( is not closed</source>
-        <translation>eine ( wird nicht geschlossen</translation>
+        <translation>die Klammer ( wird nicht geschlossen</translation>
     </message>
     <message>
         <source>a ) has no (</source>
@@ -180,8 +180,12 @@ ebenfalls möglich.
         <translation>eine unbekannte Escape-Sequenz</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>zu groß oder zu tief verschachtelt</translation>
+    </message>
+    <message>
         <source>not understood</source>
-        <translation>nicht verständlich</translation>
+        <translation>nicht erkannt</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>
@@ -214,12 +218,26 @@ ebenfalls möglich.
         <translation>Treffer: %1</translation>
     </message>
     <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 von mindestens %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>Treffer: mindestens %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Zeile %1 übersprungen: Der Ausdruck braucht dort zu lange.</translation>
+    </message>
+    <message>
         <source>Line %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>Line %1, column %2, selected %3</source>
-        <translation>Zeile %1, Spalte %2, markiert %3</translation>
+        <translation>Zeile %1, Spalte %2, %3 ausgewählt</translation>
     </message>
     <message>
         <source>Type a line number, or line:column</source>
@@ -273,6 +291,10 @@ ebenfalls möglich.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Anzeigen der Datei %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Startet den Text des Pfadfelds als Programm. Umschalt+Klick oder Umschalt+Eingabe startet ihn in einem Terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -293,6 +315,11 @@ ebenfalls möglich.
     <message>
         <source>Text of the file</source>
         <translation>Text der Datei</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Neu &amp;laden</translation>
     </message>
 </context>
 <context>
@@ -362,6 +389,30 @@ ebenfalls möglich.
         <source>no program %1 on the search path (PATH)</source>
         <translation>Programm %1 wurde im Suchpfad (PATH) nicht gefunden</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 wurde durch ein Signal beendet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 wurde mit dem Status %2 beendet.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Die letzten Zeilen, die es ausgab:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>es ist kein Programm, das das System starten kann (ein Skript muss seinen Interpreter in einer ersten Zeile nennen, die mit #! beginnt)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>der in der ersten Zeile genannte Interpreter %1 existiert nicht (falscher Interpreter)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>es wurde kein Terminal gefunden, um es darin zu starten (TERMINAL nennt keines, und im Suchpfad gibt es kein x-terminal-emulator)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -415,6 +466,14 @@ ebenfalls möglich.
     <message>
         <source>Reading the file %1</source>
         <translation>Lesen der Datei %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Vervollständigungen</translation>
     </message>
 </context>
 <context>
@@ -614,6 +673,28 @@ ebenfalls möglich.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Zeile %1 von %2, Spalte %3, %4 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Zeile %1, Spalte %2, %3 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Zeile %1 von %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -771,6 +852,52 @@ ebenfalls möglich.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Ungültiges oder unvollständiges Mehrbyte- oder breites Zeichen</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>das Programm hat seine Grenze von %n offenen Datei erreicht</numerusform>
+            <numerusform>das Programm hat seine Grenze von %n offenen Dateien erreicht</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Suchen…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>Gehe zu &amp;Zeile…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Zeilennu&amp;mmern</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -785,6 +912,14 @@ ebenfalls möglich.
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1 kann nicht gelesen werden: Das System nennt keine Größe dafür, und die Datei geht über %2 hinaus.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1 kann nicht gelesen werden: Dafür werden %2 Arbeitsspeicher gebraucht, mehr als die %3, die die Adressraumgrenze des Programms von %4 noch lässt.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1 kann nicht gelesen werden: Das System hat die nötigen %2 Arbeitsspeicher verweigert.</translation>
     </message>
 </context>
 </TS>

@@ -179,8 +179,12 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <translation>una secuencia de escape desconocida</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>demasiado grande o anidada en exceso</translation>
+    </message>
+    <message>
         <source>not understood</source>
-        <translation>no se entiende</translation>
+        <translation>no se reconoce</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>
@@ -211,6 +215,20 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>matches: %1</source>
         <translation>coincidencias: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 de al menos %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>coincidencias: al menos %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Se abandonó la línea %1: la expresión tarda demasiado en ella.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Visualización del archivo %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Inicia el texto del campo de ruta como programa. Mayús+clic o Mayús+Intro lo inicia en un terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>Text of the file</source>
         <translation>Texto del archivo</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>&amp;Volver a cargar</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>no program %1 on the search path (PATH)</source>
         <translation>no se encuentra el programa %1 en la ruta de búsqueda (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 terminó por una señal: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminó con el estado %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Las últimas líneas que escribió:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>no es un programa que el sistema pueda iniciar (un script debe nombrar su intérprete en una primera línea que empiece por #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>el intérprete %1 indicado en su primera línea no existe (intérprete incorrecto)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>no se encontró ningún terminal en el que iniciarlo (TERMINAL no indica ninguno y no hay x-terminal-emulator en la ruta de búsqueda)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>Reading the file %1</source>
         <translation>Lectura del archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Sugerencias de completado</translation>
     </message>
 </context>
 <context>
@@ -613,6 +672,28 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Línea %1 de %2, columna %3, %4 seleccionados</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Línea %1, columna %2, %3 seleccionados</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Línea %1 de %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Línea %1, columna %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -770,6 +851,52 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Carácter multibyte o ancho no válido o incompleto</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>el programa ha alcanzado su límite de %n archivo abierto</numerusform>
+            <numerusform>el programa ha alcanzado su límite de %n archivos abiertos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Buscar…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>&amp;Ir a la línea…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Re&amp;ducir</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Tamaño &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Números de &amp;línea</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -784,6 +911,14 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>No se puede leer %1: el sistema no indica su tamaño y sigue más allá de %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>No se puede leer %1: necesita %2 de memoria, más que los %3 que deja el límite de espacio de direcciones del programa, de %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>No se puede leer %1: el sistema ha negado los %2 de memoria que necesita.</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@ acceptées.
     <name>FindBar</name>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation>Rec&amp;hercher :</translation>
+        <translation>Rec&amp;hercher :</translation>
     </message>
     <message>
         <source>Text to find</source>
@@ -113,7 +113,7 @@ acceptées.
     </message>
     <message>
         <source>&amp;Go to line:</source>
-        <translation>Aller à la &amp;ligne :</translation>
+        <translation>Aller à la &amp;ligne :</translation>
     </message>
     <message>
         <source>Line, or line:column, to go to</source>
@@ -165,7 +165,7 @@ acceptées.
     </message>
     <message>
         <source>nothing before it to repeat</source>
-        <translation>rien avant à répéter</translation>
+        <translation>rien à répéter avant ce signe</translation>
     </message>
     <message>
         <source>a \ at the end</source>
@@ -180,13 +180,17 @@ acceptées.
         <translation>une séquence d’échappement inconnue</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>trop grande ou trop imbriquée</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>incompréhensible</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>
         <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
-        <translation>Expression non valide au caractère %1 : %2</translation>
+        <translation>Expression non valide au caractère %1 : %2</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -211,7 +215,21 @@ acceptées.
     </message>
     <message>
         <source>matches: %1</source>
-        <translation>occurrences : %1</translation>
+        <translation>occurrences : %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 sur au moins %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>occurrences : au moins %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Ligne %1 abandonnée : l’expression y prend trop de temps.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -273,6 +291,10 @@ acceptées.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Affichage du fichier %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Lance le texte du champ de chemin comme programme. Maj+clic ou Maj+Entrée le lance dans un terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -293,6 +315,11 @@ acceptées.
     <message>
         <source>Text of the file</source>
         <translation>Texte du fichier</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Rechar&amp;ger</translation>
     </message>
 </context>
 <context>
@@ -362,6 +389,30 @@ acceptées.
         <source>no program %1 on the search path (PATH)</source>
         <translation>aucun programme %1 dans le chemin de recherche (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 a été arrêté par un signal&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 s’est terminé avec le statut %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Les dernières lignes qu’il a écrites&#xa0;:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>ce n’est pas un programme que le système peut lancer (un script doit nommer son interpréteur sur une première ligne commençant par #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>l’interpréteur %1 nommé sur sa première ligne n’existe pas (mauvais interpréteur)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>aucun terminal n’a été trouvé pour l’y lancer (TERMINAL n’en nomme aucun, et il n’y a pas de x-terminal-emulator dans le chemin de recherche)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -415,6 +466,14 @@ acceptées.
     <message>
         <source>Reading the file %1</source>
         <translation>Lecture du fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Complétions</translation>
     </message>
 </context>
 <context>
@@ -614,6 +673,28 @@ acceptées.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Ligne %1 sur %2, colonne %3, %4 sélectionnés</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Ligne %1, colonne %2, %3 sélectionnés</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Ligne %1 sur %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -771,20 +852,74 @@ acceptées.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Caractère multioctet ou large invalide ou incomplet</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>le programme a atteint sa limite de %n fichier ouvert</numerusform>
+            <numerusform>le programme a atteint sa limite de %n fichiers ouverts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>Rec&amp;hercher…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Occurrence &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Occurrence pré&amp;cédente</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>Aller à la &amp;ligne…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Taille &amp;normale</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Numéros de &amp;ligne</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
-        <translation>Impossible de lire %1 : il faut %2 de mémoire, plus que les %3 disponibles.</translation>
+        <translation>Impossible de lire %1 : il faut %2 de mémoire, plus que les %3 disponibles.</translation>
     </message>
     <message>
         <source>Cannot read %1: the file changed while it was being read.</source>
-        <translation>Impossible de lire %1 : le fichier a été modifié pendant sa lecture.</translation>
+        <translation>Impossible de lire %1 : le fichier a été modifié pendant sa lecture.</translation>
     </message>
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
-        <translation>Impossible de lire %1 : le système n’en indique pas la taille, et il dépasse %2.</translation>
+        <translation>Impossible de lire %1 : le système n’en indique pas la taille, et il dépasse %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Impossible de lire %1 : il faut %2 de mémoire, plus que les %3 que laisse la limite d’espace d’adressage du programme, fixée à %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Impossible de lire %1 : le système a refusé les %2 de mémoire nécessaires.</translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,10 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <translation>רצף בריחה לא מוכר</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>גדול מדי או מקונן לעומק רב מדי</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>לא מובן</translation>
     </message>
@@ -211,6 +215,20 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <message>
         <source>matches: %1</source>
         <translation>התאמות: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 מתוך %2 לפחות</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>התאמות: לפחות %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>השורה %1 דולגה: הביטוי אורך בה זמן רב מדי.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>הצגת הקובץ %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>מפעיל את הטקסט שבשדה הנתיב כתוכנית. Shift+לחיצה או Shift+Enter מפעילים אותו במסוף.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <message>
         <source>Text of the file</source>
         <translation>טקסט הקובץ</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>&amp;טעינה מחדש</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>no program %1 on the search path (PATH)</source>
         <translation>התוכנית %1 לא נמצאה בנתיב החיפוש (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 הופסק על ידי אות: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 הסתיים עם מצב %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>השורות האחרונות שכתב:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>זו אינה תוכנית שהמערכת יכולה להפעיל (סקריפט חייב לציין את המפרש שלו בשורה ראשונה שמתחילה ב־#!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>המפרש %1 שצוין בשורה הראשונה שלו אינו קיים (מפרש שגוי)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>לא נמצא מסוף להפעלה בו (TERMINAL אינו מציין אף מסוף, ואין x-terminal-emulator בנתיב החיפוש)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <message>
         <source>Reading the file %1</source>
         <translation>קריאת הקובץ %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>השלמות</translation>
     </message>
 </context>
 <context>
@@ -613,6 +672,28 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>שורה %1 מתוך %2, עמודה %3, %4 נבחרו</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>שורה %1, עמודה %2, %3 נבחרו</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>שורה %1 מתוך %2, עמודה %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>שורה %1, עמודה %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -770,6 +851,52 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>תו מרובה בתים או תו רחב שגוי או חלקי</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>התוכנית הגיעה למגבלה של קובץ פתוח אחד</numerusform>
+            <numerusform>התוכנית הגיעה למגבלה של %n קבצים פתוחים</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;חיפוש…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>חיפוש ה&amp;בא</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>חיפוש ה&amp;קודם</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>מעבר ל&amp;שורה…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>ה&amp;גדלה</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ה&amp;קטנה</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>גודל &amp;רגיל</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>מספרי &amp;שורות</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -784,6 +911,14 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>לא ניתן לקרוא את %1: המערכת אינה מציינת את גודלו, והוא נמשך מעבר ל־%2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>לא ניתן לקרוא את %1: נדרשים %2 של זיכרון, יותר מ־%3 שמשאירה מגבלת מרחב הכתובות של התוכנית, %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>לא ניתן לקרוא את %1: המערכת סירבה לתת את %2 הזיכרון הנדרשים.</translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,10 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <translation>एक अज्ञात एस्केप</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>बहुत बड़ा या बहुत गहराई तक नेस्टेड</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>समझ में नहीं आया</translation>
     </message>
@@ -211,6 +215,20 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <message>
         <source>matches: %1</source>
         <translation>मिलान: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>कम से कम %2 में से %1</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>मिलान: कम से कम %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>पंक्ति %1 छोड़ दी गई: वहाँ व्यंजक बहुत अधिक समय लेता है।</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>फ़ाइल %1 को दिखाना</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>पथ फ़ील्ड के पाठ को प्रोग्राम के रूप में शुरू करता है। Shift+क्लिक या Shift+Enter इसे टर्मिनल में शुरू करता है।</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <message>
         <source>Text of the file</source>
         <translation>फ़ाइल का टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>फिर से लोड करें(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>no program %1 on the search path (PATH)</source>
         <translation>खोज पथ (PATH) में प्रोग्राम %1 नहीं मिला</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 एक सिग्नल द्वारा समाप्त किया गया: %2।</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 स्थिति %2 के साथ समाप्त हुआ।</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>इसके द्वारा लिखी गई अंतिम पंक्तियाँ:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>यह ऐसा प्रोग्राम नहीं है जिसे सिस्टम शुरू कर सके (स्क्रिप्ट को #! से शुरू होने वाली पहली पंक्ति में अपने इंटरप्रेटर का नाम देना चाहिए)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>पहली पंक्ति में बताया गया इंटरप्रेटर %1 मौजूद नहीं है (ग़लत इंटरप्रेटर)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>इसे शुरू करने के लिए कोई टर्मिनल नहीं मिला (TERMINAL किसी का नाम नहीं देता, और खोज पथ पर कोई x-terminal-emulator नहीं है)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <message>
         <source>Reading the file %1</source>
         <translation>फ़ाइल %1 को पढ़ना</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>पूर्ति के सुझाव</translation>
     </message>
 </context>
 <context>
@@ -613,6 +672,28 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>पंक्ति %1 (कुल %2), स्तंभ %3, %4 चयनित</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>पंक्ति %1, स्तंभ %2, %3 चयनित</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>पंक्ति %1 (कुल %2), स्तंभ %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>पंक्ति %1, स्तंभ %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -770,6 +851,52 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>अमान्य या अधूरा मल्टीबाइट या वाइड वर्ण</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>प्रोग्राम खुली फ़ाइलों की अपनी %n की सीमा तक पहुँच गया है</numerusform>
+            <numerusform>प्रोग्राम खुली फ़ाइलों की अपनी %n की सीमा तक पहुँच गया है</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>खोजें(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>अगला खोजें(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>पिछला खोजें(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>पंक्ति पर जाएँ(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>बड़ा करें(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>छोटा करें(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>सामान्य आकार(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>पंक्ति संख्याएँ(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -784,6 +911,14 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1 नहीं पढ़ी जा सकी: सिस्टम इसका आकार नहीं बताता, और यह %2 से आगे चलती है।</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1 नहीं पढ़ी जा सकी: इसके लिए %2 मेमोरी चाहिए, जो प्रोग्राम की %4 की पता-स्थान सीमा में बचे %3 से अधिक है।</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1 नहीं पढ़ी जा सकी: सिस्टम ने ज़रूरी %2 मेमोरी देने से मना कर दिया।</translation>
     </message>
 </context>
 </TS>

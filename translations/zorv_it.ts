@@ -179,6 +179,10 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <translation>una sequenza di escape sconosciuta</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>troppo grande o annidata troppo in profondità</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>non comprensibile</translation>
     </message>
@@ -211,6 +215,20 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <message>
         <source>matches: %1</source>
         <translation>corrispondenze: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 di almeno %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>corrispondenze: almeno %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Riga %1 abbandonata: lì l’espressione impiega troppo tempo.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Visualizzazione del file %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Avvia il testo del campo percorso come programma. Maiusc+clic o Maiusc+Invio lo avvia in un terminale.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <message>
         <source>Text of the file</source>
         <translation>Testo del file</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Ri&amp;carica</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>no program %1 on the search path (PATH)</source>
         <translation>nessun programma %1 nel percorso di ricerca (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 è stato terminato da un segnale: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 è terminato con lo stato %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Le ultime righe che ha scritto:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>non è un programma che il sistema possa avviare (uno script deve indicare il suo interprete in una prima riga che inizia con #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>l&apos;interprete %1 indicato nella sua prima riga non esiste (interprete errato)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>non è stato trovato alcun terminale in cui avviarlo (TERMINAL non ne indica nessuno e non c&apos;è x-terminal-emulator nel percorso di ricerca)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <message>
         <source>Reading the file %1</source>
         <translation>Lettura del file %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Completamenti</translation>
     </message>
 </context>
 <context>
@@ -613,6 +672,28 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Riga %1 di %2, colonna %3, %4 selezionati</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Riga %1, colonna %2, %3 selezionati</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Riga %1 di %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -770,6 +851,52 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Carattere multibyte o esteso non valido o incompleto</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>il programma ha raggiunto il suo limite di %n file aperto</numerusform>
+            <numerusform>il programma ha raggiunto il suo limite di %n file aperti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>T&amp;rova…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Trova &amp;successivo</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Trova &amp;precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>&amp;Vai alla riga…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ri&amp;duci</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Dimensione &amp;normale</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Numeri di &amp;riga</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -784,6 +911,14 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Impossibile leggere %1: il sistema non ne indica la dimensione e va oltre %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Impossibile leggere %1: servono %2 di memoria, più dei %3 che lascia il limite dello spazio di indirizzamento del programma, di %4.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Impossibile leggere %1: il sistema ha rifiutato i %2 di memoria necessari.</translation>
     </message>
 </context>
 </TS>

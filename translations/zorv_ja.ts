@@ -179,6 +179,10 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <translation>不明なエスケープです</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>大きすぎるか、入れ子が深すぎます</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>解釈できません</translation>
     </message>
@@ -211,6 +215,20 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <message>
         <source>matches: %1</source>
         <translation>一致: %1 件</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 / %2 件以上</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>一致: %1 件以上</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>%1 行目を飛ばしました: その行では式の処理に時間がかかりすぎます。</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>ファイル %1 の表示</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>パス欄のテキストをプログラムとして起動します。Shift+クリックまたは Shift+Enter で端末内で起動します。</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <message>
         <source>Text of the file</source>
         <translation>ファイルのテキスト</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>再読み込み(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>no program %1 on the search path (PATH)</source>
         <translation>検索パス (PATH) にプログラム %1 が見つかりません</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 はシグナルで終了しました: %2。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 は終了ステータス %2 で終了しました。</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>最後に出力された行:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>システムが起動できるプログラムではありません (スクリプトは #! で始まる最初の行でインタープリターを指定する必要があります)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>最初の行で指定されたインタープリター %1 が存在しません (不正なインタープリター)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>起動に使う端末が見つかりません (TERMINAL が何も指定しておらず、検索パスに x-terminal-emulator がありません)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <message>
         <source>Reading the file %1</source>
         <translation>ファイル %1 の読み込み</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>補完候補</translation>
     </message>
 </context>
 <context>
@@ -612,6 +671,28 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>%2 行中 %1 行、%3 桁、%4 文字を選択</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>%1 行、%2 桁、%3 文字を選択</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>%2 行中 %1 行、%3 桁</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>%1 行、%2 桁</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -769,12 +850,57 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>無効または不完全なマルチバイト文字またはワイド文字です</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>プログラムが開けるファイル数の上限 %n に達しました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>検索(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>次を検索(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>前を検索(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>行へ移動(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>標準のサイズ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>行番号(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
     <message>
         <source>Cannot read %1: it needs %2 of memory, more than the %3 that is free.</source>
-        <translation>%1 を読み込めません: %2 のメモリーが必要ですが、空きは %3 しかありません。</translation>
+        <translation>%1 を読み込めません: %2 のメモリが必要ですが、空きは %3 しかありません。</translation>
     </message>
     <message>
         <source>Cannot read %1: the file changed while it was being read.</source>
@@ -783,6 +909,14 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1 を読み込めません: システムがサイズを示さず、%2 を超えても続いています。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1 を読み込めません: %2 のメモリーが必要ですが、プログラムのアドレス空間の上限 %4 で残っているのは %3 だけです。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1 を読み込めません: 必要な %2 のメモリーをシステムが割り当てませんでした。</translation>
     </message>
 </context>
 </TS>

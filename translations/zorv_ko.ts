@@ -179,6 +179,10 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <translation>알 수 없는 이스케이프입니다</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>너무 크거나 너무 깊이 중첩됨</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>이해할 수 없습니다</translation>
     </message>
@@ -211,6 +215,20 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <message>
         <source>matches: %1</source>
         <translation>일치 항목: %1개</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>최소 %2개 중 %1번째</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>일치 항목: 최소 %1개</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>%1번째 줄을 건너뛰었습니다: 그 줄에서는 식이 너무 오래 걸립니다.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>파일 %1 표시</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>경로 필드의 텍스트를 프로그램으로 시작합니다. Shift+클릭 또는 Shift+Enter를 누르면 터미널에서 시작합니다.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <message>
         <source>Text of the file</source>
         <translation>파일의 텍스트</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>다시 읽기(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>no program %1 on the search path (PATH)</source>
         <translation>검색 경로(PATH)에 %1 프로그램이 없습니다</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1이(가) 신호로 종료되었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1이(가) 상태 %2(으)로 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>마지막으로 출력한 줄:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>시스템이 시작할 수 있는 프로그램이 아닙니다(스크립트는 #!로 시작하는 첫 줄에 인터프리터를 지정해야 합니다)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>첫 줄에 지정된 인터프리터 %1이(가) 없습니다(잘못된 인터프리터)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>실행할 터미널을 찾을 수 없습니다(TERMINAL이 지정하는 터미널이 없고 검색 경로에 x-terminal-emulator가 없습니다)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <message>
         <source>Reading the file %1</source>
         <translation>파일 %1 읽기</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>자동 완성 후보</translation>
     </message>
 </context>
 <context>
@@ -612,6 +671,28 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>%2줄 중 %1줄, %3열, %4자 선택</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>%1줄, %2열, %3자 선택</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>%2줄 중 %1줄, %3열</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>%1줄, %2열</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -769,6 +850,51 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>잘못되었거나 불완전한 멀티바이트 또는 와이드 문자입니다</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>프로그램이 열 수 있는 파일 수 한도 %n개에 도달했습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>찾기(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>다음 찾기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>이전 찾기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>줄로 이동(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>확대(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>축소(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>보통 크기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>줄 번호(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -783,6 +909,14 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1을(를) 읽을 수 없습니다: 시스템이 크기를 알려 주지 않으며 %2을(를) 넘어 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 메모리가 %2 필요하지만 프로그램의 주소 공간 한도 %4에서 남은 것은 %3입니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1을(를) 읽을 수 없습니다: 시스템이 필요한 메모리 %2을(를) 내주지 않았습니다.</translation>
     </message>
 </context>
 </TS>

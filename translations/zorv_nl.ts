@@ -180,6 +180,10 @@ mogelijk.
         <translation>een onbekende escape</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>te groot of te diep genest</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>niet te begrijpen</translation>
     </message>
@@ -212,6 +216,20 @@ mogelijk.
     <message>
         <source>matches: %1</source>
         <translation>overeenkomsten: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 van ten minste %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>overeenkomsten: ten minste %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Regel %1 overgeslagen: de expressie duurt daar te lang.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -273,6 +291,10 @@ mogelijk.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Weergeven van het bestand %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Start de tekst van het padveld als programma. Shift+klik of Shift+Enter start hem in een terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -293,6 +315,11 @@ mogelijk.
     <message>
         <source>Text of the file</source>
         <translation>Tekst van het bestand</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Opnieuw &amp;laden</translation>
     </message>
 </context>
 <context>
@@ -362,6 +389,30 @@ mogelijk.
         <source>no program %1 on the search path (PATH)</source>
         <translation>programma %1 niet gevonden in het zoekpad (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 is beëindigd door een signaal: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 is geëindigd met status %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>De laatste regels die het schreef:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>het is geen programma dat het systeem kan starten (een script moet zijn interpreter noemen op een eerste regel die met #! begint)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>de interpreter %1 die op de eerste regel wordt genoemd bestaat niet (verkeerde interpreter)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>er is geen terminal gevonden om het in te starten (TERMINAL noemt er geen, en er is geen x-terminal-emulator in het zoekpad)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -415,6 +466,14 @@ mogelijk.
     <message>
         <source>Reading the file %1</source>
         <translation>Lezen van het bestand %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Aanvullingen</translation>
     </message>
 </context>
 <context>
@@ -614,6 +673,28 @@ mogelijk.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Regel %1 van %2, kolom %3, %4 geselecteerd</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Regel %1, kolom %2, %3 geselecteerd</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Regel %1 van %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Regel %1, kolom %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -771,6 +852,52 @@ mogelijk.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Ongeldig of onvolledig multibyte- of breed teken</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>het programma heeft zijn grens van %n open bestand bereikt</numerusform>
+            <numerusform>het programma heeft zijn grens van %n open bestanden bereikt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Zoeken…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>V&amp;olgende zoeken</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Vo&amp;rige zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>&amp;Ga naar regel…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Normale grootte</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>&amp;Regelnummers</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -785,6 +912,14 @@ mogelijk.
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Kan %1 niet lezen: het systeem geeft er geen grootte voor, en het gaat verder dan %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Kan %1 niet lezen: daarvoor is %2 geheugen nodig, meer dan de %3 die de adresruimtegrens van het programma van %4 overlaat.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Kan %1 niet lezen: het systeem weigerde de %2 geheugen die daarvoor nodig is.</translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,10 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <translation>nieznana sekwencja ucieczki</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>zbyt duże lub zbyt głęboko zagnieżdżone</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>niezrozumiałe</translation>
     </message>
@@ -211,6 +215,20 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <message>
         <source>matches: %1</source>
         <translation>wystąpienia: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 z co najmniej %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>wystąpienia: co najmniej %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Pominięto wiersz %1: wyrażenie trwa w nim zbyt długo.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Wyświetlanie pliku %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Uruchamia tekst pola ścieżki jako program. Shift+kliknięcie lub Shift+Enter uruchamia go w terminalu.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <message>
         <source>Text of the file</source>
         <translation>Tekst pliku</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Wczytaj &amp;ponownie</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>no program %1 on the search path (PATH)</source>
         <translation>nie znaleziono programu %1 w ścieżce wyszukiwania (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 został zakończony sygnałem: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 zakończył się ze statusem %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Ostatnie wiersze, które wypisał:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>nie jest to program, który system może uruchomić (skrypt musi podawać swój interpreter w pierwszym wierszu zaczynającym się od #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>interpreter %1 podany w pierwszym wierszu nie istnieje (zły interpreter)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>nie znaleziono terminala, w którym można go uruchomić (TERMINAL nie wskazuje żadnego, a w ścieżce wyszukiwania nie ma x-terminal-emulator)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <message>
         <source>Reading the file %1</source>
         <translation>Odczyt pliku %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Uzupełnienia</translation>
     </message>
 </context>
 <context>
@@ -614,6 +673,28 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Wiersz %1 z %2, kolumna %3, zaznaczono %4</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Wiersz %1, kolumna %2, zaznaczono %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Wiersz %1 z %2, kolumna %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Wiersz %1, kolumna %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -771,6 +852,53 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Nieprawidłowy lub niepełny znak wielobajtowy lub szeroki</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>program osiągnął swój limit %n otwartego pliku</numerusform>
+            <numerusform>program osiągnął swój limit %n otwartych plików</numerusform>
+            <numerusform>program osiągnął swój limit %n otwartych plików</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Znajdź…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Znajdź &amp;następne</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Znajdź &amp;poprzednie</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>Przejdź do &amp;wiersza…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Rozmiar &amp;normalny</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Numery &amp;wierszy</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -785,6 +913,14 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Nie można odczytać %1: system nie podaje jego rozmiaru, a ciągnie się dalej niż %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Nie można odczytać %1: potrzeba %2 pamięci, a limit przestrzeni adresowej programu wynoszący %4 zostawia tylko %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Nie można odczytać %1: system odmówił potrzebnych %2 pamięci.</translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,10 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <translation>um escape desconhecido</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>grande demais ou aninhada demais</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>não compreendido</translation>
     </message>
@@ -211,6 +215,20 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <message>
         <source>matches: %1</source>
         <translation>ocorrências: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 de pelo menos %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>ocorrências: pelo menos %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>A linha %1 foi deixada de lado: a expressão demora demais nela.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Exibição do arquivo %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Inicia o texto do campo de caminho como programa. Shift+clique ou Shift+Enter o inicia em um terminal.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <message>
         <source>Text of the file</source>
         <translation>Texto do arquivo</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Re&amp;carregar</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>no program %1 on the search path (PATH)</source>
         <translation>programa %1 não encontrado no caminho de busca (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 foi encerrado por um sinal: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminou com o status %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>As últimas linhas que escreveu:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>não é um programa que o sistema possa iniciar (um script deve indicar seu interpretador em uma primeira linha iniciada por #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>o interpretador %1 indicado na primeira linha não existe (interpretador inválido)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>nenhum terminal foi encontrado para iniciá-lo (TERMINAL não indica nenhum e não há x-terminal-emulator no caminho de busca)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <message>
         <source>Reading the file %1</source>
         <translation>Leitura do arquivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Sugestões de conclusão</translation>
     </message>
 </context>
 <context>
@@ -613,6 +672,28 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Linha %1 de %2, coluna %3, %4 selecionados</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Linha %1, coluna %2, %3 selecionados</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Linha %1 de %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -770,6 +851,52 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Caractere multibyte ou largo inválido ou incompleto</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>o programa atingiu seu limite de %n arquivo aberto</numerusform>
+            <numerusform>o programa atingiu seu limite de %n arquivos abertos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Localizar…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Localizar pró&amp;xima</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Localizar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>&amp;Ir para a linha…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Au&amp;mentar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Diminuir</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>Tamanho &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Números de &amp;linha</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -784,6 +911,14 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Não é possível ler %1: o sistema não informa o tamanho, e ele passa de %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Não é possível ler %1: são necessários %2 de memória, mais do que os %3 que o limite de espaço de endereçamento do programa, de %4, deixa.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Não é possível ler %1: o sistema recusou os %2 de memória necessários.</translation>
     </message>
 </context>
 </TS>

@@ -179,13 +179,17 @@ Zorvelle — небольшое средство запуска: просмот�
         <translation>неизвестная escape-последовательность</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>слишком большое или слишком глубоко вложенное</translation>
+    </message>
+    <message>
         <source>not understood</source>
-        <translation>непонятно</translation>
+        <translation>не распознано</translation>
     </message>
     <message>
         <source>Expression not valid at character %1: %2</source>
         <extracomment>%1 is the number of the character in the text typed, %2 what is wrong there.</extracomment>
-        <translation>Выражение неверно в символе %1: %2</translation>
+        <translation>Ошибка в выражении на символе %1: %2</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -211,6 +215,20 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>matches: %1</source>
         <translation>совпадений: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 из не менее чем %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>совпадений: не менее %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Строка %1 пропущена: выражение обрабатывается на ней слишком долго.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Zorvelle — небольшое средство запуска: просмот�
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Показ файла %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Запускает текст поля пути как программу. Shift+щелчок или Shift+Enter запускает его в терминале.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>Text of the file</source>
         <translation>Текст файла</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Пере&amp;читать</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>no program %1 on the search path (PATH)</source>
         <translation>программа %1 не найдена в пути поиска (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>Процесс %1 завершён сигналом: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>Процесс %1 завершился с кодом %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Последние выведенные строки:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>это не программа, которую система может запустить (сценарий должен указывать свой интерпретатор в первой строке, начинающейся с #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>интерпретатор %1, указанный в первой строке, не существует (неверный интерпретатор)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>не найден терминал для запуска (TERMINAL не указывает ни одного, а в пути поиска нет x-terminal-emulator)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>Reading the file %1</source>
         <translation>Чтение файла %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Варианты дополнения</translation>
     </message>
 </context>
 <context>
@@ -614,6 +673,28 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Строка %1 из %2, столбец %3, выделено: %4</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Строка %1, столбец %2, выделено: %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Строка %1 из %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Строка %1, столбец %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -771,6 +852,53 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Недопустимый или неполный многобайтовый или широкий символ</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>программа достигла своего предела в %n открытый файл</numerusform>
+            <numerusform>программа достигла своего предела в %n открытых файла</numerusform>
+            <numerusform>программа достигла своего предела в %n открытых файлов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Найти…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Найти &amp;далее</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Найти &amp;ранее</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>Перейти к &amp;строке…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Обычный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Н&amp;омера строк</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -785,6 +913,14 @@ Zorvelle — небольшое средство запуска: просмот�
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Не удалось прочитать %1: система не сообщает его размер, а он продолжается дальше %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Не удалось прочитать %1: нужно %2 памяти, а ограничение адресного пространства программы в %4 оставляет только %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Не удалось прочитать %1: система отказала в нужных %2 памяти.</translation>
     </message>
 </context>
 </TS>

@@ -180,6 +180,10 @@ edilir.
         <translation>bilinmeyen bir kaçış dizisi</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>çok büyük ya da çok derin iç içe</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>anlaşılamadı</translation>
     </message>
@@ -212,6 +216,20 @@ edilir.
     <message>
         <source>matches: %1</source>
         <translation>eşleşme: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 / en az %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>eşleşme: en az %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>%1. satır atlandı: ifade orada çok uzun sürüyor.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -273,6 +291,10 @@ edilir.
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>%1 dosyasının gösterilmesi</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Yol alanındaki metni program olarak başlatır. Shift+tıklama veya Shift+Enter onu bir uçbirimde başlatır.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -293,6 +315,11 @@ edilir.
     <message>
         <source>Text of the file</source>
         <translation>Dosyanın metni</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>&amp;Yeniden yükle</translation>
     </message>
 </context>
 <context>
@@ -362,6 +389,30 @@ edilir.
         <source>no program %1 on the search path (PATH)</source>
         <translation>%1 adlı program arama yolunda (PATH) bulunamadı</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 bir sinyalle sonlandırıldı: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1, %2 durum koduyla sona erdi.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Yazdığı son satırlar:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>sistemin başlatabileceği bir program değil (bir betik, yorumlayıcısını #! ile başlayan ilk satırda belirtmelidir)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>ilk satırında belirtilen %1 yorumlayıcısı yok (hatalı yorumlayıcı)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>içinde başlatılacak bir uçbirim bulunamadı (TERMINAL hiçbirini belirtmiyor ve arama yolunda x-terminal-emulator yok)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -415,6 +466,14 @@ edilir.
     <message>
         <source>Reading the file %1</source>
         <translation>%1 dosyasının okunması</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Tamamlamalar</translation>
     </message>
 </context>
 <context>
@@ -613,6 +672,28 @@ edilir.
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Satır %1 / %2, sütun %3, %4 seçili</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Satır %1, sütun %2, %3 seçili</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Satır %1 / %2, sütun %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Satır %1, sütun %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -770,6 +851,51 @@ edilir.
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Geçersiz ya da eksik çok baytlı veya geniş karakter</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>program %n açık dosya sınırına ulaştı</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Bul…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Sonrakini bul</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Ö&amp;ncekini bul</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>S&amp;atıra git…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Normal boyut</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>Satır &amp;numaraları</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -784,6 +910,14 @@ edilir.
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>%1 okunamıyor: sistem boyutunu bildirmiyor ve %2 sınırını aşıyor.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>%1 okunamıyor: %2 bellek gerekiyor, programın %4 olan adres alanı sınırının bıraktığı ise yalnızca %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>%1 okunamıyor: sistem gereken %2 belleği vermedi.</translation>
     </message>
 </context>
 </TS>

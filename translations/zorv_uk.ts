@@ -179,6 +179,10 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <translation>невідома escape-послідовність</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>завеликий або надто глибоко вкладений</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>незрозуміло</translation>
     </message>
@@ -211,6 +215,20 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <message>
         <source>matches: %1</source>
         <translation>збігів: %1</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>%1 з щонайменше %2</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>збігів: щонайменше %1</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>Рядок %1 пропущено: вираз обробляється на ньому надто довго.</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>Показ файлу %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>Запускає текст поля шляху як програму. Shift+клацання або Shift+Enter запускає його в терміналі.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <message>
         <source>Text of the file</source>
         <translation>Текст файлу</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>Пере&amp;читати</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <source>no program %1 on the search path (PATH)</source>
         <translation>програми %1 немає у шляху пошуку (PATH)</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>Процес %1 завершено сигналом: %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>Процес %1 завершився з кодом %2.</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>Останні виведені рядки:</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>це не програма, яку система може запустити (сценарій має вказувати свій інтерпретатор у першому рядку, що починається з #!)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>інтерпретатор %1, вказаний у першому рядку, не існує (неправильний інтерпретатор)</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>не знайдено термінала для запуску (TERMINAL не вказує жодного, а в шляху пошуку немає x-terminal-emulator)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <message>
         <source>Reading the file %1</source>
         <translation>Читання файлу %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>Варіанти доповнення</translation>
     </message>
 </context>
 <context>
@@ -614,6 +673,28 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>Рядок %1 з %2, стовпець %3, виділено: %4</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>Рядок %1, стовпець %2, виділено: %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>Рядок %1 з %2, стовпець %3</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Рядок %1, стовпець %2</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -771,6 +852,53 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>Неприпустимий або неповний багатобайтовий чи широкий символ</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>програма досягла своєї межі в %n відкритий файл</numerusform>
+            <numerusform>програма досягла своєї межі в %n відкриті файли</numerusform>
+            <numerusform>програма досягла своєї межі в %n відкритих файлів</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>&amp;Знайти…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Знайти &amp;далі</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Знайти &amp;раніше</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>Перейти до &amp;рядка…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>З&amp;більшити</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>З&amp;меншити</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>&amp;Звичайний розмір</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>&amp;Номери рядків</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -785,6 +913,14 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>Не вдалося прочитати %1: система не повідомляє його розмір, а він триває далі %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>Не вдалося прочитати %1: потрібно %2 пам’яті, а обмеження адресного простору програми в %4 залишає лише %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>Не вдалося прочитати %1: система відмовила в потрібних %2 пам’яті.</translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,10 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <translation>未知的转义序列</translation>
     </message>
     <message>
+        <source>too large or too deeply nested</source>
+        <translation>过大或嵌套过深</translation>
+    </message>
+    <message>
         <source>not understood</source>
         <translation>无法理解</translation>
     </message>
@@ -211,6 +215,20 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <message>
         <source>matches: %1</source>
         <translation>匹配项：%1 个</translation>
+    </message>
+    <message>
+        <source>%1 of at least %2</source>
+        <extracomment>Which match is selected, of how many were counted, some lines not searched.</extracomment>
+        <translation>第 %1 个，共至少 %2 个</translation>
+    </message>
+    <message>
+        <source>matches: at least %1</source>
+        <translation>匹配项：至少 %1 个</translation>
+    </message>
+    <message>
+        <source>Gave up on line %1: the expression takes too long there.</source>
+        <extracomment>%1 is a line&apos;s number; the search goes on after it.</extracomment>
+        <translation>已放弃第 %1 行：表达式在该行耗时过长。</translation>
     </message>
     <message>
         <source>Line %1, column %2</source>
@@ -272,6 +290,10 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
         <translation>显示文件 %1</translation>
     </message>
+    <message>
+        <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
+        <translation>将路径栏中的文本作为程序启动。按住 Shift 单击或按 Shift+Enter 可在终端中启动。</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -292,6 +314,11 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <message>
         <source>Text of the file</source>
         <translation>文件的文本</translation>
+    </message>
+    <message>
+        <source>Reloa&amp;d</source>
+        <extracomment>Reads the file shown again from the disk (F5).</extracomment>
+        <translation>重新加载(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -361,6 +388,30 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>no program %1 on the search path (PATH)</source>
         <translation>在搜索路径 (PATH) 中找不到程序 %1</translation>
     </message>
+    <message>
+        <source>%1 was ended by a signal: %2.</source>
+        <translation>%1 被信号终止：%2。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 以状态 %2 结束。</translation>
+    </message>
+    <message>
+        <source>The last lines it wrote:</source>
+        <translation>它最后输出的几行：</translation>
+    </message>
+    <message>
+        <source>it is not a program the system can start (a script must name its interpreter on a first line beginning with #!)</source>
+        <translation>它不是系统能够启动的程序（脚本必须在以 #! 开头的第一行中指明其解释器）</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 named on its first line does not exist (bad interpreter)</source>
+        <translation>第一行指定的解释器 %1 不存在（解释器错误）</translation>
+    </message>
+    <message>
+        <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
+        <translation>找不到用来启动它的终端（TERMINAL 未指定任何终端，搜索路径中也没有 x-terminal-emulator）</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -414,6 +465,14 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <message>
         <source>Reading the file %1</source>
         <translation>读取文件 %1</translation>
+    </message>
+</context>
+<context>
+    <name>PathField</name>
+    <message>
+        <source>Completions</source>
+        <extracomment>The popup list of names that complete what is typed in the path field.</extracomment>
+        <translation>补全建议</translation>
     </message>
 </context>
 <context>
@@ -612,6 +671,28 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Line %1 of %2, column %3, %4 selected</source>
+        <extracomment>%2 is how many lines the text has, %4 how many characters are selected.</extracomment>
+        <translation>第 %1 行（共 %2 行），第 %3 列，已选 %4</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2, %3 selected</source>
+        <extracomment>%3 is how many characters are selected.</extracomment>
+        <translation>第 %1 行，第 %2 列，已选 %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, column %3</source>
+        <extracomment>%2 is how many lines the text has.</extracomment>
+        <translation>第 %1 行（共 %2 行），第 %3 列</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>No such file or directory</source>
@@ -769,6 +850,51 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>Invalid or incomplete multibyte or wide character</source>
         <translation>无效或不完整的多字节字符或宽字符</translation>
     </message>
+    <message numerus="yes">
+        <source>the program has reached its limit of %n open files</source>
+        <translation>
+            <numerusform>程序已达到其 %n 个打开文件的上限</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>&amp;Find…</source>
+        <extracomment>The context menu's command that opens the find bar (Ctrl+F).</extracomment>
+        <translation>查找(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>查找下一个(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>查找上一个(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <extracomment>The context menu's command that asks for a line to go to (Ctrl+L).</extracomment>
+        <translation>转到行(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Normal Si&amp;ze</source>
+        <extracomment>Zoom back to the text's own size.</extracomment>
+        <translation>正常大小(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <extracomment>Shows or hides the numbers of the lines beside the text.</extracomment>
+        <translation>行号(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>WholeFileReader</name>
@@ -783,6 +909,14 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     <message>
         <source>Cannot read %1: the system tells no size for it, and it goes on past %2.</source>
         <translation>无法读取 %1：系统未给出其大小，且内容超过了 %2。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it needs %2 of memory, more than the %3 that the program&apos;s address-space limit of %4 leaves.</source>
+        <translation>无法读取 %1：需要 %2 内存，超过了程序 %4 的地址空间上限所剩的 %3。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: the system refused the %2 of memory it needs.</source>
+        <translation>无法读取 %1：系统拒绝分配所需的 %2 内存。</translation>
     </message>
 </context>
 </TS>

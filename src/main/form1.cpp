@@ -7,8 +7,13 @@
 #include "form3.h"
 #include "launch.h"
 #include "loadtextfile.h"
+#include "pathhelp.h"
 #include "progressform.h"
 #include "startuppause.h"
+
+#include <QKeyEvent>
+
+#include <utility>
 
 Form1::Form1()
     // The product's short name and version are the same in every language: not translated.
@@ -31,7 +36,8 @@ Form1::Form1()
       Command4(new CommandButton(
           //: Shows the About window; a button caption, wrapped as "Execute Program" is.
           tr("About"), this)),
-      m_reading(new BackgroundRead(this)) {
+      m_reading(new BackgroundRead(this)), m_history(new CommandHistory(Text1)),
+      m_completion(new PathCompletion(Text1)) {
     setObjectName(QStringLiteral("Form1"));
     define(Drive1, "Drive1", 120, 120, 1935, 315);
     define(Dir1, "Dir1", 120, 600, 1935, 2340);
@@ -48,6 +54,10 @@ Form1::Form1()
     Text1->setAccessibleName(tr("Path"));
     Text1->setAccessibleDescription(
         tr("The file to view, or the command line to start as a program"));
+
+    Command1->setToolTip(tr("Starts the path field's text as a program. Shift+click or "
+                            "Shift+Enter starts it in a terminal."));
+    Command1->installEventFilter(this);
 
     acceptFileDrops(Text1, [this](const QString &path) { Text1_Drop(path); });
 
@@ -85,13 +95,46 @@ void Form1::Text1_Drop(const QString &path) {
     Dir1->setPath(DirectoryOfPath(path));
 }
 
+// Shift, with the click or the key that pressed "Execute Program", starts the command line in a
+// terminal: each press says whether it was held.
+bool Form1::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Command1) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            m_inTerminal = static_cast<QInputEvent *>(event)->modifiers() & Qt::ShiftModifier;
+            break;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            m_inTerminal = key->modifiers() & Qt::ShiftModifier;
+            if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+                if (!key->isAutoRepeat())
+                    Command1->click();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// What became of the program (it could not start, or it failed at once) is said later, over this
+// window.
 void Form1::Command1_Click() {
-    ShellOffThread(this, Text1->text(),
-                   [this](const QString &message) { reportError(this, message); });
+    const QString commandLine = Text1->text();
+    m_history->add(commandLine);
+    ShellOffThread(
+        this, commandLine, [this](const QString &message) { reportError(this, message); },
+        std::exchange(m_inTerminal, false));
 }
 
 void Form1::Command2_Click() {
     m_readFrom = this;
+    m_reloading = false;
     m_reading->start(Text1->text());
 }
 
@@ -122,12 +165,32 @@ void Form1::showReadText() {
     // The reader exists once a file has been read into it; the files dropped on it are read
     // here, as "View Text File" reads them.
     connect(&form<Form2>(), &Form2::fileDropped, this, &Form1::Reader_Drop, Qt::UniqueConnection);
-    form<Form2>().Text1->setText(std::move(text));
-    form<Form2>().Text1->setAccessibleName(TextOfFileName(m_reading->path()));
+    connect(&form<Form2>(), &Form2::reloadAsked, this, &Form1::Reader_Reload, Qt::UniqueConnection);
+    TextBox *box = form<Form2>().Text1;
+    // Read again, the file keeps the caret and the view where they were, as far as it reaches.
+    const qsizetype caret = box->cursorPosition();
+    const qsizetype firstLine = box->firstVisibleLine();
+    const bool reloaded = m_reloading && m_reading->path() == m_shownPath;
+    box->setText(std::move(text));
+    if (reloaded) {
+        box->setSelection(caret, caret);
+        box->scrollToLine(firstLine);
+    }
+    box->setAccessibleName(TextOfFileName(m_reading->path()));
+    m_shownPath = m_reading->path();
     form<Form2>().Show();
 }
 
 void Form1::Reader_Drop(const QString &path) {
     m_readFrom = &form<Form2>();
+    m_reloading = false;
     m_reading->start(path);
+}
+
+void Form1::Reader_Reload() {
+    if (m_shownPath.isEmpty())
+        return;
+    m_readFrom = &form<Form2>();
+    m_reloading = true;
+    m_reading->start(m_shownPath);
 }

@@ -5,6 +5,8 @@
 #include "lists.h"
 
 class BackgroundRead;
+class CommandHistory;
+class PathCompletion;
 
 // The main window: drives, directories and files, the path field, and the four commands.
 class Form1 : public Form {
@@ -23,6 +25,7 @@ class Form1 : public Form {
 
   protected:
     void Form_Load() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void Drive1_Change();
@@ -36,8 +39,14 @@ class Form1 : public Form {
     void Reading_Slow();
     void Reading_Finished();
     void Reader_Drop(const QString &path);
+    void Reader_Reload();
     void showReadText();
 
     BackgroundRead *m_reading; // "View Text File"'s, off this window's thread
     QPointer<Form> m_readFrom; // the window the read was asked from: its failure is shown there
+    CommandHistory *m_history;
+    PathCompletion *m_completion;
+    bool m_inTerminal = false; // "Execute Program" was pressed with Shift
+    QString m_shownPath;       // of the file the reader shows
+    bool m_reloading = false;  // the read is the reader's own file again: its place is kept
 };

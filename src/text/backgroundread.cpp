@@ -46,7 +46,8 @@ void BackgroundRead::begin(const QString &path, bool shared, std::function<ReadT
          .description =
              QCoreApplication::translate("OffThread", "Reading the file %1").arg(quoted(path)),
          .stop = [progress] { progress->cancel(); },
-         .companion = progress},
+         .companion = progress,
+         .progress = [progress] { return progress->pastVolume() ? -1 : progress->bytesRead(); }},
         [progress, read = std::move(read)] {
             const ReadProgressScope scope(progress.get());
             return read();

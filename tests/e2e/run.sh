@@ -10,6 +10,7 @@ SOURCE=$(realpath "$3")
 "$SOURCE/scripts/deps.sh" test >/dev/null || { echo "cannot install the test packages"; exit 1; }
 
 WORK=$(mktemp -d -p /tmp) # a fixed depth: the directory list's rows below depend on it
+export TERMINAL="$WORK/term" # a stand-in, made below
 APP_PID=""
 trap 'stop_app; stop_all; rm -rf "$WORK"' EXIT
 source "$SOURCE/tests/e2e/lib.sh"
@@ -207,6 +208,38 @@ click "$MAIN" 36 228
 check "Execute Program starts the program once per click" \
     wait_until 20 test "$(cat "$WORK/marker" 2>/dev/null | wc -l)" -eq 2
 
+# --- what became of the program, the history, a terminal -----------------------------------
+printf '#!/bin/sh\necho "cannot find config" >&2\nexit 3\n' > "$WORK/fails.sh"
+chmod +x "$WORK/fails.sh"
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 "$WORK/fails.sh"
+click "$MAIN" 36 228
+check "a program that fails at once is told of in a message" \
+    wait_until 10 has_other_window "ZORV 2.1" "$SPLASH" "$MAIN" $BOX
+RUN_BOX=$(other_window "ZORV 2.1" "$SPLASH" "$MAIN" $BOX)
+[ -n "$RUN_BOX" ] && xdotool windowactivate --sync "$RUN_BOX" key Return 2>/dev/null
+wait_until 3 active_is "$MAIN"
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 "half typed"
+xdotool key Up
+xdotool key Up
+sleep 0.2
+check "Up in the path field recalls the command lines started before" \
+    test "$(copy_text "$MAIN" 228 17)" = "$RUN/run me.sh"
+# A stand-in terminal (TERMINAL, read when the program starts one) records its arguments.
+printf '#!/bin/sh\nfor a in "$@"; do echo "$a"; done > "%s/terminal args"\n' "$WORK" > "$WORK/term"
+chmod +x "$WORK/term"
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 "echo two words"
+xdotool keydown shift
+click "$MAIN" 36 228
+xdotool keyup shift
+check "Shift+click on Execute Program starts the line in the terminal" \
+    wait_until 5 test "$(tr '\n' ' ' < "$WORK/terminal args" 2>/dev/null)" = "-e $(type -P echo) two words "
+
 # --- the file list follows the disk ---------------------------------------------------------
 # A program started from the window writes a file into the open directory; no need to reopen it.
 printf '#!/bin/sh\necho new > "%s/0 new.txt"\n' "$RUN" > "$WORK/make file.sh"
@@ -237,8 +270,8 @@ xdotool type --delay 5 "$RUN/no such file.txt"
 sleep 0.2
 click "$MAIN" 116 228
 check "a missing file gives an error message window" \
-    wait_until 5 has_other_window "ZORV 2.1" "$SPLASH" "$MAIN" $BOX
-ERROR_BOX=$(other_window "ZORV 2.1" "$SPLASH" "$MAIN" $BOX)
+    wait_until 5 has_other_window "ZORV 2.1" "$SPLASH" "$MAIN" $BOX $RUN_BOX
+ERROR_BOX=$(other_window "ZORV 2.1" "$SPLASH" "$MAIN" $BOX $RUN_BOX)
 check "the program keeps running after the error" kill -0 "$APP_PID"
 [ -n "$ERROR_BOX" ] && xdotool windowactivate --sync "$ERROR_BOX" key Return 2>/dev/null
 sleep 0.3

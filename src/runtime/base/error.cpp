@@ -7,11 +7,15 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstring>
 #include <locale.h>
 #include <new>
 #include <stdexcept>
+#include <string.h>
+#include <sys/resource.h>
 
 namespace {
 // The C library's messages in the program's language; null: the process's own locale.
@@ -82,11 +86,40 @@ void setMessageLanguage(const QString &language) {
 }
 
 QString systemReason(int errnoValue) {
+    // The limit the program reached is named with its number: "Too many open files" says
+    // neither which limit nor how to raise it (`ulimit -n`, `prlimit --nofile`).
+    // FIXME: at that limit Qt fails first wherever it needs a descriptor of its own: a thread it
+    // starts to draw gets no pipe for its event loop and GLib ends the process; an X
+    // shared-memory segment fails and the X connection breaks. A few descriptors kept in reserve
+    // and let go at the first EMFILE would leave the room to say so.
+    rlimit files{};
+    if (errnoValue == EMFILE && ::getrlimit(RLIMIT_NOFILE, &files) == 0 &&
+        files.rlim_cur != RLIM_INFINITY && files.rlim_cur <= INT_MAX) {
+        // Counted apart: lupdate does not follow a template argument inside the call.
+        const int limit = static_cast<int>(files.rlim_cur);
+        return QCoreApplication::translate(
+            "SystemReason", "the program has reached its limit of %n open files", nullptr, limit);
+    }
     if (!libraryReasonsFit) {
         if (const char *source = reasonSourceText(errnoValue))
             return QCoreApplication::translate("SystemReason", source);
     }
     return libraryReason(errnoValue);
+}
+
+QString signalName(int signalNumber) {
+    // strsignal speaks the language of the calling thread's locale: that of the reasons, the
+    // process's own, or English where the C library cannot speak the messages' language.
+    if (libraryReasonsFit && !reasonLocale)
+        return QString::fromLocal8Bit(strsignal(signalNumber));
+    const locale_t english =
+        libraryReasonsFit ? nullptr : newlocale(LC_ALL_MASK, "C.UTF-8", nullptr);
+    const locale_t previous = uselocale(english ? english : reasonLocale);
+    const QString name = QString::fromUtf8(strsignal(signalNumber));
+    uselocale(previous);
+    if (english)
+        freelocale(english);
+    return name;
 }
 
 QString quoted(const QString &text) {

@@ -26,8 +26,13 @@ QString failedMessage(const QString &action, const std::exception *error);
 
 // The system's text for an errno value, e.g. "No such file or directory", in the language of
 // the program's own messages (setMessageLanguage), so that a message reads as one language: the
-// C library's where it speaks that language, ours where it does not (reasons.h).
+// C library's where it speaks that language, ours where it does not (reasons.h). EMFILE names
+// the limit of open files with its number.
 QString systemReason(int errnoValue);
+// The system's name for a signal, e.g. "Segmentation fault", in the same language as
+// systemReason where the C library speaks it.
+// FIXME: in English where the C library has no catalogue for the language (Arabic, Hebrew, Hindi).
+QString signalName(int signalNumber);
 
 // "path" in quotes for messages, so that an empty or blank path is still visible; the quotation
 // marks are those of the messages' language. Within them the path is isolated (bidi.h): it reads

@@ -14,9 +14,14 @@ constexpr bool isLineEnd(char16_t c) {
     return c == u'\n' || c == u'\r';
 }
 
-// Past the line end at `e` (CR LF counts as one), with `to` the end of the text.
+// The bytes or characters of the line end at `e` (CR LF counts as one), with `to` the end of
+// the text.
+template <typename Char> int lineEndLength(const Char *e, const Char *to) {
+    return *e == '\r' && e + 1 < to && e[1] == '\n' ? 2 : 1;
+}
+// Past the line end at `e`.
 template <typename Char> const Char *pastLineEnd(const Char *e, const Char *to) {
-    return e + (*e == '\r' && e + 1 < to && e[1] == '\n' ? 2 : 1);
+    return e + lineEndLength(e, to);
 }
 
 #if defined(__SSE2__)
@@ -57,4 +62,19 @@ template <typename Char> const Char *findLineEnd(const Char *from, const Char *t
     while (from < to && !isLineEnd(static_cast<char16_t>(*from)))
         ++from;
     return from;
+}
+
+// Just after the last CR or LF in [from, to), or null when there is none.
+template <typename Char> const Char *pastLastLineEnd(const Char *from, const Char *to) {
+#if defined(__SSE2__)
+    for (; to - from >= 16; to -= 16) {
+        if (const unsigned bits = lineEndBits(to - 16))
+            return to - 16 + (31 - __builtin_clz(bits)) + 1;
+    }
+#endif
+    for (; to > from; --to) {
+        if (isLineEnd(static_cast<char16_t>(to[-1])))
+            return to;
+    }
+    return nullptr;
 }

@@ -50,24 +50,40 @@ quint32 randomPriority() {
 
 // UTF-16 units of UTF-8 bytes: one for every byte that starts a character, one more for every
 // character outside the first plane (four bytes, F0 to F4). A line end's bytes count one each.
+int unitsOfByte(unsigned char c) {
+    return ((c & 0xC0) != 0x80) + (c >= 0xF0);
+}
+#if defined(__SSE2__)
+// Of sixteen bytes, those that continue a character and those that lead one of four bytes, as
+// masks (0xFF where they are).
+struct UnitBytes {
+    __m128i continuations;
+    __m128i fours;
+};
+UnitBytes unitBytes(__m128i v) {
+    // Bytes 80 to BF continue a character: as signed bytes they are those below C0.
+    const __m128i firstLead = _mm_set1_epi8(static_cast<char>(0xC0));
+    const __m128i fourByteLead = _mm_set1_epi8(static_cast<char>(0xF0));
+    return {_mm_cmpgt_epi8(firstLead, v), _mm_cmpeq_epi8(_mm_max_epu8(v, fourByteLead), v)};
+}
+#endif
+
 qint64 unitsOf(const char *p, qint64 n) {
     qint64 units = 0;
     qint64 i = 0;
 #if defined(__SSE2__)
     // Continuations and four-byte leads are counted in each of the sixteen lanes, and the lanes
     // summed before any of them can pass 255.
-    const __m128i firstLead = _mm_set1_epi8(static_cast<char>(0xC0));
-    const __m128i fourByteLead = _mm_set1_epi8(static_cast<char>(0xF0));
     const __m128i zero = _mm_setzero_si128();
     while (n - i >= 16) {
         const qint64 blocks = std::min<qint64>((n - i) / 16, 255);
         __m128i continuations = zero;
         __m128i fours = zero;
         for (qint64 k = 0; k < blocks; ++k, i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-            // Bytes 80 to BF continue a character: as signed bytes they are those below C0.
-            continuations = _mm_sub_epi8(continuations, _mm_cmpgt_epi8(firstLead, v));
-            fours = _mm_sub_epi8(fours, _mm_cmpeq_epi8(_mm_max_epu8(v, fourByteLead), v));
+            const UnitBytes u =
+                unitBytes(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)));
+            continuations = _mm_sub_epi8(continuations, u.continuations);
+            fours = _mm_sub_epi8(fours, u.fours);
         }
         // Each half's sum (at most 8 x 255) is in the low 16 bits of its 64.
         const __m128i lost = _mm_sad_epu8(continuations, zero);
@@ -76,11 +92,8 @@ qint64 unitsOf(const char *p, qint64 n) {
                  _mm_extract_epi16(gained, 0) + _mm_extract_epi16(gained, 4);
     }
 #endif
-    for (; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(p[i]);
-        units += (c & 0xC0) != 0x80;
-        units += c >= 0xF0;
-    }
+    for (; i < n; ++i)
+        units += unitsOfByte(static_cast<unsigned char>(p[i]));
     return units;
 }
 
@@ -102,11 +115,6 @@ bool isAscii(const char *p, qint64 n) {
     return true;
 }
 
-// A line end at `p` (CR, LF): its bytes.
-int lineEndBytes(const char *p, const char *end) {
-    return *p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1;
-}
-
 // The units of a text are its bytes' (a line end's one or two bytes among them), with one more
 // for each line end of one byte: every line end counts as CR LF.
 Sum countOf(const char *p, qint64 n) {
@@ -118,7 +126,7 @@ Sum countOf(const char *p, qint64 n) {
         if (e == end)
             break;
         ++sum.lineEnds;
-        const int bytes = lineEndBytes(e, end);
+        const int bytes = lineEndLength(e, end);
         shortEnds += 2 - bytes;
         from = e + bytes;
     }
@@ -160,18 +168,14 @@ template <typename LineEnd> qint64 scanLines(const char *p, qint64 n, LineEnd li
         // The LF of a CR LF belongs to the CR before it.
         if (p[at] == '\n' && at > 0 && p[at - 1] == '\r')
             return;
-        lineEnd(at, unitsBefore, lineEndBytes(p + at, end));
+        lineEnd(at, unitsBefore, lineEndLength(p + at, end));
     };
 #if defined(__SSE2__)
-    const __m128i firstLead = _mm_set1_epi8(static_cast<char>(0xC0));
-    const __m128i fourByteLead = _mm_set1_epi8(static_cast<char>(0xF0));
     for (; n - i >= 16; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        // Bytes 80 to BF continue a character: as signed bytes they are those below C0.
-        const auto continuations =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(firstLead, v)));
-        const auto fours = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, fourByteLead), v)));
+        const UnitBytes u = unitBytes(v);
+        const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(u.continuations));
+        const auto fours = static_cast<unsigned>(_mm_movemask_epi8(u.fours));
         for (unsigned ends = lineEndBits(v); ends != 0; ends &= ends - 1) {
             const int k = __builtin_ctz(ends);
             const unsigned below = (1u << k) - 1;
@@ -183,10 +187,9 @@ template <typename LineEnd> qint64 scanLines(const char *p, qint64 n, LineEnd li
 #endif
     for (; i < n; ++i) {
         const auto c = static_cast<unsigned char>(p[i]);
-        if (c == '\n' || c == '\r')
+        if (isLineEnd(c))
             lineEndAt(i, units);
-        units += (c & 0xC0) != 0x80;
-        units += c >= 0xF0;
+        units += unitsOfByte(c);
     }
     return units;
 }
@@ -212,7 +215,7 @@ Lines linesOf(const char *p, qint64 n) {
         for (const char *e = findLineEnd(p, end); e != end; e = findLineEnd(p + start, end)) {
             line(e - p - start);
             ++lines.sum.lineEnds;
-            const int bytes = lineEndBytes(e, end);
+            const int bytes = lineEndLength(e, end);
             shortEnds += 2 - bytes;
             start = e - p + bytes;
         }
@@ -264,8 +267,8 @@ struct Element {
 };
 Element elementAt(const char *p, const char *end) {
     const auto c = static_cast<unsigned char>(*p);
-    if (c == '\r' || c == '\n')
-        return {lineEndBytes(p, end), 2};
+    if (isLineEnd(c))
+        return {lineEndLength(p, end), 2};
     if (c < 0x80)
         return {1, 1};
     if (c >= 0xF0)
@@ -448,7 +451,7 @@ void appendDecoded(QString &out, const char *p, qint64 n) {
         if (e == end)
             break;
         out += u"\r\n";
-        p = e + lineEndBytes(e, end);
+        p = e + lineEndLength(e, end);
     }
 }
 
@@ -598,7 +601,7 @@ qint64 PieceTable::lineStartByte(qint64 line) const {
     const char *p = begin;
     for (qint64 left = line - f.before.lineEnds;;) {
         const char *e = findLineEnd(p, end);
-        p = e + lineEndBytes(e, end);
+        p = e + lineEndLength(e, end);
         if (--left == 0)
             break;
     }
@@ -686,11 +689,10 @@ PieceTable::Replaced PieceTable::replace(qint64 from, qint64 length, const Piece
             qint64 line = with.m_longestLine;
             if (!with.m_longestKnown) {
                 Longest l;
-                visit(with.m_root.get(), 0, 0, with.byteSize(),
-                      [&](const char *p, qint64 n) {
-                          l.add(linesOf(p, n));
-                          return true;
-                      });
+                visit(with.m_root.get(), 0, 0, with.byteSize(), [&](const char *p, qint64 n) {
+                    l.add(linesOf(p, n));
+                    return true;
+                });
                 length = l.length;
                 line = l.line;
             }

@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 // mountinfo escapes space, tab, newline and backslash as octal.
@@ -93,10 +94,86 @@ QList<Mount> parseMountInfo(const QByteArray &mountInfo) {
                     subvolume = unescape(option.mid(7));
             }
         }
-        mounts.append({unescape(f[4]), unescape(f[3]), QString::fromLatin1(f[2]),
-                       QString::fromLatin1(f[dash + 1]), subvolume});
+        mounts.append({f[0].toInt(), f[1].toInt(), unescape(f[4]), unescape(f[3]),
+                       QString::fromLatin1(f[2]), QString::fromLatin1(f[dash + 1]), subvolume});
     }
     return mounts;
+}
+
+qsizetype mountHolding(const QList<Mount> &mounts, const QString &path) {
+    const auto holds = [&](qsizetype i) {
+        const QString &at = mounts[i].mountPoint;
+        return at == u'/' || path == at || path.startsWith(at + u'/');
+    };
+    // Of mounts that hold the path, the one higher up; of two on the same folder, the later.
+    const auto better = [&](qsizetype i, qsizetype than) {
+        return than < 0 || mounts[i].mountPoint.size() <= mounts[than].mountPoint.size();
+    };
+    QSet<int> ids;
+    for (const Mount &m : mounts)
+        ids.insert(m.id);
+    // The root: a mount on none in the table (its parent is outside this namespace).
+    qsizetype current = -1;
+    for (qsizetype i = 0; i < mounts.size(); ++i) {
+        const bool root = !ids.contains(mounts[i].parent) || mounts[i].parent == mounts[i].id;
+        if (root && holds(i) && better(i, current))
+            current = i;
+    }
+    // Down the mounts on it: of those on the same mount that hold the path, the one higher up
+    // was mounted later (else the deeper would be on it), and hides the deeper.
+    for (qsizetype steps = 0; current >= 0 && steps < mounts.size(); ++steps) {
+        qsizetype next = -1;
+        for (qsizetype i = 0; i < mounts.size(); ++i) {
+            if (i != current && mounts[i].parent == mounts[current].id && holds(i) &&
+                better(i, next))
+                next = i;
+        }
+        if (next < 0)
+            break;
+        current = next;
+    }
+    return current;
+}
+
+QString
+followLinks(const QString &path,
+            const std::function<LinkStep(const QString &directory, const QString &entry)> &asking) {
+    // The kernel's own limit of links on one path.
+    constexpr int mostLinks = 40;
+    QStringList rest = path.split(u'/', Qt::SkipEmptyParts);
+    QString done; // followed so far, without the leading "/" of the root
+    int links = 0;
+    std::vector<char> target(PATH_MAX);
+    while (!rest.isEmpty()) {
+        const QString name = rest.takeFirst();
+        if (name == u'.')
+            continue;
+        if (name == u"..") { // `done` has no links left in it: its parent is its text's
+            done.truncate(std::max<qsizetype>(done.lastIndexOf(u'/'), 0));
+            continue;
+        }
+        const QString directory = done.isEmpty() ? QStringLiteral("/") : done;
+        const QString next = done + u'/' + name;
+        const LinkStep step = asking(directory, next);
+        const ssize_t n = step == LinkStep::Read ? ::readlink(QFile::encodeName(next).constData(),
+                                                              target.data(), target.size())
+                                                 : -2;
+        if (step == LinkStep::NotALink || (n == -1 && errno == EINVAL)) { // not a link
+            done = next;
+            continue;
+        }
+        if (n < 0 || n >= static_cast<ssize_t>(target.size()) || ++links > mostLinks) {
+            rest.prepend(name);
+            break;
+        }
+        const QString to = QFile::decodeName(QByteArray(target.data(), n));
+        if (to.startsWith(u'/'))
+            done.clear();
+        rest = to.split(u'/', Qt::SkipEmptyParts) + rest;
+    }
+    for (const QString &name : std::as_const(rest))
+        done += u'/' + name;
+    return done.isEmpty() ? QStringLiteral("/") : done;
 }
 
 QStringList userVolumes(const QList<Mount> &mounts) {

@@ -3,8 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One line of /proc/self/mountinfo, reduced to what the drive list needs.
 struct Mount {
+    int id = 0;
+    int parent = 0; // the mount it is mounted on
     QString mountPoint;
     QString root;   // the part of the file system mounted there: "/", a subvolume, a bind mount
     QString device; // major:minor
@@ -13,6 +17,23 @@ struct Mount {
 };
 
 QList<Mount> parseMountInfo(const QByteArray &mountInfo);
+
+// The mount that the absolute `path` reaches, as an index into `mounts`, -1 when none holds it.
+// Found down the tree of mounts (each on its parent), not by the longest mount point: a later
+// mount on a folder hides whatever was mounted at or under that folder before it, however long
+// its path. (The table's order is not the order of mounting: "/" may come after /proc.)
+qsizetype mountHolding(const QList<Mount> &mounts, const QString &path);
+
+// The absolute `path` with its symbolic links followed, one component at a time with readlink,
+// which asks the volume for the link alone (never a stat, which asks for the inode of whatever a
+// link leads to). Before a component is looked up, `asking` is told the directory it is looked
+// up in and the component's path, and answers whether to read it (Read), that it is known to be
+// no link (NotALink: a mount point, say), or to stop there and keep the rest as written (Stop).
+// A component that does not exist, a loop of links, or a failure keeps the rest as written too.
+enum class LinkStep { Read, NotALink, Stop };
+QString
+followLinks(const QString &path,
+            const std::function<LinkStep(const QString &directory, const QString &entry)> &asking);
 
 // The volumes a file manager would offer: the root first, then the others sorted. Kernel
 // pseudo file systems, system run-time folders (but removable media under /run/media), squashfs

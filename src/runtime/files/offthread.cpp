@@ -58,10 +58,14 @@ struct Task {
     std::vector<std::shared_ptr<Ask>> asks;
     bool stopAsked = false;
     // Guarded by the scheduler's mutex.
-    enum class State { Unsorted, Queued, Running, Ended } state = State::Unsorted;
+    // Resolving: its path's links are being followed, on a thread, to find its volume.
+    enum class State { Unsorted, Resolving, Queued, Running, Ended } state = State::Unsorted;
     QString volume;     // the device, "major:minor"
     QString mountPoint; // where it is mounted, for the user
     Clock::time_point startedAt;
+    // The window's thread, under the mutex: the last progress seen, and when it last changed.
+    qint64 progress = 0;
+    Clock::time_point movedAt;
     bool held = false;
     Answer answer;
     std::optional<QString> error;
@@ -85,29 +89,25 @@ class MountTable {
         const std::lock_guard lock(m_mutex);
         if (m_mounts.isEmpty() || Clock::now() - m_readAt > std::chrono::seconds(1)) {
             QFile file(QStringLiteral("/proc/self/mountinfo"));
-            if (file.open(QIODevice::ReadOnly)) {
-                m_mounts.clear();
-                for (const Mount &mount : parseMountInfo(file.readAll()))
-                    m_mounts.append({mount.mountPoint, mount.device});
-            }
+            if (file.open(QIODevice::ReadOnly))
+                m_mounts = parseMountInfo(file.readAll());
             m_readAt = Clock::now();
         }
-        MountPoint best{QStringLiteral("/"), QStringLiteral("/")};
-        qsizetype length = -1;
-        for (const MountPoint &m : std::as_const(m_mounts)) {
-            const bool holds = m.path == u'/' || path == m.path || path.startsWith(m.path + u'/');
-            // The last of equal mount points is the one on top.
-            if (holds && m.path.size() >= length) {
-                best = m;
-                length = m.path.size();
-            }
-        }
-        return best;
+        const qsizetype holding = mountHolding(m_mounts, path);
+        if (holding < 0)
+            return {QStringLiteral("/"), QStringLiteral("/")};
+        return {m_mounts[holding].mountPoint, m_mounts[holding].device};
+    }
+    // A mount point is a directory, never a link: the walk need not ask the volume above it.
+    bool isMountPoint(const QString &path) {
+        const std::lock_guard lock(m_mutex);
+        return std::any_of(m_mounts.cbegin(), m_mounts.cend(),
+                           [&](const Mount &m) { return m.mountPoint == path; });
     }
 
   private:
     std::mutex m_mutex;
-    QList<MountPoint> m_mounts;
+    QList<Mount> m_mounts;
     Clock::time_point m_readAt;
 };
 
@@ -206,8 +206,8 @@ class Scheduler {
         bool running = false;
         {
             const std::lock_guard lock(m_mutex);
-            if (task->state == Task::State::Unsorted) {
-                std::erase(m_unsorted, task);
+            if (task->state == Task::State::Unsorted || task->state == Task::State::Resolving) {
+                std::erase(m_unsorted, task); // one that resolves leaves m_running by itself
                 ended(*task);
             } else if (task->state == Task::State::Queued) {
                 std::erase(m_volumes[task->volume].waiting, task);
@@ -276,10 +276,22 @@ class Scheduler {
             const Clock::time_point now = Clock::now();
             for (const std::shared_ptr<Task> &task : m_running) {
                 anyRunning = true;
-                const double seconds = std::chrono::duration<double>(now - task->startedAt).count();
-                if (!task->held && seconds >= m_limits.heldAfterSeconds) {
-                    task->held = true;
-                    ++m_held;
+                if (task->volume.isEmpty())
+                    continue; // its walk has not yet asked a volume
+                if (task->what.progress) {
+                    const qint64 progress = task->what.progress();
+                    if (progress < 0 || progress != task->progress) {
+                        task->progress = progress;
+                        task->movedAt = now;
+                    }
+                }
+                const double seconds = std::chrono::duration<double>(now - lastSign(*task)).count();
+                // Work that moves again is no longer held: it counts against the shared
+                // limit once more.
+                const bool held = seconds >= m_limits.heldAfterSeconds;
+                if (held != task->held) {
+                    task->held = held;
+                    m_held += held ? 1 : -1;
                 }
                 Volume &volume = m_volumes[task->volume];
                 if (seconds >= m_limits.silentAfterSeconds && !std::exchange(volume.told, true))
@@ -333,12 +345,17 @@ class Scheduler {
             Clock::now() - std::chrono::duration_cast<Clock::duration>(
                                std::chrono::duration<double>(m_limits.heldAfterSeconds));
         if (task.state == Task::State::Running)
-            return task.startedAt <= heldSince;
+            return lastSign(task) <= heldSince;
         if (task.state != Task::State::Queued)
             return false;
         return std::any_of(m_running.begin(), m_running.end(), [&](const auto &running) {
-            return running->volume == task.volume && running->startedAt <= heldSince;
+            return running->volume == task.volume && lastSign(*running) <= heldSince;
         });
+    }
+
+    // Under the mutex: when the running work last showed that it is not held (began, or moved).
+    static Clock::time_point lastSign(const Task &task) {
+        return std::max(task.startedAt, task.movedAt);
     }
 
     // Under the mutex: the work a thread could take now.
@@ -430,20 +447,7 @@ class Scheduler {
             if (!task && !m_unsorted.empty()) {
                 task = std::move(m_unsorted.front());
                 m_unsorted.pop_front();
-                const QString path = task->what.path;
-                lock.unlock();
-                // The mount table only: the volume itself is not asked.
-                const MountPoint volume =
-                    m_mountTable.volumeOf(path.isEmpty() || QDir::isAbsolutePath(path)
-                                              ? path
-                                              : QDir::current().absoluteFilePath(path));
-                lock.lock();
-                if (task->state != Task::State::Unsorted)
-                    continue; // withdrawn meanwhile
-                task->volume = volume.device;
-                task->mountPoint = volume.path;
-                task->state = Task::State::Queued;
-                m_volumes[task->volume].waiting.push_back(std::move(task));
+                sort(task, lock);
                 continue;
             }
             if (!task) {
@@ -472,11 +476,68 @@ class Scheduler {
         }
     }
 
+    // Under the mutex, let go while the volumes are asked: puts the task in the queue of the
+    // volume its path leads to. The walk counts as running work on the volume it asks at each
+    // step, so that a readlink held there is seen and named as any other call.
+    void sort(const std::shared_ptr<Task> &task, std::unique_lock<std::mutex> &lock) {
+        task->state = Task::State::Resolving;
+        task->startedAt = task->movedAt = Clock::now();
+        m_running.push_back(task);
+        QString path = task->what.path;
+        lock.unlock();
+        if (!path.isEmpty() && !QDir::isAbsolutePath(path))
+            path = QDir::current().absoluteFilePath(path);
+        std::optional<MountPoint> heldOn;
+        const auto asking = [&](const QString &directory, const QString &entry) {
+            if (m_mountTable.isMountPoint(entry))
+                return LinkStep::NotALink;
+            const MountPoint volume = m_mountTable.volumeOf(directory);
+            const std::lock_guard relock(m_mutex);
+            if (task->state != Task::State::Resolving)
+                return LinkStep::Stop; // withdrawn: the rest of the walk is not needed
+            task->volume = volume.device;
+            task->mountPoint = volume.path;
+            task->startedAt = Clock::now();
+            // The way goes through a volume whose work is held: the links there cannot be read
+            // either, and the work waits in that volume's queue.
+            if (isHeld(volume.device, *task)) {
+                heldOn = volume;
+                return LinkStep::Stop;
+            }
+            return LinkStep::Read;
+        };
+        const QString resolved = path.isEmpty() ? path : followLinks(path, asking);
+        const MountPoint volume = heldOn ? *heldOn : m_mountTable.volumeOf(resolved);
+        lock.lock();
+        m_running.remove(task);
+        if (std::exchange(task->held, false))
+            --m_held;
+        if (task->state != Task::State::Resolving)
+            return; // withdrawn meanwhile
+        task->volume = volume.device;
+        task->mountPoint = volume.path;
+        task->state = Task::State::Queued;
+        m_volumes[task->volume].waiting.push_back(task);
+    }
+
+    // Under the mutex: whether work other than `self` on the volume has gone without a sign for
+    // the time after which it counts as held.
+    bool isHeld(const QString &device, const Task &self) const {
+        const Clock::time_point heldSince =
+            Clock::now() - std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(m_limits.heldAfterSeconds));
+        return std::any_of(m_running.begin(), m_running.end(), [&](const auto &running) {
+            return running.get() != &self && running->volume == device &&
+                   lastSign(*running) <= heldSince;
+        });
+    }
+
     void run(const std::shared_ptr<Task> &task, std::unique_lock<std::mutex> &lock) {
         Volume &volume = m_volumes[task->volume];
         ++volume.running;
         task->state = Task::State::Running;
         task->startedAt = Clock::now();
+        task->movedAt = task->startedAt;
         m_running.push_back(task);
         std::function<Answer()> work = std::move(task->work);
         lock.unlock();

@@ -17,13 +17,16 @@
 //    on for more than a moment counts as held in the kernel, and no longer against that limit.
 //  - Work that can be shared (the same kind on the same path) is not asked again while the first
 //    asking is held: asked again then, it waits for the same answer.
-//  - A volume whose work has not answered for a few seconds is named to the user, once.
+//  - A volume whose work has neither answered nor moved (see `progress`) for a few seconds is
+//    named to the user, once. Work that is slow but moving is not held.
 //  - When no thread can be had, or memory runs out inside the work, the asker gets a message
 //    that names the work; the work is never done on the window's thread instead.
 // Answers come on the window's thread, and only to askers that are still there.
 //
-// The volume of a path is found in the mount table by the path's text, without asking the
-// volume: a symbolic link to another volume is counted on the volume that holds the link.
+// The volume of a path is the one it leads to once its symbolic links are followed (read one
+// component at a time with readlink, which asks each volume on the way for the link alone),
+// found in the mount table. A path whose way goes through a volume whose work is held waits in
+// that volume's queue without asking it again.
 
 // What a piece of work asks of the system.
 struct OffThreadWork {
@@ -42,6 +45,12 @@ struct OffThreadWork {
     // Shared by everyone who waits for the same work (how far a read is, say): the first
     // asker's, whatever the later ones bring.
     std::shared_ptr<void> companion = {};
+    // How far the work has got, asked on the window's thread now and then: a count that changes
+    // while the work moves (the bytes a read has delivered), or a negative one once the work
+    // asks nothing more of its volume (it only computes). Work that moved within the last
+    // moments is slow, not held, and its volume is not named as silent. Without it, work counts
+    // as held from the time it began.
+    std::function<qint64()> progress = {};
 };
 
 namespace offThreadDetail {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include <vector>
 
@@ -24,18 +25,23 @@ constexpr qsizetype messageLengthLimit = 2000;
 
 // Qt's message box wraps its text at spaces only, and a longer run of characters widens it up
 // to the whole screen, past it once the window's frame is added. A zero-width space after
-// every slash and every 30th character of a long run lets the line break there, unseen.
+// every slash and every 30th character of a long run lets the line break there, unseen. It goes
+// only between characters as the user sees them (grapheme clusters): never before an accent or
+// beside a zero-width joiner, where a screen reader or a copy would get broken text.
 QString breakable(const QString &text) {
     constexpr qsizetype longRun = 30;
     QString out;
     out.reserve(text.size() + text.size() / longRun);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        out += c;
+    qsizetype start = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+        const QStringView cluster = QStringView(text).sliced(start, end - start);
+        start = end;
+        out += cluster;
+        const QChar c = cluster.front();
         run = c.isSpace() || c == QChar(0x200B) ? 0 : run + 1;
-        const bool pairGoesOn = c.isHighSurrogate() && i + 1 < text.size();
-        if (!pairGoesOn && run >= 8 && (c == u'/' || run >= longRun)) {
+        if (run >= 8 && (cluster == u"/" || run >= longRun)) {
             out += QChar(0x200B);
             run = 0;
         }

@@ -27,13 +27,34 @@ LaunchCommand parseCommandLine(const QString &commandLine);
 
 enum class WindowStyle { NormalFocus = 1 };
 
+// What became of a started program, told when it ended with a failure status or a signal
+// within a few seconds of its start: the message names the command line, the status or the
+// signal, and the last lines it wrote. Called on a thread of the launch's own.
+using EndedEarly = std::function<void(const QString &message)>;
+
 // Starts the command line as a program, detached: the caller does not wait for it and keeps no
-// child. The program inherits the current directory. Returns its process id; raises
-// RuntimeError naming the command line and the reason when it cannot start.
-qint64 Shell(const QString &commandLine, WindowStyle style = WindowStyle::NormalFocus);
+// child once its first seconds are over. The program inherits the current directory and runs in
+// a session of its own. Its standard error, and its standard output when ours is not a terminal,
+// go to a pipe that is read (its last few KB kept) until it ends, however much it writes.
+// Returns its process id; raises RuntimeError naming the command line and the reason when it
+// cannot start.
+qint64 Shell(const QString &commandLine, WindowStyle style = WindowStyle::NormalFocus,
+             EndedEarly endedEarly = {});
+
+// The same, inside the user's terminal: TERMINAL (its words split as a command line's), else
+// x-terminal-emulator on the search path, given `-e`, the program's path and its arguments.
+qint64 ShellInTerminal(const QString &commandLine, EndedEarly endedEarly = {});
 
 // Shell, off the window's thread: finding the program looks files up, which a hung volume (in
-// the path, or on PATH) can keep waiting for good. When it cannot start, `failed` receives the
-// message on the receiver's thread, unless the receiver is gone by then.
+// the path, or on PATH) can keep waiting for good. When it cannot start, or ends early with a
+// failure, `failed` receives the message on the receiver's thread, unless the receiver is gone
+// by then.
 void ShellOffThread(QObject *receiver, const QString &commandLine,
-                    std::function<void(const QString &message)> failed);
+                    std::function<void(const QString &message)> failed, bool inTerminal = false);
+
+// The bytes of a program's output kept for the message of its early end.
+inline constexpr qsizetype keptOutputBytes = 4096;
+// For tests: how long after its start a program's failure is told (5 s), and the programs
+// whose output is still being read.
+void setEarlyEndSecondsForTesting(double seconds);
+int watchedProgramsForTesting();

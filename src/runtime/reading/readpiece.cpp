@@ -61,8 +61,15 @@ ReadProgress *currentReadProgress() {
 }
 
 void restartReadProgress() {
-    if (current)
+    if (current) {
         current->m_bytes.store(0, std::memory_order_relaxed);
+        current->m_pastVolume.store(false, std::memory_order_relaxed);
+    }
+}
+
+void readProgressPastVolume() {
+    if (current)
+        current->m_pastVolume.store(true, std::memory_order_relaxed);
 }
 
 qsizetype readPiece(int fd, char *into, qsizetype size, qint64 offset, const QString &path,

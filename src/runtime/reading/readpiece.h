@@ -12,11 +12,15 @@ class ReadProgress {
     // The read stops with a RuntimeError at its next piece or wait.
     void cancel() { m_cancelled.store(true, std::memory_order_relaxed); }
     bool cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+    // The read asks nothing more of its file's volume: what is left is work in memory.
+    bool pastVolume() const { return m_pastVolume.load(std::memory_order_relaxed); }
 
   private:
     friend qsizetype readPiece(int, char *, qsizetype, qint64, const QString &, bool);
     friend void restartReadProgress();
+    friend void readProgressPastVolume();
     std::atomic<qint64> m_bytes = 0;
+    std::atomic<bool> m_pastVolume = false;
     std::atomic<bool> m_cancelled = false;
 };
 
@@ -36,6 +40,8 @@ class ReadProgressScope {
 ReadProgress *currentReadProgress();
 // The file is read again from its start: the bytes read count from 0.
 void restartReadProgress();
+// The read on this thread has all it needs of the file: the rest is work in memory.
+void readProgressPastVolume();
 
 // Reads up to `size` bytes into `into`, from the file's position (`offset` < 0) or at `offset`:
 // the count, 0 at the end. Retries after signals. A descriptor without blocking that has

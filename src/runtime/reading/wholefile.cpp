@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <cerrno>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -36,19 +37,54 @@ qint64 availableMemory() {
     return -1;
 }
 
+// The address space the program may still take under its limit (RLIMIT_AS, `prlimit --as`):
+// the limit less what is mapped now; -1 without a limit.
+qint64 addressSpaceLeft(qint64 *limit) {
+    rlimit as{};
+    if (::getrlimit(RLIMIT_AS, &as) != 0 || as.rlim_cur == RLIM_INFINITY)
+        return -1;
+    *limit = static_cast<qint64>(as.rlim_cur);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    qint64 mapped = 0;
+    if (statm.open(QIODevice::ReadOnly))
+        mapped = statm.readLine().split(' ').front().toLongLong() * ::sysconf(_SC_PAGESIZE);
+    return std::max<qint64>(*limit - mapped, 0);
+}
+
+// Says which limit `needed` bytes run into: the address-space limit when it leaves less than
+// the system has free, else what is free; and when neither explains a refusal, the refusal.
 [[noreturn]] void tooLittleMemory(const QString &path, qint64 needed, qint64 available) {
     const QLocale locale;
-    throw RuntimeError(QCoreApplication::translate(
-                           "WholeFileReader",
-                           "Cannot read %1: it needs %2 of memory, more than the %3 that is free.")
-                           .arg(quoted(path), locale.formattedDataSize(needed),
-                                locale.formattedDataSize(std::max<qint64>(available, 0))));
+    qint64 limit = 0;
+    const qint64 left = addressSpaceLeft(&limit);
+    if (left >= 0 && (available < 0 || left < available) && needed > left) {
+        throw RuntimeError(
+            QCoreApplication::translate("WholeFileReader",
+                                        "Cannot read %1: it needs %2 of memory, more than the %3 "
+                                        "that the program's address-space limit of %4 leaves.")
+                .arg(quoted(path), locale.formattedDataSize(needed), locale.formattedDataSize(left),
+                     locale.formattedDataSize(limit)));
+    }
+    if (available >= 0 && needed > available) {
+        throw RuntimeError(
+            QCoreApplication::translate(
+                "WholeFileReader",
+                "Cannot read %1: it needs %2 of memory, more than the %3 that is free.")
+                .arg(quoted(path), locale.formattedDataSize(needed),
+                     locale.formattedDataSize(std::max<qint64>(available, 0))));
+    }
+    throw RuntimeError(
+        QCoreApplication::translate("WholeFileReader",
+                                    "Cannot read %1: the system refused the %2 of memory it needs.")
+            .arg(quoted(path), locale.formattedDataSize(needed)));
 }
 
 // Room for `capacity` bytes, or the message that memory is short.
 std::shared_ptr<TextBytes> room(const QString &path, qint64 capacity) {
     const qint64 available = availableMemory();
-    if (available >= 0 && capacity > available)
+    qint64 limit = 0;
+    const qint64 left = addressSpaceLeft(&limit);
+    if ((available >= 0 && capacity > available) || (left >= 0 && capacity > left))
         tooLittleMemory(path, capacity, available);
     try {
         return std::make_shared<TextBytes>(capacity);
@@ -79,7 +115,9 @@ std::shared_ptr<TextBytes> readBytes(int fd, const QString &path, qint64 size) {
         if (bytes->size() == bytes->capacity()) {
             const qint64 more = std::max<qint64>(bytes->capacity(), 64 * 1024);
             const qint64 available = availableMemory();
-            if (available >= 0 && more > available)
+            qint64 limit = 0;
+            const qint64 left = addressSpaceLeft(&limit);
+            if ((available >= 0 && more > available) || (left >= 0 && more > left))
                 tooLittleMemory(path, bytes->capacity() + more, available + bytes->capacity());
             try {
                 bytes->reserve(bytes->capacity() + more);
@@ -169,6 +207,7 @@ std::shared_ptr<TextBytes> utf16ToUtf8(const QString &path, const TextBytes &in,
 PieceTable WholeFileReader::read() {
     restartReadProgress();
     std::shared_ptr<TextBytes> bytes = readBytes(m_fd, m_path, m_size);
+    readProgressPastVolume(); // checking and counting 4 GB takes seconds, and cannot hang
     const QByteArrayView head(bytes->data(), std::min<qint64>(bytes->size(), 3));
     qint64 from = 0;
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {

@@ -19,6 +19,7 @@ FindRunner::~FindRunner() {
 void FindRunner::stop() {
     m_find.stop();
     m_count.stop();
+    m_highlight.stop();
 }
 
 template <typename Work> void FindRunner::start(Job &job, Work work) {
@@ -58,6 +59,8 @@ void FindRunner::find(Snapshot text, SearchPattern pattern, Direction direction,
             result = {text->positionOfByte(got.match.from), text->positionOfByte(got.match.to),
                       got.match.from, got.wrapped};
         }
+        if (got.gaveUpAt >= 0)
+            result.gaveUpLine = text->lineOfByte(got.gaveUpAt);
         reply([this, result] { emit found(result); });
     });
 }
@@ -71,7 +74,38 @@ void FindRunner::count(Snapshot text, SearchPattern pattern, qint64 position) {
         if (got.cancelled)
             return;
         auto result =
-            std::make_shared<Counted>(Counted{got.total, got.before, std::move(got.starts)});
+            std::make_shared<Counted>(Counted{got.total, got.before, std::move(got.starts), {}});
+        for (const qint64 at : got.gaveUpAt) {
+            const qint64 line = text->lineOfByte(at);
+            if (result->gaveUpLines.empty() || result->gaveUpLines.back() != line)
+                result->gaveUpLines.push_back(line);
+        }
         reply([this, result] { emit counted(*result); });
+    });
+}
+
+void FindRunner::highlight(Snapshot text, SearchPattern pattern, Ranges ranges) {
+    start(m_highlight, [this, text = std::move(text), pattern = std::move(pattern),
+                        ranges = std::move(ranges)](const std::atomic<bool> &cancel, auto reply) {
+        const TextSearch search(pattern, *text, &cancel);
+        auto result = std::make_shared<Highlights>();
+        result->ranges = ranges;
+        for (const auto &[from, to] : ranges) {
+            search.forEach(
+                text->byteOfPosition(from), text->byteOfPosition(to),
+                [&](TextSearch::Match m) {
+                    result->matches.emplace_back(text->positionOfByte(m.from),
+                                                 text->positionOfByte(m.to));
+                    return true;
+                },
+                [&](qint64 at) {
+                    const qint64 line = text->lineOfByte(at);
+                    if (result->gaveUpLines.empty() || result->gaveUpLines.back() != line)
+                        result->gaveUpLines.push_back(line);
+                });
+        }
+        if (search.cancelled())
+            return;
+        reply([this, result] { emit highlighted(*result); });
     });
 }

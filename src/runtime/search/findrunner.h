@@ -15,11 +15,14 @@ class TextSnapshot : public TextRuns {
   public:
     virtual qint64 byteOfPosition(qint64 pos) const = 0;
     virtual qint64 positionOfByte(qint64 byte) const = 0;
+    // The line (from 0) that holds the byte.
+    virtual qint64 lineOfByte(qint64 byte) const = 0;
 };
 
-// Runs a find bar's searches off the window's thread, one finding and one count at a time: a
-// newer one stops the older one of its kind, whose result never arrives. Results come back on
-// the thread that owns the runner, as signals.
+// Runs a find bar's searches off the window's thread, one finding, one count and one look for
+// the matches in view at a time: a newer one stops the older one of its kind, whose result
+// never arrives. Results come back on the thread that owns the runner, as signals. Where PCRE2
+// gave up on a line (a pattern that backtracks without end), the results say which.
 class FindRunner : public QObject {
     Q_OBJECT
   public:
@@ -31,11 +34,21 @@ class FindRunner : public QObject {
         qint64 to = -1;
         qint64 fromByte = -1;
         bool wrapped = false;
+        qint64 gaveUpLine = -1; // the first line given up on in the way (from 0), or -1
     };
     struct Counted {
         qint64 total = 0;
-        qint64 before = 0;          // matches that start before the position asked about
-        std::vector<qint64> starts; // their bytes, when there are not too many
+        qint64 before = 0;               // matches that start before the position asked about
+        std::vector<qint64> starts;      // their bytes, when there are not too many
+        std::vector<qint64> gaveUpLines; // lines given up on (from 0; the first few), in order
+    };
+    // Parts of the text, as positions [from, to): the lines in view (of a long line, the part
+    // in view).
+    using Ranges = std::vector<std::pair<qint64, qint64>>;
+    struct Highlights {
+        Ranges ranges; // those asked about
+        Ranges matches;
+        std::vector<qint64> gaveUpLines;
     };
 
     explicit FindRunner(QObject *parent = nullptr) : QObject(parent) {}
@@ -46,7 +59,9 @@ class FindRunner : public QObject {
     void find(Snapshot text, SearchPattern pattern, Direction direction, qint64 position);
     // Every match, in parts on every core; `position` is the start of the match now shown.
     void count(Snapshot text, SearchPattern pattern, qint64 position);
-    // Stops both, and their results never arrive.
+    // The matches that start in each range (each from a line's start, or inside a long line).
+    void highlight(Snapshot text, SearchPattern pattern, Ranges ranges);
+    // Stops them all, and their results never arrive.
     void stop();
     // Starts kept by a count at most.
     static constexpr size_t keptStarts = 1 << 20;
@@ -54,6 +69,7 @@ class FindRunner : public QObject {
   signals:
     void found(const FindRunner::Found &result);
     void counted(const FindRunner::Counted &result);
+    void highlighted(const FindRunner::Highlights &result);
 
   private:
     struct Job {
@@ -63,6 +79,7 @@ class FindRunner : public QObject {
     template <typename Work> void start(Job &job, Work work);
     Job m_find;
     Job m_count;
+    Job m_highlight;
     // Searches not yet ended, stopped ones included: the runner waits for them as it goes.
     struct Running {
         std::mutex mutex;

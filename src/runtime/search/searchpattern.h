@@ -19,7 +19,8 @@ struct SearchOptions {
 // How plain text is matched, beyond the bytes themselves:
 // - Without match case, letters are alike by Unicode's case folding (Σ σ ς, Ё ё, Ǆ ǅ ǆ...), and
 //   three things more that readers of those languages expect: "ss" and "ß" (and "ẞ") find each
-//   other, as a German reader takes "Strasse" and "Straße" for one word; and i, I, İ and ı all
+//   other, however a run of s's and ß's pairs up ("sß" finds "ßs" and "sss"), as a German
+//   reader takes "Strasse" and "Straße" for one word; and i, I, İ and ı all
 //   find each other, so that "istanbul" finds "İSTANBUL" and "ılık" finds "ILIK" whether the
 //   text is Turkish or not (the price: "i" also finds "ı").
 // - A letter with an accent matches the same letter with the accent written as a combining
@@ -38,6 +39,7 @@ class SearchPattern {
         TrailingBackslash,    // "\" at the end
         RangeOutOfOrder,      // "[z-a]"
         UnknownEscape,        // "\i" and the like
+        TooLarge,             // too large or too deeply nested to compile
         Other,
     };
     struct Error {

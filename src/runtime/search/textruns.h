@@ -17,8 +17,11 @@ class TextRuns {
   public:
     virtual ~TextRuns() = default;
     virtual qint64 byteSize() const = 0;
-    // Calls `visit` with the bytes from byte `from` on, in order, until it returns false. The
-    // first run starts at `from`; every run ends just after a line end (LF, CR LF or a lone CR)
-    // or at the text's end, so no run splits a CR LF, and a run may hold many lines.
-    virtual void visit(qint64 from, const std::function<bool(const TextRun &)> &visit) const = 0;
+    // Calls `visit` with the bytes from byte `from` on, in order, until it returns false or
+    // byte `to` is passed. The first run starts at `from`; a run is bytes that lie together in
+    // memory, as long as they do (looked at no further than `to`), and may end anywhere: inside
+    // a line, a character or a CR LF. The bytes stay where they are for as long as the runs do,
+    // so a search may keep pointers into them.
+    virtual void visit(qint64 from, qint64 to,
+                       const std::function<bool(const TextRun &)> &visit) const = 0;
 };

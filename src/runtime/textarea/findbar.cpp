@@ -4,6 +4,7 @@
 #include "documentsnapshot.h"
 #include "findhighlights.h"
 #include "findtarget.h"
+#include "fittinglabel.h"
 #include "textdocument.h"
 
 #include <QAbstractScrollArea>
@@ -45,10 +46,16 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     : QWidget(box), m_box(box), m_target(target), m_findLabel(new QLabel(this)),
       m_findField(new QLineEdit(this)), m_previous(new QToolButton(this)),
       m_next(new QToolButton(this)), m_goLabel(new QLabel(this)), m_goField(new QLineEdit(this)),
-      m_status(new QLabel(this)), m_position(new QLabel(this)), m_close(new QToolButton(this)),
-      m_options(new QWidget(this)), m_matchCase(new QCheckBox(m_options)),
-      m_wholeWords(new QCheckBox(m_options)), m_expression(new QCheckBox(m_options)),
-      m_highlights(new FindHighlights(box->viewport(), target)), m_viewport(box->viewport()) {
+      m_status(new FittingLabel(this)), m_position(new QLabel(this)), m_message(new QLabel(this)),
+      m_close(new QToolButton(this)), m_options(new QWidget(this)),
+      m_matchCase(new QCheckBox(m_options)), m_wholeWords(new QCheckBox(m_options)),
+      m_expression(new QCheckBox(m_options)),
+      m_highlights(new FindHighlights(box->viewport(), target,
+                                      [this](const FindRunner::Ranges &ranges) {
+                                          if (m_pattern.isUsable())
+                                              m_runner.highlight(snapshot(), m_pattern, ranges);
+                                      })),
+      m_viewport(box->viewport()) {
     setObjectName(QStringLiteral("FindBar"));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
@@ -57,6 +64,10 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     m_goField->setObjectName(QStringLiteral("GoToLine"));
     m_status->setObjectName(QStringLiteral("FindStatus"));
     m_position->setObjectName(QStringLiteral("CaretPosition"));
+    m_message->setObjectName(QStringLiteral("FindMessage"));
+    m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->hide();
     m_matchCase->setObjectName(QStringLiteral("MatchCase"));
     m_wholeWords->setObjectName(QStringLiteral("WholeWords"));
     m_expression->setObjectName(QStringLiteral("Expression"));
@@ -67,19 +78,19 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     m_close->setText(QStringLiteral("\u00D7"));
     for (QToolButton *button : {m_previous, m_next, m_close})
         button->setAutoRaise(true);
-    // The count gives way first when the bar is narrow (its tooltip has it whole), then the field.
+    // The count takes the room the other controls leave; its parts give way where that is short.
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_findField->setMinimumWidth(fontMetrics().averageCharWidth() * 10);
     m_goField->setMinimumWidth(fontMetrics().averageCharWidth() * 10);
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_findLabel);
-    row->addWidget(m_findField, 2);
+    row->addWidget(m_findField, 1);
     row->addWidget(m_previous);
     row->addWidget(m_next);
     row->addWidget(m_goLabel);
     row->addWidget(m_goField, 2);
-    row->addWidget(m_status, 1);
+    row->addWidget(m_status, 2);
     row->addWidget(m_position);
     row->addWidget(m_close);
     auto *options = new QHBoxLayout(m_options);
@@ -93,6 +104,7 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     rows->setSpacing(2);
     rows->addLayout(row);
     rows->addWidget(m_options);
+    rows->addWidget(m_message);
 
     retranslate();
     m_viewport->installEventFilter(this);
@@ -106,6 +118,7 @@ FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     connect(m_close, &QToolButton::clicked, this, &FindBar::close);
     connect(&m_runner, &FindRunner::found, this, &FindBar::found);
     connect(&m_runner, &FindRunner::counted, this, &FindBar::counted);
+    connect(&m_runner, &FindRunner::highlighted, m_highlights, &FindHighlights::setFound);
     hide();
 }
 
@@ -208,16 +221,24 @@ void FindBar::setMode(Mode mode) {
         w->setVisible(finding);
     m_goLabel->setVisible(mode == Mode::GoToLine);
     m_goField->setVisible(mode == Mode::GoToLine);
-    m_highlights->setPattern(finding ? m_pattern : SearchPattern());
+    m_highlights->setShown(finding && m_pattern.isUsable());
     if (!finding)
         showStatus({}, false);
     selectionMoved();
+    m_position->setVisible(m_positionShown);
     setVisible(mode != Mode::Closed);
     place();
 }
 
+void FindBar::setPositionShown(bool shown) {
+    m_positionShown = shown;
+    m_position->setVisible(shown && m_mode != Mode::Closed);
+}
+
 void FindBar::place() {
-    const int height = m_mode == Mode::Closed ? 0 : sizeHint().height();
+    // As tall as the message, wrapped to the bar's width, needs (-1 while none shows).
+    const int wrapped = heightForWidth(m_viewport->width());
+    const int height = m_mode == Mode::Closed ? 0 : wrapped > 0 ? wrapped : sizeHint().height();
     if (m_viewport->height() + height > 0)
         m_target.reserveBottom(height);
     if (height == 0)
@@ -290,8 +311,10 @@ void FindBar::patternChanged() {
     m_runner.stop();
     m_counting = false;
     m_total = m_index = m_matchByte = -1;
+    m_gaveUpLine = -1;
+    m_countComplete = true;
     m_starts.clear();
-    m_highlights->setPattern(m_mode == Mode::Find ? m_pattern : SearchPattern());
+    m_highlights->setShown(m_mode == Mode::Find && m_pattern.isUsable());
     if (m_pattern.text().isEmpty())
         return showStatus({}, false);
     if (!m_pattern.isUsable()) {
@@ -319,6 +342,9 @@ void FindBar::patternChanged() {
         case SearchPattern::Fault::UnknownEscape:
             why = tr("an unknown escape");
             break;
+        case SearchPattern::Fault::TooLarge:
+            why = tr("too large or too deeply nested");
+            break;
         default:
             why = tr("not understood");
             break;
@@ -339,6 +365,16 @@ void FindBar::search(FindRunner::Direction direction, qint64 from) {
 }
 
 void FindBar::found(const FindRunner::Found &result) {
+    if (result.from < 0 && result.gaveUpLine >= 0) {
+        // Nothing found, but not everything looked at: not "Not found".
+        m_total = 0;
+        m_index = -1;
+        m_countComplete = false;
+        m_runner.stop();
+        m_counting = false;
+        noteGaveUp(result.gaveUpLine);
+        return showCount();
+    }
     if (result.from < 0) {
         m_total = 0;
         m_index = -1;
@@ -349,6 +385,7 @@ void FindBar::found(const FindRunner::Found &result) {
     m_target.setSelection(result.from, result.to);
     m_matchByte = result.fromByte;
     m_searchStatus.clear();
+    noteGaveUp(result.gaveUpLine);
     if (result.wrapped)
         m_searchStatus = m_goingBack ? tr("went round to the end") : tr("went round to the start");
     m_index = -1;
@@ -364,9 +401,17 @@ void FindBar::found(const FindRunner::Found &result) {
     showCount();
 }
 
+void FindBar::noteGaveUp(qint64 line) {
+    if (line >= 0 && (m_gaveUpLine < 0 || line < m_gaveUpLine))
+        m_gaveUpLine = line;
+}
+
 void FindBar::counted(const FindRunner::Counted &result) {
     m_counting = false;
     m_total = result.total;
+    m_countComplete = result.gaveUpLines.empty();
+    if (!m_countComplete)
+        noteGaveUp(result.gaveUpLines.front());
     m_starts = result.starts;
     m_index = -1;
     if (!m_starts.empty()) {
@@ -383,14 +428,29 @@ void FindBar::showCount() {
     QString count;
     if (m_counting)
         count = tr("counting…");
-    else if (m_total >= 0 && m_index > 0)
+    else if (m_total >= 0 && m_index > 0 && m_countComplete)
         //: Which match is selected, of how many there are: "3 of 10,000".
         count = tr("%1 of %2").arg(QLocale().toString(m_index), QLocale().toString(m_total));
-    else if (m_total >= 0)
+    else if (m_total >= 0 && m_index > 0)
+        //: Which match is selected, of how many were counted, some lines not searched.
+        count =
+            tr("%1 of at least %2").arg(QLocale().toString(m_index), QLocale().toString(m_total));
+    else if (m_total >= 0 && m_countComplete)
         count = tr("matches: %1").arg(QLocale().toString(m_total));
+    else if (m_total >= 0)
+        count = tr("matches: at least %1").arg(QLocale().toString(m_total));
+    QString gaveUp;
+    if (m_gaveUpLine >= 0)
+        //: %1 is a line's number; the search goes on after it.
+        gaveUp = tr("Gave up on line %1: the expression takes too long there.")
+                     .arg(QLocale().toString(m_gaveUpLine + 1));
+    // The count first; where the room is short, "went round" gives way. A line given up on is
+    // said whole, in the line of its own.
     QStringList parts{count, m_searchStatus};
     parts.removeAll(QString());
-    showStatus(parts.join(QStringLiteral(" · ")), false);
+    showStatus({}, false);
+    showParts(parts);
+    showMessage(gaveUp);
 }
 
 void FindBar::showStatus(const QString &status, bool bad) {
@@ -401,15 +461,44 @@ void FindBar::showStatus(const QString &status, bool bad) {
                          QColor::fromRgbF(base.redF(), base.greenF() * 0.75, base.blueF() * 0.75));
     }
     (m_mode == Mode::GoToLine ? m_goField : m_findField)->setPalette(palette);
-    if (m_status->text() == status)
+    if (bad) {
+        showParts({});
+        showMessage(status);
+    } else {
+        showMessage({});
+        showParts(status.isEmpty() ? QStringList() : QStringList{status});
+    }
+}
+
+void FindBar::showParts(const QStringList &parts) {
+    // Every wording is whole parts: all of them, then fewer from the end, then none.
+    QStringList wordings;
+    for (qsizetype n = parts.size(); n > 0; --n)
+        wordings << parts.first(n).join(QStringLiteral(" · "));
+    wordings << QString();
+    if (wordings == m_status->wordings())
         return;
-    m_status->setText(status);
-    m_status->setToolTip(status);
-    m_status->setAccessibleDescription(status);
-    if (accessibleEventsWanted() && !status.isEmpty()) {
+    m_status->setWordings(wordings);
+    m_status->setAccessibleDescription(wordings.front());
+    if (accessibleEventsWanted() && !wordings.front().isEmpty()) {
         QAccessibleEvent event(m_status, QAccessible::DescriptionChanged);
         sendAccessibleEvent(&event);
         QAccessibleEvent alert(m_status, QAccessible::Alert);
+        sendAccessibleEvent(&alert);
+    }
+}
+
+void FindBar::showMessage(const QString &message) {
+    if (message == m_message->text() && m_message->isVisible() == !message.isEmpty())
+        return;
+    m_message->setText(message);
+    m_message->setAccessibleDescription(message);
+    m_message->setVisible(!message.isEmpty());
+    place();
+    if (accessibleEventsWanted() && !message.isEmpty()) {
+        QAccessibleEvent event(m_message, QAccessible::DescriptionChanged);
+        sendAccessibleEvent(&event);
+        QAccessibleEvent alert(m_message, QAccessible::Alert);
         sendAccessibleEvent(&alert);
     }
 }
@@ -439,10 +528,12 @@ void FindBar::textChanged() {
     m_runner.stop();
     m_counting = false;
     m_total = m_index = m_matchByte = -1;
+    m_gaveUpLine = -1;
+    m_countComplete = true;
     m_starts.clear();
     m_searchStatus.clear();
     showCount();
-    m_highlights->update();
+    m_highlights->forget();
 }
 
 void FindBar::goToLine() {
@@ -466,4 +557,5 @@ void FindBar::goToLine() {
     const qsizetype pos = lines.lineStart(line) + column;
     close();
     m_target.setSelection(pos, pos);
+    m_target.centreOn(pos);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class FindHighlights;
+class FittingLabel;
 class FindTarget;
 class QAbstractScrollArea;
 class QCheckBox;
@@ -20,9 +21,13 @@ class QToolButton;
 // F3 and Ctrl+G go to the next match, Shift+Enter and Shift+F3 to the one before, round the
 // text's end or start (which it says); every match in view is marked, and the matches are
 // counted ("3 of 10,000"). The searches run off the window's thread, a newer one stopping an
-// older one. Ctrl+L opens it for a line, or line:column, to go to. Escape closes it and leaves the
-// focus in the text with the match selected. The caret's line and column, and the selection's
-// length, are shown while it is open.
+// older one; a line on which the expression takes too long is given up on, and the bar says
+// which and never shows the count as complete then. Ctrl+L opens it for a line, or line:column, to
+// go to. Escape closes it and leaves the focus in the text with the match selected. The caret's
+// line and column, and the selection's length, are shown while it is open, unless the window
+// shows them elsewhere. The count and its parts give way, the least important first, where the
+// bar is narrow; what went wrong (a faulty expression, a line number not understood, a line given
+// up on) is said whole, in a line of its own.
 class FindBar : public QWidget {
     Q_OBJECT
   public:
@@ -40,6 +45,8 @@ class FindBar : public QWidget {
     void close();
     void findNext();
     void findPrevious();
+    // Whether the bar shows where the caret is (it does unless told otherwise).
+    void setPositionShown(bool shown);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,14 +63,18 @@ class FindBar : public QWidget {
     void search(FindRunner::Direction direction, qint64 from);
     void found(const FindRunner::Found &result);
     void counted(const FindRunner::Counted &result);
+    void noteGaveUp(qint64 line);
     void showCount();
     void showStatus(const QString &status, bool bad);
+    void showParts(const QStringList &parts);
+    void showMessage(const QString &message);
     void goToLine();
     FindRunner::Snapshot snapshot();
 
     QAbstractScrollArea *m_box;
     FindTarget &m_target;
     Mode m_mode = Mode::Closed;
+    bool m_positionShown = true;
 
     QLabel *m_findLabel;
     QLineEdit *m_findField;
@@ -71,8 +82,9 @@ class FindBar : public QWidget {
     QToolButton *m_next;
     QLabel *m_goLabel;
     QLineEdit *m_goField;
-    QLabel *m_status;
+    FittingLabel *m_status;
     QLabel *m_position;
+    QLabel *m_message; // what went wrong, whole
     QToolButton *m_close;
     QWidget *m_options;
     QCheckBox *m_matchCase;
@@ -91,5 +103,7 @@ class FindBar : public QWidget {
     qint64 m_total = -1;
     qint64 m_index = -1; // 1 for the first match
     std::vector<qint64> m_starts;
+    bool m_countComplete = true; // no line given up on
+    qint64 m_gaveUpLine = -1;    // the first line given up on (from 0)
     QString m_searchStatus;
 };

@@ -18,6 +18,8 @@ class FindTarget {
     virtual qsizetype firstVisibleLine() const = 0;
     virtual QPointF positionToPoint(qsizetype pos) const = 0;
     virtual qsizetype pointToPosition(QPointF point) const = 0;
+    // Scrolls so that the line of `pos` is in the middle of the view, with context above and below.
+    virtual void centreOn(qsizetype pos) = 0;
     // Keeps `pixels` below the text for the bar (0: none).
     virtual void reserveBottom(int pixels) = 0;
 

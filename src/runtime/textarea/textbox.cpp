@@ -1,10 +1,12 @@
 #include "textbox.h"
 
 #include "findbar.h"
+#include "linenumbers.h"
 #include "textclipboard.h"
 #include "textunits.h"
 #include "x11selection.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethod>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +26,10 @@ constexpr int marginTop = 1;
 // What input methods are told of the text around the cursor, and of the selection, at most.
 constexpr qsizetype inputMethodWindow = 1024;
 
-int clampToInt(double value) {
-    return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(INT_MAX / 2)));
-}
+// Zoom: 10 % a step, from about half the font's size to four times it.
+constexpr double zoomStep = 1.1;
+constexpr int minZoom = -7;
+constexpr int maxZoom = 15;
 
 // The most steps a scroll bar's range holds; tests make it smaller.
 int scrollBarLimit = INT_MAX / 2;
@@ -48,8 +52,47 @@ TextBox::TextBox(QWidget *parent) : QAbstractScrollArea(parent) {
     viewport()->setAutoFillBackground(true);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &TextBox::horizontalScrollBarMoved);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextBox::verticalScrollBarMoved);
+    m_lineNumbers = new LineNumbers(this, *this, marginTop);
+    m_lineNumbers->hide();
     fontChanged();
     m_find = new FindBar(this, *this);
+
+    const auto command = [this](const QString &text, QList<QKeySequence> keys, auto slot) {
+        auto *action = new QAction(text, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        m_commands.append(action);
+        return action;
+    };
+    const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
+    //: The context menu's command that opens the find bar (Ctrl+F).
+    command(tr("&Find…"), {key(Qt::CTRL | Qt::Key_F)}, [this] { m_find->openFind(); });
+    command(tr("Find &Next"), {key(Qt::Key_F3), key(Qt::CTRL | Qt::Key_G)},
+            [this] { m_find->findNext(); });
+    command(tr("Find Pre&vious"),
+            {key(Qt::SHIFT | Qt::Key_F3), key(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+            [this] { m_find->findPrevious(); });
+    //: The context menu's command that asks for a line to go to (Ctrl+L).
+    command(tr("&Go to Line…"), {key(Qt::CTRL | Qt::Key_L)}, [this] { m_find->openGoToLine(); });
+    command(tr("Zoom &In"), {key(Qt::CTRL | Qt::Key_Plus), key(Qt::CTRL | Qt::Key_Equal)},
+            [this] { zoomBy(1); });
+    command(tr("Zoom &Out"), {key(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomBy(-1); });
+    //: Zoom back to the text's own size.
+    command(tr("Normal Si&ze"), {key(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(0); });
+    m_lineNumbersCommand = command(tr("&Line Numbers"), {key(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+                                   [this] { setLineNumbersShown(!lineNumbersShown()); });
+    m_lineNumbersCommand->setCheckable(true);
+}
+
+void TextBox::offerKeysTo(QWidget *window) {
+    for (QAction *action : std::as_const(m_commands)) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
 }
 
 void TextBox::setText(PieceTable text) {
@@ -58,12 +101,14 @@ void TextBox::setText(PieceTable text) {
     m_preedit.clear();
     m_cursor = m_anchor = 0;
     m_wantedX = -1;
-    verticalScrollBar()->setValue(0);
+    setFirstLine(0);
     setScrollX(0);
+    placeMargins();
     updateScrollBars();
     viewport()->update();
     m_find->textChanged();
     m_accessible.reset(this, m_doc, old);
+    emit positionChanged();
 }
 
 void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
@@ -73,6 +118,56 @@ void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
         return;
     m_doc.closeStep();
     edit(from, to - from, PieceTable::fromText(text), EditHistory::Kind::Other);
+}
+
+void TextBox::centreOn(qsizetype pos) {
+    const qsizetype line = lines().lineOf(std::clamp<qsizetype>(pos, 0, textSize()));
+    setFirstLine(line - visibleLines() / 2);
+}
+
+void TextBox::reserveBottom(int pixels) {
+    m_bottomReserved = pixels;
+    placeMargins();
+}
+
+void TextBox::setLineNumbersShown(bool shown) {
+    m_lineNumbers->setVisible(shown);
+    m_lineNumbersCommand->setChecked(shown);
+    placeMargins();
+}
+
+bool TextBox::lineNumbersShown() const {
+    return !m_lineNumbers->isHidden();
+}
+
+void TextBox::placeMargins() {
+    const int gutter = lineNumbersShown() ? m_lineNumbers->widthFor(lines().lineCount()) : 0;
+    if (viewportMargins() != QMargins(gutter, 0, 0, m_bottomReserved))
+        setViewportMargins(gutter, 0, 0, m_bottomReserved); // mirrored right to left
+    const QRect view = viewport()->geometry();
+    m_lineNumbers->setGeometry(isRightToLeft() ? view.right() + 1 : view.left() - gutter,
+                               view.top(), gutter, view.height());
+    m_lineNumbers->update();
+}
+
+void TextBox::setZoom(int step) {
+    step = std::clamp(step, minZoom, maxZoom);
+    if (step == m_zoom)
+        return;
+    m_zoom = step;
+    fontChanged();
+    ensureCursorVisible();
+}
+
+void TextBox::wheelEvent(QWheelEvent *event) {
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return QAbstractScrollArea::wheelEvent(event);
+    // A step a notch; a touchpad's small moves are added up.
+    m_wheelAngle += event->angleDelta().y();
+    const int steps = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
+    zoomBy(steps);
+    event->accept();
 }
 
 void TextBox::scrollToPosition(qsizetype pos) {
@@ -217,7 +312,31 @@ qsizetype TextBox::sideways(qsizetype pos, bool toRight) const {
 }
 
 qsizetype TextBox::firstVisibleLine() const {
-    return verticalScrollBar()->value();
+    return m_firstLine;
+}
+
+void TextBox::setFirstLine(qsizetype line) {
+    QScrollBar *v = verticalScrollBar();
+    const qsizetype last = std::max<qsizetype>(0, lines().lineCount() - visibleLines());
+    m_firstLine = std::clamp<qsizetype>(line, 0, last);
+    const int value =
+        m_firstLine >= last ? v->maximum() : static_cast<int>(m_firstLine / m_lineUnit);
+    m_settingScrollBar = true;
+    v->setValue(std::min(value, v->maximum()));
+    m_settingScrollBar = false;
+    viewport()->update();
+    m_lineNumbers->update();
+}
+
+void TextBox::verticalScrollBarMoved(int value) {
+    if (m_settingScrollBar)
+        return;
+    // The scroll bar's own moves, by the user: its steps are units of lines.
+    const qsizetype last = std::max<qsizetype>(0, lines().lineCount() - visibleLines());
+    m_firstLine =
+        value >= verticalScrollBar()->maximum() ? last : std::min(last, value * m_lineUnit);
+    viewport()->update();
+    m_lineNumbers->update();
 }
 
 double TextBox::horizontalOffset() const {
@@ -330,7 +449,7 @@ QRect TextBox::cursorRect() const {
 
 void TextBox::paintEvent(QPaintEvent *) {
     QPainter painter(viewport());
-    painter.setFont(font());
+    painter.setFont(m_textFont);
     const QPalette &pal = palette();
     const double left = horizontalOffset() - marginLeft;
     const double right = left + viewport()->width();
@@ -366,17 +485,36 @@ void TextBox::paintEvent(QPaintEvent *) {
 }
 
 void TextBox::fontChanged() {
-    m_doc.setFont(font());
+    m_textFont = font();
+    if (m_zoom != 0) {
+        const double factor = std::pow(zoomStep, m_zoom);
+        if (font().pointSizeF() > 0)
+            m_textFont.setPointSizeF(font().pointSizeF() * factor);
+        else
+            m_textFont.setPixelSize(std::max(1, static_cast<int>(font().pixelSize() * factor)));
+    }
+    m_doc.setFont(m_textFont);
+    if (m_lineNumbers) {
+        m_lineNumbers->setFont(m_textFont);
+        placeMargins();
+    }
     updateScrollBars();
     viewport()->update();
 }
 
 void TextBox::updateScrollBars() {
+    // The first line in view is kept as a 64-bit line number; the scroll bar, whose range is an
+    // int, moves in units of as many lines as it takes to reach the last.
     const int rows = visibleLines();
     QScrollBar *v = verticalScrollBar();
-    v->setRange(0, clampToInt(static_cast<double>(lines().lineCount() - rows)));
-    v->setPageStep(rows);
+    const qsizetype last = std::max<qsizetype>(0, lines().lineCount() - rows);
+    m_lineUnit = std::max<qsizetype>(1, (last + scrollBarLimit - 1) / scrollBarLimit);
+    m_settingScrollBar = true;
+    v->setRange(0, static_cast<int>((last + m_lineUnit - 1) / m_lineUnit));
+    v->setPageStep(static_cast<int>(std::max<qsizetype>(1, rows / m_lineUnit)));
     v->setSingleStep(1);
+    m_settingScrollBar = false;
+    setFirstLine(m_firstLine);
     // The horizontal position is kept in pixels as a double; the scroll bar, whose range is an
     // int, moves in units of as many pixels as it takes to hold the widest line.
     QScrollBar *h = horizontalScrollBar();
@@ -394,12 +532,11 @@ void TextBox::updateScrollBars() {
 
 void TextBox::ensureVisible(qsizetype pos) {
     const qsizetype line = lines().lineOf(pos);
-    QScrollBar *v = verticalScrollBar();
     const int rows = visibleLines();
-    if (line < v->value())
-        v->setValue(static_cast<int>(line));
-    else if (line >= v->value() + rows)
-        v->setValue(static_cast<int>(line - rows + 1));
+    if (line < m_firstLine)
+        setFirstLine(line);
+    else if (line >= m_firstLine + rows)
+        setFirstLine(line - rows + 1);
 
     const double x = xOf(pos);
     // What widens the text is the line's own width, not where the line is placed.
@@ -423,6 +560,7 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
     restartBlink();
     viewport()->update();
     m_find->selectionMoved();
+    emit positionChanged();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
     m_accessible.caretMoved(this, m_doc, m_cursor, m_anchor, extend || selectionBefore);
@@ -442,8 +580,10 @@ void TextBox::textChanged(qsizetype position, const PieceTable &removed,
     if (!m_preedit.isEmpty())
         m_doc.setPreedit(m_cursor, m_preedit);
     notifyChange(position, removed, inserted);
+    placeMargins();
     updateScrollBars();
     m_find->textChanged();
+    emit positionChanged();
 }
 
 void TextBox::replaceSelection(const PieceTable &replacement, EditHistory::Kind kind) {
@@ -478,7 +618,7 @@ qsizetype TextBox::rowsAway(qsizetype rows) {
     const qsizetype to =
         std::clamp<qsizetype>(lines().lineOf(m_cursor) + rows, 0, lines().lineCount() - 1);
     if (std::abs(rows) > 1) // a page: the view goes with the caret
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + static_cast<int>(rows));
+        setFirstLine(m_firstLine + rows);
     const LineText text = lines().line(to);
     return lines().lineStart(to) + layout().xToCursor(to, text, m_wantedX - lineLeft(to, text));
 }
@@ -642,7 +782,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
         return QRectF(at.x(), at.y(), 1, layout().lineHeight());
     }
     case Qt::ImFont:
-        return font();
+        return m_textFont;
     case Qt::ImCursorPosition:
         return inWindow(m_cursor);
     case Qt::ImAnchorPosition:
@@ -729,6 +869,9 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event) {
     menu.addSeparator();
     menu.addAction(lineEditItem("Select All", QKeySequence::SelectAll), this, &TextBox::selectAll)
         ->setEnabled(textSize() > 0);
+    // The box's own commands after Qt's, with their keys, so that the keys can be found.
+    menu.addSeparator();
+    menu.addActions(m_commands);
     menu.exec(event->globalPos());
 }
 
@@ -776,6 +919,7 @@ void TextBox::timerEvent(QTimerEvent *event) {
 
 void TextBox::resizeEvent(QResizeEvent *event) {
     QAbstractScrollArea::resizeEvent(event);
+    placeMargins();
     updateScrollBars();
 }
 

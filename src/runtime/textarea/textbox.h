@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QAction;
 // The multi-line text box: both scroll bars, no wrapping, editable, with undo. Every line reads
 // as ending in CR LF, whatever ended it in the text given, while the user sees plain lines. The
 // text is kept as pieces of UTF-8 bytes shared with the caller, never copied, and only the lines
@@ -23,6 +24,7 @@
 // painting) and takes the input (keys, through a table of caret motions; mouse; input methods).
 // The find bar at its bottom (findbar.*) works through FindTarget.
 class FindBar;
+class LineNumbers;
 
 class TextBox : public QAbstractScrollArea, public FindTarget {
     Q_OBJECT
@@ -72,6 +74,16 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     std::pair<qsizetype, qsizetype> wordAtPoint(QPointF point) const;
     // Scrolls so that a position is in view; the caret stays where it is.
     void scrollToPosition(qsizetype pos);
+    void centreOn(qsizetype pos) override;
+    // Makes `line` the first in view, as far as the text allows.
+    void scrollToLine(qsizetype line) { setFirstLine(line); }
+    // The text (and its line numbers) larger or smaller than the box's font, in steps of 10 %
+    // (0: the font's own size); the find bar keeps its size.
+    void setZoom(int step);
+    void zoomBy(int steps) { setZoom(m_zoom + steps); }
+    int zoom() const { return m_zoom; }
+    // The font the text is drawn in: the box's, zoomed.
+    const QFont &textFont() const { return m_textFont; }
     // Cursor steps over what the user sees as one character (a grapheme cluster; a line end).
     qsizetype nextCharacter(qsizetype pos) const;
     qsizetype previousCharacter(qsizetype pos) const;
@@ -89,7 +101,10 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     const TextLayout &layout() const override { return m_doc.layout(); }
     // The text and its lines.
     const TextDocument &lines() const override { return m_doc; }
-    void reserveBottom(int pixels) override { setViewportMargins(0, 0, 0, pixels); }
+    void reserveBottom(int pixels) override;
+    // Line numbers in a gutter beside the text; off at start.
+    void setLineNumbersShown(bool shown);
+    bool lineNumbersShown() const;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // The part of the text a screen reader sees, and its offsets.
@@ -99,6 +114,20 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     // (where the platform has one). Tests see it through a function of their own, since the
     // offscreen platform has none; an empty function restores the clipboard.
     static void setPrimarySelectionHook(std::function<void(const QMimeData &)> hook);
+
+    // The box's commands with their keys: find, next and previous match, go to line, zoom and
+    // line numbers. They are
+    // in the context menu, and their keys work with the focus in the box or its find bar;
+    // offerKeysTo() makes them work anywhere in the window, whatever has the focus there.
+    QList<QAction *> commands() const { return m_commands; }
+    // A command of the window's, listed with the box's own.
+    void addCommand(QAction *command) { m_commands.append(command); }
+    void offerKeysTo(QWidget *window);
+    FindBar *findBar() const { return m_find; }
+
+  signals:
+    // The caret or the selection moved, or the text changed.
+    void positionChanged();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -114,6 +143,7 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
   private:
     bool moveByKey(QKeyEvent *event);
@@ -141,6 +171,11 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     void ensureVisible(qsizetype pos);
     void setScrollX(double x);
     void horizontalScrollBarMoved(int value);
+    void verticalScrollBarMoved(int value);
+    // The first line in view; the scroll bar moves in steps of as many lines as it takes.
+    void setFirstLine(qsizetype line);
+    // The gutter's width for the text as it is, and the viewport's margins with it.
+    void placeMargins();
     void ensureCursorVisible() { ensureVisible(m_cursor); }
     void notifyChange(qsizetype position, const PieceTable &removed, const PieceTable &inserted);
     void moveCursor(qsizetype pos, bool extend, bool keepColumn = false);
@@ -161,10 +196,13 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     TextDocument m_doc;
     qsizetype m_cursor = 0;
     qsizetype m_anchor = 0;
-    double m_wantedX = -1;   // the column kept while moving up and down
-    double m_scrollX = 0;    // the pixel column at the viewport's left edge
-    double m_maxScrollX = 0; // and its largest value
-    double m_scrollUnit = 1; // pixels to a step of the horizontal scroll bar
+    double m_wantedX = -1;     // the column kept while moving up and down
+    double m_scrollX = 0;      // the pixel column at the viewport's left edge
+    double m_maxScrollX = 0;   // and its largest value
+    double m_scrollUnit = 1;   // pixels to a step of the horizontal scroll bar
+    qsizetype m_firstLine = 0; // the first line in view
+    qsizetype m_lineUnit = 1;  // lines to a step of the vertical scroll bar
+    int m_bottomReserved = 0;  // below the text, for the find bar
     bool m_settingScrollBar = false;
     QString m_preedit; // text an input method is composing, shown at the cursor
     qsizetype m_preeditCursor = 0;
@@ -176,9 +214,16 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     QPointF m_clickPoint;
     bool m_unitSelected = false;
 
+    int m_zoom = 0;
+    int m_wheelAngle = 0; // of Ctrl+wheel, not yet a whole step
+    QFont m_textFont;
+
     QBasicTimer m_blink;
     bool m_cursorShown = false;
 
     FindBar *m_find; // finding text and going to a line, at the bottom
+    LineNumbers *m_lineNumbers = nullptr;
+    QAction *m_lineNumbersCommand = nullptr;
+    QList<QAction *> m_commands;
     AccessibleWindow m_accessible;
 };

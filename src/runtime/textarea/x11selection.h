@@ -3,8 +3,9 @@
 #include <QtGlobal>
 
 // Serves our large selections (the clipboard and the primary selection, from a text box) to
-// other programs on X11 in parts of about a megabyte, each made from the text's bytes when the
-// other program has taken the one before (the INCR protocol). Qt would make the whole text first
+// other programs on X11, as every text target (UTF8_STRING, TEXT, text/plain, STRING in
+// Latin-1), in parts of about a megabyte, each made from the text's bytes when the other
+// program has taken the one before (the INCR protocol). Qt would make the whole text first
 // and hand it over in parts as large as a request may be (16 MB), which Xvfb and the reader
 // copy about at a cost that makes a 100 MB paste take twice as long as between two xclips.
 // Small selections, other formats and other platforms stay with Qt.
