@@ -81,8 +81,12 @@ for item in "Rückgängig" "Ausschneiden" "Kopieren" "Einfügen" "Löschen" "All
     check "the text box's menu offers \"$item\"" shows "$(printf 'menu item\t%s' "$item")"
 done
 check "the text box's menu has no English left" shows_no_english
+# Its first seven items are those of a line edit, in Qt's words; the reader's own commands
+# (find, go to line, zoom...) follow them, in the program's German.
 check "the text box's menu reads item for item as the path field's" \
-    bash -c "grep $'^menu item\t' '$WORK/names' | grep -vxFf '$WORK/field-items' | { ! grep -q .; }"
+    bash -c "grep $'^menu item\t' '$WORK/names' | head -n 7 | grep -vxFf '$WORK/field-items' | { ! grep -q .; }"
+check "then come the reader's own commands, in German" \
+    shows "$(printf 'menu item\tSuchen…')"
 xdotool key Escape
 done_ends_program "zorv in German"
 
