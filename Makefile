@@ -49,8 +49,7 @@ $(THREADS)/CMakeCache.txt:
 	CXX=clang++ cmake -S . -B $(THREADS) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE_THREADS=ON
 
 threads: test-deps $(THREADS)/CMakeCache.txt
-	cmake --build $(THREADS) -j $(JOBS) --target tst_loadtextfile tst_piecetable tst_textsearch tst_readerrors \
-	    tst_listfaults tst_offthread tst_dirwatch
+	cmake --build $(THREADS) -j $(JOBS) --target thread_tests
 
 # Tests of the plain suite run at once: most of their time is spent waiting for X servers,
 # windows and slow volumes, not on a processor.

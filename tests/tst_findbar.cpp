@@ -360,7 +360,7 @@ class TestFindBar : public QObject {
             first = run.bytes.data();
             return false;
         });
-        QCOMPARE(first, stored + from); // in place, not copied
+        QVERIFY(first == stored + from); // in place, not copied (the addresses, not the bytes)
         // An edit in the middle: the pieces before and after it lie apart from it.
         pieces.replace(6, 1, PieceTable::fromText(u"XY"));
         QByteArray expected;
