@@ -55,25 +55,11 @@ threads: test-deps $(THREADS)/CMakeCache.txt
 # windows and slow volumes, not on a processor.
 SUITE_JOBS ?= $(shell echo $$(( $(JOBS) * 3 )))
 
-# The plain suite (unit, window, end-to-end, package), then the checked one with short fuzz runs,
-# then the threaded code under ThreadSanitizer. The checked and thread builds compile while the
-# plain suite runs, at the lowest priority, so that they take only what the tests leave of the
-# processors; their output is shown when they fail. Every suite runs to its end, and `make test`
-# fails when any of them or any build failed.
+# The plain suite (unit, window, end-to-end, package), the checked one with short fuzz runs and
+# the threaded code under ThreadSanitizer; the checked and thread builds are made while the plain
+# suite runs (scripts/suites.sh says how).
 test: test-deps build
-	@rm -f $(BUILD)/other-builds.log $(BUILD)/other-builds.failed
-	@( nice -n 19 $(MAKE) --no-print-directory checked threads > $(BUILD)/other-builds.log 2>&1 \
-	    || touch $(BUILD)/other-builds.failed ) & \
-	( cd $(BUILD) && ctest --output-on-failure -j $(SUITE_JOBS) ); plain=$$?; \
-	wait; \
-	if [ -e $(BUILD)/other-builds.failed ]; then \
-	    cat $(BUILD)/other-builds.log; echo "make test: the checked or thread build failed"; exit 1; fi; \
-	( cd $(CHECKED) && ctest --output-on-failure -j $(JOBS) ); checked=$$?; \
-	( cd $(THREADS) && ctest --output-on-failure -j $(JOBS) ); threads=$$?; \
-	echo "make test: plain suite $$([ $$plain = 0 ] && echo passed || echo FAILED)," \
-	     "checked suite $$([ $$checked = 0 ] && echo passed || echo FAILED)," \
-	     "thread suite $$([ $$threads = 0 ] && echo passed || echo FAILED)"; \
-	[ $$plain = 0 ] && [ $$checked = 0 ] && [ $$threads = 0 ]
+	@MAKE="$(MAKE)" scripts/suites.sh $(BUILD) $(CHECKED) $(THREADS) $(JOBS) $(SUITE_JOBS)
 
 # Every fuzz target for FUZZ_SECONDS (default 600) each.
 fuzz: checked
