@@ -179,7 +179,9 @@ copy_text() { # window x y
 # machine takes to deliver the keys.
 SELECTION_MARK="zorv-e2e-marker-$$"
 selection_mark() { # clipboard|primary
-    printf '%s' "$SELECTION_MARK" | xclip -i -selection "$1" 2>/dev/null
+    # xclip stays to serve the marker until another program takes the selection: it must not
+    # hold the caller's output open (a $(...) would wait for it).
+    printf '%s' "$SELECTION_MARK" | xclip -i -selection "$1" >/dev/null 2>&1
 }
 selection_after_mark() { # clipboard|primary: prints what the selection holds, byte for byte
     local end=$((SECONDS + 5)) file="$WORK/selection.$$"
@@ -187,7 +189,8 @@ selection_after_mark() { # clipboard|primary: prints what the selection holds, b
         [ "$(cat "$file")" = "$SELECTION_MARK" ] && [ $SECONDS -lt $end ]; do
         sleep 0.05
     done
-    cat "$file"
+    # Still the marker: the program put nothing there (an empty field copies nothing).
+    [ "$(cat "$file")" = "$SELECTION_MARK" ] || cat "$file"
 }
 
 # --- checks and the program's life ----------------------------------------------------------
