@@ -168,29 +168,10 @@ click_for_window() { # window x y name
 
 # Clicks into a text control, selects all and copies it; prints the clipboard.
 copy_text() { # window x y
-    selection_mark clipboard
     click "$1" "$2" "$3"
     xdotool key ctrl+a ctrl+c
-    selection_after_mark clipboard
-}
-
-# A selection read after the program has taken it: a marker of the test's own goes in first,
-# and the selection is read once the marker has gone (5 s at most), however long a loaded
-# machine takes to deliver the keys.
-SELECTION_MARK="zorv-e2e-marker-$$"
-selection_mark() { # clipboard|primary
-    # xclip stays to serve the marker until another program takes the selection: it must not
-    # hold the caller's output open (a $(...) would wait for it).
-    printf '%s' "$SELECTION_MARK" | xclip -i -selection "$1" >/dev/null 2>&1
-}
-selection_after_mark() { # clipboard|primary: prints what the selection holds, byte for byte
-    local end=$((SECONDS + 5)) file="$WORK/selection.$$"
-    while xclip -o -selection "$1" > "$file" 2>/dev/null
-        [ "$(cat "$file")" = "$SELECTION_MARK" ] && [ $SECONDS -lt $end ]; do
-        sleep 0.05
-    done
-    # Still the marker: the program put nothing there (an empty field copies nothing).
-    [ "$(cat "$file")" = "$SELECTION_MARK" ] || cat "$file"
+    sleep 0.3
+    xclip -o -selection clipboard
 }
 
 # --- checks and the program's life ----------------------------------------------------------

@@ -101,24 +101,23 @@ if [ -n "$READER" ]; then
     copy_text "$READER" 200 100 > "$WORK/reader.txt"
     printf 'first line\nsecond line\nthird line\n' > "$WORK/expected.txt"
     check "the reader shows the file's lines" cmp -s "$WORK/reader.txt" "$WORK/expected.txt"
-    selection_mark primary
     xdotool mousemove --window "$READER" 22 15 click --repeat 2 --delay 80 1
+    sleep 0.3
     check "a word double-clicked in the reader is the X11 primary selection" \
-        test "$(selection_after_mark primary)" = "first"
+        test "$(xclip -o -selection primary)" = "first"
     # A compose sequence (Right Alt as the compose key) goes through the input method.
     setxkbmap -layout us -option compose:ralt
     click "$READER" 200 100
     xdotool key ctrl+Home Multi_key apostrophe e
     sleep 0.3
-    selection_mark clipboard
     xdotool key ctrl+a ctrl+c
+    sleep 0.3
     check "a compose sequence types é in the reader" \
-        test "$(selection_after_mark clipboard | head -n1)" = "éfirst line"
+        test "$(xclip -o -selection clipboard | head -n1)" = "éfirst line"
     click "$READER" 200 100
-    selection_mark clipboard
     xdotool key ctrl+z ctrl+a ctrl+c
-    selection_after_mark clipboard > "$WORK/undone.txt"
-    check "Ctrl+Z takes it back" cmp -s "$WORK/undone.txt" "$WORK/expected.txt"
+    sleep 0.3
+    check "Ctrl+Z takes it back" bash -c "xclip -o -selection clipboard | cmp -s - '$WORK/expected.txt'"
     click "$READER" 576 352 # Done
     check "the reader's Done hides it" wait_until 3 is_hidden "$READER"
 fi
@@ -192,10 +191,10 @@ xdotool key Return
 check "after the message is dismissed the main window is active" wait_until 3 active_is "$MAIN"
 xdotool key shift+Tab ctrl+a
 xdotool type --delay 5 "typed after the message"
-selection_mark clipboard
 xdotool key ctrl+a ctrl+c
+sleep 0.3
 check "and keys typed reach its focused control" \
-    test "$(selection_after_mark clipboard)" = "typed after the message"
+    test "$(xclip -o -selection clipboard)" = "typed after the message"
 
 # --- Execute Program -----------------------------------------------------------------------
 click "$MAIN" 228 17
