@@ -4,11 +4,29 @@
 #include "form.h"
 #include "report.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QPair>
 #include <QRect>
 #include <QStringList>
+
+// Sets an environment variable for one test, and back afterwards.
+struct Environment {
+    const char *name;
+    QByteArray previous;
+    bool wasSet;
+    Environment(const char *n, const QByteArray &value)
+        : name(n), previous(qgetenv(n)), wasSet(qEnvironmentVariableIsSet(n)) {
+        qputenv(name, value);
+    }
+    ~Environment() {
+        if (wasSet)
+            qputenv(name, previous);
+        else
+            qunsetenv(name);
+    }
+};
 
 // Reports go to a list instead of a message box.
 struct ReportCapture {

@@ -43,22 +43,6 @@ qint64 started(const QString &commandLine) {
     }
 }
 
-// Sets an environment variable for one test, and back afterwards.
-struct Environment {
-    const char *name;
-    QByteArray previous;
-    bool wasSet;
-    Environment(const char *n, const QByteArray &value)
-        : name(n), previous(qgetenv(n)), wasSet(qEnvironmentVariableIsSet(n)) {
-        qputenv(name, value);
-    }
-    ~Environment() {
-        if (wasSet)
-            qputenv(name, previous);
-        else
-            qunsetenv(name);
-    }
-};
 
 // The processes started with `arguments` after the program's name (each followed by a NUL byte,
 // as the kernel keeps them) that have not ended: ended ones not reaped yet are left out.

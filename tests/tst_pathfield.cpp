@@ -54,21 +54,6 @@ extern "C" DIR *opendir(const char *name) {
 }
 
 namespace {
-struct Environment {
-    const char *name;
-    QByteArray previous;
-    bool wasSet;
-    Environment(const char *n, const QByteArray &value)
-        : name(n), previous(qgetenv(n)), wasSet(qEnvironmentVariableIsSet(n)) {
-        qputenv(name, value);
-    }
-    ~Environment() {
-        if (wasSet)
-            qputenv(name, previous);
-        else
-            qunsetenv(name);
-    }
-};
 
 QString writeExecutable(const QString &path, const QByteArray &text) {
     writeFixture(path, text);
