@@ -19,8 +19,12 @@ deps:
 test-deps:
 	@scripts/deps.sh test
 
+# clang: it builds this code in well under half the processor time of g++ (its precompiled
+# headers load as they are used, where g++ reads all of them for every file), and the checked
+# builds use it too. COMPILER=g++ for a build with GCC; only a new build folder takes it.
+COMPILER ?= clang++
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	CXX=$(COMPILER) cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)

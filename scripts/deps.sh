@@ -3,12 +3,12 @@
 # Usage: scripts/deps.sh build|test
 set -euo pipefail
 
-build_pkgs=(cmake make ninja-build lld g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxcb1-dev libpcre2-dev
+build_pkgs=(cmake make ninja-build lld clang g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libxcb1-dev libpcre2-dev
             libgl-dev fonts-dejavu-core fonts-urw-base35 fonts-symbola dpkg-dev
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
             python3) # configuring the tests runs checks written in Python
 test_pkgs=(xvfb openbox xdotool x11-utils xclip imagemagick faketime util-linux procps
-           lintian appstream desktop-file-utils clang libclang-rt-14-dev
+           lintian appstream desktop-file-utils libclang-rt-14-dev
            x11-xkb-utils fonts-lohit-deva fonts-tlwg-garuda-ttf libthai0
            dbus at-spi2-core python3-pyatspi qt6ct
            locales libc-l10n fonts-wqy-microhei

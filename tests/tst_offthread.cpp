@@ -59,7 +59,11 @@ QByteArray holdReadlinksUnder;
 Gate *readlinkGate = nullptr;
 } // namespace
 
-extern "C" ssize_t readlink(const char *path, char *buffer, size_t size) {
+// The hardened headers declare readlink inline, and clang takes a definition of the same name
+// for a second one: the interposer is a function of its own name that takes the symbol's name.
+extern "C" ssize_t interposedReadlink(const char *, char *, size_t) __asm__("readlink");
+
+extern "C" ssize_t interposedReadlink(const char *path, char *buffer, size_t size) {
     static const auto next =
         reinterpret_cast<ssize_t (*)(const char *, char *, size_t)>(::dlsym(RTLD_NEXT, "readlink"));
     Gate *gate = nullptr;

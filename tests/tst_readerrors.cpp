@@ -250,7 +250,14 @@ extern "C" int open(const char *path, int flags, ...) {
 // The most a read of a trickling file delivers.
 std::atomic<size_t> trickleBytes = 0;
 
-extern "C" ssize_t read(int fd, void *buffer, size_t size) {
+// The hardened headers declare read, pread and readlink inline, and clang takes a definition of
+// the same name for a second one: the interposers below are functions of their own names that
+// take the symbols' names.
+extern "C" ssize_t interposedRead(int, void *, size_t) __asm__("read");
+extern "C" ssize_t interposedPread64(int, void *, size_t, off_t) __asm__("pread64");
+extern "C" ssize_t interposedPread(int, void *, size_t, off_t) __asm__("pread");
+
+extern "C" ssize_t interposedRead(int fd, void *buffer, size_t size) {
     static const auto next = real<ssize_t (*)(int, void *, size_t)>("read");
     trickled = false;
     if (failsNow(fd))
@@ -259,13 +266,13 @@ extern "C" ssize_t read(int fd, void *buffer, size_t size) {
     return next(fd, buffer, trickled && most > 0 ? std::min(size, most) : size);
 }
 
-extern "C" ssize_t pread64(int fd, void *buffer, size_t size, off_t offset) {
+extern "C" ssize_t interposedPread64(int fd, void *buffer, size_t size, off_t offset) {
     static const auto next = real<ssize_t (*)(int, void *, size_t, off_t)>("pread64");
     return failsNow(fd) ? -1 : next(fd, buffer, size, offset);
 }
 
-extern "C" ssize_t pread(int fd, void *buffer, size_t size, off_t offset) {
-    return pread64(fd, buffer, size, offset);
+extern "C" ssize_t interposedPread(int fd, void *buffer, size_t size, off_t offset) {
+    return interposedPread64(fd, buffer, size, offset);
 }
 
 class TestReadErrors : public QObject {
