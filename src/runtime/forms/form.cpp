@@ -117,8 +117,8 @@ void Form::Hide() {
 }
 
 void Form::runHandler(const std::function<void()> &handler,
-                      const std::function<QString()> &action) {
-    const auto actionText = [&] { return action ? action() : actionName(nullptr); };
+                      const std::function<FailureText()> &failure) {
+    const auto actionText = [&] { return failure ? failure() : commandFailure(nullptr); };
     try {
         handler();
     } catch (const RuntimeError &error) {
@@ -128,6 +128,11 @@ void Form::runHandler(const std::function<void()> &handler,
     } catch (...) {
         reportError(this, failedMessage(actionText(), nullptr));
     }
+}
+
+FailureText Form::commandFailure(const QObject *control) const {
+    //: %1 is a button's caption (or the window's) in quotes, %2 why it failed.
+    return {tr("The command %1 failed: %2."), actionName(control)};
 }
 
 QString Form::actionName(const QObject *control) const {
