@@ -354,6 +354,12 @@ class TestFindBar : public QObject {
         const QRect words = findField()->rect().adjusted(3, 3, -3, -3);
         const double read = standsOut(findField()->grab().toImage(), words, faulty);
         QVERIFY2(read >= 4.5, qPrintable(QString::number(read)));
+        // The field's edge, away from its words, with the focus elsewhere.
+        box->setFocus();
+        QTRY_VERIFY(!findField()->hasFocus());
+        const QRect field = findField()->rect();
+        check(findField(), QRect(0, field.height() / 3, 2, field.height() / 3), 3);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
     }
 
     // The matches in view other than the selected one are marked: the top of a match's box,

@@ -43,9 +43,17 @@ bool isEnter(QKeyEvent *event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// An option's box with its edge in the window's text colour. Styles draw the edge in a shade of
-// the window's colour (Fusion: a darker one), which is lost where the window is black, as in a
-// high-contrast palette, and faint on white.
+// Edges drawn in the window's text colour over the style's, which draws them in a shade of the
+// window's colour (Fusion: a darker one), lost where the window is black, as in a high-contrast
+// palette, and faint on white. Not while the control has the focus: the style shows it there.
+void drawEdge(QWidget *control, const QRect &area) {
+    if (control->hasFocus())
+        return;
+    QPainter painter(control);
+    painter.setPen(control->palette().color(QPalette::WindowText));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
 class OptionBox : public QCheckBox {
   public:
     using QCheckBox::QCheckBox;
@@ -55,10 +63,18 @@ class OptionBox : public QCheckBox {
         QCheckBox::paintEvent(event);
         QStyleOptionButton look;
         initStyleOption(&look);
-        const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, this);
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        drawEdge(this, style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, this));
+    }
+};
+
+class EdgedField : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override {
+        QLineEdit::paintEvent(event);
+        drawEdge(this, rect());
     }
 };
 
@@ -74,8 +90,8 @@ QColor faultyBase(const QColor &base) {
 
 FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     : QWidget(box), m_box(box), m_target(target), m_findLabel(new QLabel(this)),
-      m_findField(new QLineEdit(this)), m_previous(new QToolButton(this)),
-      m_next(new QToolButton(this)), m_goLabel(new QLabel(this)), m_goField(new QLineEdit(this)),
+      m_findField(new EdgedField(this)), m_previous(new QToolButton(this)),
+      m_next(new QToolButton(this)), m_goLabel(new QLabel(this)), m_goField(new EdgedField(this)),
       m_status(new FittingLabel(this)), m_position(new QLabel(this)), m_message(new QLabel(this)),
       m_close(new QToolButton(this)), m_options(new QWidget(this)),
       m_matchCase(new OptionBox(m_options)), m_wholeWords(new OptionBox(m_options)),
