@@ -45,12 +45,12 @@ bool isEnter(QKeyEvent *event) {
 
 // Edges drawn in the window's text colour over the style's, which draws them in a shade of the
 // window's colour (Fusion: a darker one), lost where the window is black, as in a high-contrast
-// palette, and faint on white. Not while the control has the focus: the style shows it there.
+// palette, and faint on white. In the highlight's colour while the control has the focus, as
+// the style marks it (Fusion does only after a focus change by a key, not by a mnemonic).
 void drawEdge(QWidget *control, const QRect &area) {
-    if (control->hasFocus())
-        return;
     QPainter painter(control);
-    painter.setPen(control->palette().color(QPalette::WindowText));
+    painter.setPen(
+        control->palette().color(control->hasFocus() ? QPalette::Highlight : QPalette::WindowText));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
