@@ -118,15 +118,15 @@ void Form::Hide() {
 
 void Form::runHandler(const std::function<void()> &handler,
                       const std::function<FailureText()> &failure) {
-    const auto actionText = [&] { return failure ? failure() : commandFailure(nullptr); };
+    const auto failureText = [&] { return failure ? failure() : commandFailure(nullptr); };
     try {
         handler();
     } catch (const RuntimeError &error) {
         reportError(this, error.message());
     } catch (const std::exception &error) {
-        reportError(this, failedMessage(actionText(), &error));
+        reportError(this, failedMessage(failureText(), &error));
     } catch (...) {
-        reportError(this, failedMessage(actionText(), nullptr));
+        reportError(this, failedMessage(failureText(), nullptr));
     }
 }
 

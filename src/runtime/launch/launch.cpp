@@ -501,7 +501,7 @@ LaunchCommand parseCommandLine(const QString &commandLine) {
 }
 
 namespace {
-// A message of a command that cannot start, with a word on a double quote left open.
+// A message that a command cannot start, with a note when a double quote was left open.
 QString withQuoteNote(QString message, const LaunchCommand &command) {
     if (command.unclosedQuote)
         message += QCoreApplication::translate(
