@@ -87,6 +87,58 @@ kill "$APP_PID"
 wait "$APP_PID" || true
 APP_PID=""
 
+# The reader's find bar in the usual palette, a dark one (qt6ct's own "darker" scheme) and a
+# high-contrast one (white on black), as set with qt6ct: the count, "went round", the options'
+# boxes (one ticked) and the arrows all to be read. The fonts are the usual ones, so that the
+# windows stand where the clicks expect them.
+high_contrast() { # the 21 colours of a palette, in the order of QPalette's roles
+    local text=$1 back=$2 mid=$3 highlight=$4 marked=$5
+    echo "$text, $back, $text, $mid, $mid, $mid, $text, $text, $text, $back, $back, $text," \
+        "$highlight, $marked, $highlight, $highlight, $back, $text, $back, $text, $mid"
+}
+{
+    echo "[ColorScheme]"
+    echo "active_colors=$(high_contrast '#ffffffff' '#ff000000' '#ff808080' '#ff00ffff' '#ff000000')"
+    echo "inactive_colors=$(high_contrast '#ffffffff' '#ff000000' '#ff808080' '#ff00ffff' '#ff000000')"
+    echo "disabled_colors=$(high_contrast '#ffc0c0c0' '#ff000000' '#ff808080' '#ff00ffff' '#ff000000')"
+} > "$WORK/high-contrast.conf"
+for scheme in light: dark:/usr/share/qt6ct/colors/darker.conf high-contrast:"$WORK/high-contrast.conf"; do
+    name=${scheme%%:*}
+    colours=${scheme#*:}
+    cat > "$WORK/config/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+custom_palette=$([ -n "$colours" ] && echo true || echo false)
+color_scheme_path=$colours
+style=Fusion
+
+[Fonts]
+fixed="DejaVu Sans Mono,9,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+general="DejaVu Sans,9,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+CONF
+    LOG_FROM=$(wc -l < "$WORK/xwatch.log")
+    (cd "$RUN" && exec env XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORMTHEME=qt6ct "$ZORV") \
+        >/dev/null 2>&1 &
+    APP_PID=$!
+    wait_until 20 has_event map "ZORV 2.1" 2
+    MAIN=$(event_window map "ZORV 2.1" 2)
+    sleep 0.5
+    click "$MAIN" 190 65 # notes.txt
+    READER=$(click_for_window "$MAIN" 116 228 "ZORV 2.1 Textfile Reader")
+    click "$READER" 30 20 # the caret at the text's start
+    xdotool key ctrl+f
+    xdotool type --delay 50 "the" # "1 of 2"; two F3 go round to the start
+    xdotool key alt+m alt+n # Match case ticked (a search afresh), then back to the field
+    for _ in 1 2; do
+        sleep 0.5
+        xdotool key F3
+    done
+    sleep 0.5
+    shoot "$READER" "reader-find-$name.png"
+    kill "$APP_PID"
+    wait "$APP_PID" || true
+    APP_PID=""
+done
+
 # The first window mapped since LOG_FROM whose name starts with a prefix. The watcher logs
 # WM_NAME, where Qt puts a caption in Latin-1: the pseudo-locale's accented captions are matched
 # by their plain start only.

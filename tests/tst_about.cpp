@@ -4,7 +4,9 @@
 #include "startsupport.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,53 @@ class TestAbout : public QObject {
         about();
         QVERIFY(form<Form3>().isVisible());
         QTRY_COMPARE(form<Form3>().Text1->text(), expected);
+    }
+
+    // Where the program's own about text sets words in columns (a second column after two
+    // spaces or more), the second column starts at one place on every line of a run of such lines,
+    // as the window draws them in its fixed-pitch font, in every language: a wide character (in
+    // Japanese, say) drawn from a fallback font is not two columns wide.
+    void columnsLineUp_data() {
+        QTest::addColumn<QString>("file");
+        const QDir data(QStringLiteral(ZORV_DATA_SOURCES));
+        QTest::newRow("ZORV.ABT") << data.filePath(QStringLiteral("ZORV.ABT"));
+        for (const QString &name :
+             QDir(data.filePath(QStringLiteral("about"))).entryList(QDir::Files))
+            QTest::newRow(qPrintable(name)) << data.filePath(QStringLiteral("about/") + name);
+    }
+    void columnsLineUp() {
+        QFETCH(QString, file);
+        QFile source(file);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        writeFixture(aboutFile(), source.readAll());
+        about();
+        Form3 &a = form<Form3>();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QTRY_VERIFY(!a.Text1->text().isEmpty());
+        const QString text = a.Text1->text();
+        static const QRegularExpression column(QStringLiteral("^ *\\S.*?  +(?=\\S)"));
+        // The lines of a run of lines in columns: where each starts, and its second column's x.
+        QList<std::pair<qsizetype, double>> run;
+        QStringList astray;
+        const auto endRun = [&] {
+            for (const auto &[lineStart, x] : std::as_const(run))
+                if (std::abs(x - run.front().second) > 1)
+                    astray << text.mid(lineStart, text.indexOf(u'\r', lineStart) - lineStart);
+            run.clear();
+        };
+        for (qsizetype start = 0; start < text.size();) {
+            qsizetype end = text.indexOf(QStringLiteral("\r\n"), start);
+            if (end < 0)
+                end = text.size();
+            const QRegularExpressionMatch m = column.match(text.mid(start, end - start));
+            if (m.hasMatch())
+                run.append({start, a.Text1->positionToPoint(start + m.capturedLength()).x()});
+            else
+                endRun();
+            start = end + 2;
+        }
+        endRun();
+        QVERIFY2(astray.isEmpty(), qPrintable(astray.join(u'\n')));
     }
 
     void readOncePerRun() {

@@ -12,15 +12,52 @@
 #include "textsearch.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QToolButton>
 
+#include <cmath>
 #include <cstring>
+
+namespace {
+// Contrast as WCAG counts it: 1 (none) to 21 (black on white).
+double luminance(const QColor &colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+double contrast(const QColor &a, const QColor &b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// How far the most distinct pixel of `area` stands out from `ground`.
+double standsOut(const QImage &image, const QRect &area, const QColor &ground) {
+    double most = 1;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            most = std::max(most, contrast(image.pixelColor(x, y), ground));
+    return most;
+}
+QPalette paletteOf(const char *window, const char *windowText, const char *base, const char *text) {
+    QPalette palette{QColor(window), QColor(window)}; // button and window
+    palette.setColor(QPalette::WindowText, QColor(windowText));
+    palette.setColor(QPalette::ButtonText, QColor(windowText));
+    palette.setColor(QPalette::Base, QColor(base));
+    palette.setColor(QPalette::Text, QColor(text));
+    return palette;
+}
+} // namespace
 
 class TestFindBar : public QObject {
     Q_OBJECT
@@ -263,6 +300,66 @@ class TestFindBar : public QObject {
         QTRY_VERIFY2(
             told.contains(QStringLiteral("Expression not valid at character 9: a [ is not closed")),
             qPrintable(told.join(u'|')));
+    }
+
+    // Every control of the bar stands out from it in light, dark and high-contrast palettes:
+    // texts by 4.5:1 at least, the options' boxes and the arrows by 3:1 (as WCAG asks); a field
+    // at fault is tinted red whatever its colour, its text still readable.
+    void readableInEveryPalette_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << paletteOf("#efefef", "#000000", "#ffffff", "#000000");
+        QTest::newRow("dark") << paletteOf("#353535", "#ffffff", "#2a2a2a", "#ffffff");
+        QTest::newRow("white on black") << paletteOf("#000000", "#ffffff", "#000000", "#ffffff");
+        QTest::newRow("black on white") << paletteOf("#ffffff", "#000000", "#ffffff", "#000000");
+    }
+    void readableInEveryPalette() {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QApplication::setPalette(palette);
+        box->setGeometry(0, 0, 800, 320);
+        openAndType(QStringLiteral("line 19"));
+        QTRY_COMPARE(status()->text(), QStringLiteral("1 of 11"));
+        const QColor ground = bar()->palette().color(QPalette::Window);
+        QStringList faint; // each control that does not stand out enough, with its contrast
+        const auto check = [&](QWidget *w, const QRect &area, double least) {
+            const QRect inBar(w->mapTo(bar(), area.topLeft()), area.size());
+            const double found = standsOut(bar()->grab().toImage(), inBar, ground);
+            if (found < least)
+                faint << QStringLiteral("%1: %2").arg(w->objectName()).arg(found);
+        };
+        check(status(), status()->rect(), 4.5);
+        check(position(), position()->rect(), 4.5);
+        for (auto *option : bar()->findChildren<QCheckBox *>()) {
+            check(option, option->rect(), 4.5); // its words
+            QStyleOptionButton look;
+            look.initFrom(option);
+            check(option,
+                  option->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, option), 3);
+        }
+        for (auto *button : bar()->findChildren<QToolButton *>())
+            check(button, button->rect(), 3);
+
+        findField()->selectAll();
+        QTest::keyClick(findField(), Qt::Key_Delete);
+        QTest::keyClick(findField(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClicks(findField(), QStringLiteral("(line"));
+        QTRY_VERIFY(message()->isVisible());
+        check(message(), message()->rect(), 4.5);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+        const QColor faulty = findField()->palette().color(QPalette::Base);
+        QVERIFY2(faulty.red() - std::max(faulty.green(), faulty.blue()) >= 60,
+                 qPrintable(faulty.name()));
+        findField()->deselect();
+        const QRect words = findField()->rect().adjusted(3, 3, -3, -3);
+        const double read = standsOut(findField()->grab().toImage(), words, faulty);
+        QVERIFY2(read >= 4.5, qPrintable(QString::number(read)));
+        // The field's edge, away from its words, with the focus elsewhere.
+        box->setFocus();
+        QTRY_VERIFY(!findField()->hasFocus());
+        const QRect field = findField()->rect();
+        check(findField(), QRect(0, field.height() / 3, 2, field.height() / 3), 3);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
     }
 
     // The matches in view other than the selected one are marked: the top of a match's box,

@@ -376,18 +376,20 @@ class TestForm1 : public QObject {
     void unexpectedFailureNamesTheAction_data() {
         QTest::addColumn<std::function<void()>>("fail");
         QTest::addColumn<QString>("message");
-        const QString action = quoted(QStringLiteral("Save & Go"));
+        const QString command =
+            QStringLiteral("The command ") + quoted(QStringLiteral("Save & Go"));
         QTest::newRow("no memory")
             << std::function<void()>([] { throw std::bad_alloc(); })
-            << action + QStringLiteral(" failed: there was not enough memory.");
+            << command + QStringLiteral(" failed: there was not enough memory.");
         QTest::newRow("too large")
             << std::function<void()>([] { throw std::length_error("vector::_M_default_append"); })
-            << action + QStringLiteral(" failed: there was not enough memory.");
+            << command + QStringLiteral(" failed: there was not enough memory.");
         QTest::newRow("another") << std::function<void()>([] {
             throw std::runtime_error("the state was lost");
-        }) << action + QStringLiteral(" failed: the state was lost.");
+        }) << command + QStringLiteral(" failed: the state was lost.");
         QTest::newRow("not an exception")
-            << std::function<void()>([] { throw 42; }) << action + QStringLiteral(" failed.");
+            << std::function<void()>([] { throw 42; })
+            << command + QStringLiteral(" failed: an error of an unknown kind occurred.");
     }
     void unexpectedFailureNamesTheAction() {
         QFETCH(std::function<void()>, fail);

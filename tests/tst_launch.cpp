@@ -43,7 +43,6 @@ qint64 started(const QString &commandLine) {
     }
 }
 
-
 // The processes started with `arguments` after the program's name (each followed by a NUL byte,
 // as the kernel keeps them) that have not ended: ended ones not reaped yet are left out.
 QList<pid_t> processesRunning(const QByteArray &arguments) {
@@ -540,8 +539,12 @@ class TestLaunch : public QObject {
                                    << "is a directory";
         QTest::newRow("not executable") << "plain"
                                         << "not executable";
+        QTest::newRow("not executable, a space in its name") << "plain with space"
+                                                             << "not executable";
         QTest::newRow("not on PATH") << "nopath"
                                      << "search path";
+        QTest::newRow("not on PATH, alone") << "nopath alone"
+                                            << "search path";
         QTest::newRow("empty program name") << "emptyname"
                                             << "the program's name is empty.";
         QTest::newRow("lone quote") << "lonequote"
@@ -558,12 +561,15 @@ class TestLaunch : public QObject {
             commandLine = dir.filePath(QStringLiteral("absent")) + QStringLiteral(" arg");
         } else if (kind == u"directory") {
             commandLine = dir.path();
-        } else if (kind == u"plain") {
-            commandLine = dir.filePath(QStringLiteral("data.txt"));
+        } else if (kind.startsWith(u"plain")) {
+            commandLine = dir.filePath(kind.endsWith(u"space") ? QStringLiteral("data file.txt")
+                                                               : QStringLiteral("data.txt"));
             QFile file(commandLine);
             QVERIFY(file.open(QIODevice::WriteOnly));
-        } else if (kind == u"nopath") {
-            commandLine = QStringLiteral("zorv-no-such-program-anywhere --help");
+        } else if (kind.startsWith(u"nopath")) {
+            commandLine = QStringLiteral("zorv-no-such-program-anywhere");
+            if (!kind.endsWith(u"alone"))
+                commandLine += QStringLiteral(" --help");
         } else if (kind == u"emptyname") {
             commandLine = QStringLiteral("\"\" x");
         } else if (kind == u"lonequote") {
@@ -580,6 +586,9 @@ class TestLaunch : public QObject {
                                           QString::fromUtf16(u"\u2069\u201D")),
                      qPrintable(e.message()));
             QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
+            // Named once: a program alone on the line is the line.
+            if (!commandLine.isEmpty())
+                QVERIFY2(e.message().count(commandLine) == 1, qPrintable(e.message()));
         }
     }
 };

@@ -153,8 +153,9 @@ class TestMessages : public QObject {
     // A long name wraps only between characters as the user sees them: never before an accent
     // or beside a zero-width joiner, where a screen reader or a copy would get broken text.
     void longNamesBreakBetweenCharacters() {
+        // Long enough to wrap twice where the message names it once.
         QString name = QStringLiteral("x");
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 80; ++i)
             name += QStringLiteral("e\u0301");
         for (int i = 0; i < 12; ++i)
             name += QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"

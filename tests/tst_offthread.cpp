@@ -358,11 +358,12 @@ class TestOffThread : public QObject {
     void noThreadGivesAMessage() {
         noThreadsLeft();
         setNoThreadsForTesting(true);
-        const QString what = QStringLiteral("Reading the directory “/x”");
+        const FailureText what{QStringLiteral("The directory %1 could not be read: %2."),
+                               QStringLiteral("“/x%2”")};
         bool ran = false;
         QString message;
         runOffThread<int>(
-            nullptr, {.path = onVolume(), .kind = kind, .description = what},
+            nullptr, {.path = onVolume(), .kind = kind, .failure = what},
             [&] {
                 ran = true;
                 return 1;
@@ -370,8 +371,10 @@ class TestOffThread : public QObject {
             [](int) {}, [&](const QString &m) { message = m; });
         QTRY_VERIFY(!message.isEmpty());
         QVERIFY(!ran);
-        QVERIFY2(message.contains(what), qPrintable(message));
-        QVERIFY2(message.contains(systemReason(EAGAIN)), qPrintable(message));
+        // One whole sentence; a "%2" in the path is not taken for the reason's place.
+        QCOMPARE(message, QStringLiteral("The directory “/x%2” could not be read: no thread could "
+                                         "be started for it (%1).")
+                              .arg(systemReason(EAGAIN)));
 
         setNoThreadsForTesting(false);
         bool offThread = false;
@@ -406,15 +409,16 @@ class TestOffThread : public QObject {
 
     // Memory running out inside the work: a message naming the work, and the program goes on.
     void badAllocInTheWorkGivesAMessage() {
-        const QString what = QStringLiteral("Reading the file “/big”");
+        const FailureText what{QStringLiteral("The file %1 could not be read: %2."),
+                               QStringLiteral("“/big”")};
         QString message;
         runOffThread<int>(
-            nullptr, {.path = onVolume(), .kind = kind, .description = what},
+            nullptr, {.path = onVolume(), .kind = kind, .failure = what},
             []() -> int { throw std::bad_alloc(); }, [](int) {},
             [&](const QString &m) { message = m; });
         QTRY_VERIFY(!message.isEmpty());
-        QVERIFY2(message.contains(what), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("not enough memory")), qPrintable(message));
+        QCOMPARE(message, QStringLiteral("The file “/big” could not be read: there was not enough "
+                                         "memory."));
     }
 
     // A volume that does not answer for a while is named to the user once, through the one

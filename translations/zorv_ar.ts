@@ -244,6 +244,13 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>فشل الأمر %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <translation>الملف المراد عرضه، أو سطر الأوامر المراد تشغيله برنامجًا</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>عرض الملف %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>يشغّل نص حقل المسار كبرنامج. Shift+نقرة أو Shift+Enter يشغّله في طرفية.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>تعذّر عرض الملف %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>لم يُعثر على طرفية لتشغيله فيها (لا يسمّي TERMINAL أيّ طرفية، ولا يوجد x-terminal-emulator في مسار البحث)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>تعذّر تشغيل %1: إنه غير موجود.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>تعذّر تشغيل %1: إنه مجلد.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>تعذّر تشغيل %1: إنه غير قابل للتنفيذ (الإذن مرفوض).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>تعذّر تشغيل %1: لا يوجد برنامج بهذا الاسم في مسار البحث (PATH).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>قراءة المجلد %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>متابعة تغييرات المجلد %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>وحدة التخزين %1 لا تستجيب. ما يطلبه البرنامج منها ينتظر حتى تستجيب؛ ويستمر الباقي.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>فشلت %1: تعذّر بدء خيط لها (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>فشلت مهمة من مهام البرنامج: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>فشلت %1: %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>حدث خطأ من نوع غير معروف</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>فشلت %1.</translation>
+        <source>there was not enough memory</source>
+        <translation>لم تكن الذاكرة كافية</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>فشلت %1: لم تكن الذاكرة كافية.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>تعذّر بدء خيط لها (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>قراءة قائمة وحدات التخزين</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>تعذّرت قراءة المجلد %1: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>تشغيل %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>تعذّرت قراءة قائمة وحدات التخزين: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>قراءة الصورة %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>تعذّرت متابعة التغييرات في المجلد %1: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>قراءة الملف %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>تعذّرت قراءة الملف %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>تعذّرت قراءة الصورة %1: %2.</translation>
     </message>
 </context>
 <context>

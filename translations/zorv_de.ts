@@ -245,6 +245,13 @@ ebenfalls möglich.
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>Der Befehl %1 ist fehlgeschlagen: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -287,13 +294,12 @@ ebenfalls möglich.
         <translation>Die anzuzeigende Datei oder die als Programm zu startende Befehlszeile</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>Anzeigen der Datei %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Startet den Text des Pfadfelds als Programm. Umschalt+Klick oder Umschalt+Eingabe startet ihn in einem Terminal.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>Die Datei %1 konnte nicht angezeigt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -413,6 +419,22 @@ ebenfalls möglich.
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>es wurde kein Terminal gefunden, um es darin zu starten (TERMINAL nennt keines, und im Suchpfad gibt es kein x-terminal-emulator)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>%1 kann nicht gestartet werden: Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>%1 kann nicht gestartet werden: Es ist ein Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>%1 kann nicht gestartet werden: Die Datei ist nicht ausführbar (Zugriff verweigert).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>%1 kann nicht gestartet werden: Ein Programm dieses Namens wurde im Suchpfad (PATH) nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -424,48 +446,44 @@ ebenfalls möglich.
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>Lesen des Verzeichnisses %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>Verfolgen der Änderungen im Verzeichnis %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>Der Datenträger %1 antwortet nicht. Was das Programm von ihm anfordert, wartet, bis er antwortet; alles andere läuft weiter.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>%1 ist fehlgeschlagen: Dafür konnte kein Thread gestartet werden (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Eine Arbeit des Programms ist fehlgeschlagen: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>%1 ist fehlgeschlagen: %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>Es ist ein Fehler unbekannter Art aufgetreten</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>%1 ist fehlgeschlagen.</translation>
+        <source>there was not enough memory</source>
+        <translation>Es war nicht genug Speicher vorhanden</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>%1 ist fehlgeschlagen: Es war nicht genug Speicher vorhanden.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>Dafür konnte kein Thread gestartet werden (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Lesen der Liste der Datenträger</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>Das Verzeichnis %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>Starten von %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>Die Liste der Datenträger konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>Lesen des Bildes %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>Änderungen im Verzeichnis %1 können nicht verfolgt werden: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>Lesen der Datei %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>Das Bild %1 konnte nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>

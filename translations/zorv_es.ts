@@ -244,6 +244,13 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>Falló la orden %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <translation>El archivo que se mostrará o la línea de órdenes que se ejecutará como programa</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>Visualización del archivo %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Inicia el texto del campo de ruta como programa. Mayús+clic o Mayús+Intro lo inicia en un terminal.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>No se pudo mostrar el archivo %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>no se encontró ningún terminal en el que iniciarlo (TERMINAL no indica ninguno y no hay x-terminal-emulator en la ruta de búsqueda)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>No se puede iniciar %1: no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>No se puede iniciar %1: es un directorio.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>No se puede iniciar %1: no es ejecutable (permiso denegado).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>No se puede iniciar %1: no hay ningún programa con ese nombre en la ruta de búsqueda (PATH).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>Lectura del directorio %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>Seguimiento de los cambios del directorio %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>El volumen %1 no responde. Lo que el programa le pide espera hasta que responda; lo demás continúa.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>Falló %1: no se pudo iniciar ningún hilo para ello (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Falló una tarea del programa: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>Falló %1: %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>se produjo un error de tipo desconocido</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>Falló %1.</translation>
+        <source>there was not enough memory</source>
+        <translation>no había memoria suficiente</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>Falló %1: no había memoria suficiente.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>no se pudo iniciar ningún hilo para ello (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Lectura de la lista de volúmenes</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>No se pudo leer el directorio %1: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>Inicio de %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>No se pudo leer la lista de volúmenes: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>Lectura de la imagen %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>No se pueden seguir los cambios del directorio %1: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>Lectura del archivo %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>No se pudo leer el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>No se pudo leer la imagen %1: %2.</translation>
     </message>
 </context>
 <context>

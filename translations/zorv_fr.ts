@@ -245,6 +245,13 @@ acceptées.
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>La commande %1 a échoué&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -287,13 +294,12 @@ acceptées.
         <translation>Le fichier à afficher ou la ligne de commande à exécuter comme programme</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>Affichage du fichier %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Lance le texte du champ de chemin comme programme. Maj+clic ou Maj+Entrée le lance dans un terminal.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>Impossible d’afficher le fichier %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -413,6 +419,22 @@ acceptées.
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>aucun terminal n’a été trouvé pour l’y lancer (TERMINAL n’en nomme aucun, et il n’y a pas de x-terminal-emulator dans le chemin de recherche)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>Impossible de lancer %1&#xa0;: ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>Impossible de lancer %1&#xa0;: c’est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>Impossible de lancer %1&#xa0;: ce fichier n’est pas exécutable (permission refusée).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>Impossible de lancer %1&#xa0;: aucun programme de ce nom dans le chemin de recherche (PATH).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -424,48 +446,44 @@ acceptées.
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>Lecture du dossier %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>Suivi des changements du dossier %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>Le volume %1 ne répond pas. Ce que le programme lui demande attend sa réponse ; le reste continue.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>Échec de %1 : aucun thread n’a pu être lancé pour cela (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Une tâche du programme a échoué&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>Échec de %1 : %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>une erreur d’un type inconnu s’est produite</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>Échec de %1.</translation>
+        <source>there was not enough memory</source>
+        <translation>la mémoire était insuffisante</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>Échec de %1 : la mémoire était insuffisante.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>aucun thread n’a pu être lancé pour cela (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Lecture de la liste des volumes</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>Impossible de lire le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>Lancement de %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>Impossible de lire la liste des volumes&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>Lecture de l’image %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>Impossible de suivre les changements du dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>Lecture du fichier %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>Impossible de lire l’image %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,13 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>הפקודה %1 נכשלה: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <translation>הקובץ להצגה, או שורת הפקודה להפעלה כתוכנית</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>הצגת הקובץ %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>מפעיל את הטקסט שבשדה הנתיב כתוכנית. Shift+לחיצה או Shift+Enter מפעילים אותו במסוף.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>לא ניתן היה להציג את הקובץ %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>לא נמצא מסוף להפעלה בו (TERMINAL אינו מציין אף מסוף, ואין x-terminal-emulator בנתיב החיפוש)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>לא ניתן להפעיל את %1: הוא לא קיים.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>לא ניתן להפעיל את %1: זוהי תיקייה.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>לא ניתן להפעיל את %1: הוא אינו בר־הפעלה (הגישה נדחתה).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>לא ניתן להפעיל את %1: אין תוכנית בשם זה בנתיב החיפוש (PATH).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>קריאת התיקייה %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>מעקב אחר שינויים בתיקייה %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>אמצעי האחסון %1 אינו עונה. מה שהתוכנית מבקשת ממנו ממתין עד שיענה; כל השאר ממשיך.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>%1 נכשלה: לא ניתן היה להפעיל עבורה תהליכון (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>משימה של התוכנית נכשלה: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>%1 נכשלה: %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>אירעה שגיאה מסוג לא ידוע</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>%1 נכשלה.</translation>
+        <source>there was not enough memory</source>
+        <translation>לא היה די זיכרון</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>%1 נכשלה: לא היה די זיכרון.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>לא ניתן היה להפעיל עבורה תהליכון (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>קריאת רשימת אמצעי האחסון</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>לא ניתן היה לקרוא את התיקייה %1: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>הפעלת %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>לא ניתן היה לקרוא את רשימת אמצעי האחסון: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>קריאת התמונה %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>לא ניתן לעקוב אחר שינויים בתיקייה %1: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>קריאת הקובץ %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>לא ניתן היה לקרוא את הקובץ %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>לא ניתן היה לקרוא את התמונה %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,13 @@ Qt के मानक विकल्प (-display, -platform, -style और �
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>आदेश %1 विफल रहा: %2।</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <translation>देखने के लिए फ़ाइल, या प्रोग्राम के रूप में चलाने के लिए कमांड लाइन</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>फ़ाइल %1 को दिखाना</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>पथ फ़ील्ड के पाठ को प्रोग्राम के रूप में शुरू करता है। Shift+क्लिक या Shift+Enter इसे टर्मिनल में शुरू करता है।</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>फ़ाइल %1 दिखाई नहीं जा सकी: %2।</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>इसे शुरू करने के लिए कोई टर्मिनल नहीं मिला (TERMINAL किसी का नाम नहीं देता, और खोज पथ पर कोई x-terminal-emulator नहीं है)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>%1 शुरू नहीं किया जा सका: यह मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>%1 शुरू नहीं किया जा सका: यह एक निर्देशिका है।</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>%1 शुरू नहीं किया जा सका: इसे चलाया नहीं जा सकता (अनुमति अस्वीकृत)।</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>%1 शुरू नहीं किया जा सका: खोज पथ (PATH) में इस नाम का कोई प्रोग्राम नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Qt के मानक विकल्प (-display, -platform, -style और �
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>निर्देशिका %1 को पढ़ना</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>निर्देशिका %1 में बदलावों पर नज़र रखना</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>वॉल्यूम %1 जवाब नहीं दे रहा। प्रोग्राम उससे जो माँगता है, वह उसके जवाब देने तक रुका रहता है; बाकी सब चलता रहता है।</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>%1 विफल रहा: इसके लिए कोई थ्रेड शुरू नहीं किया जा सका (%2)।</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>प्रोग्राम का एक काम विफल रहा: %1।</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>%1 विफल रहा: %2।</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>अज्ञात प्रकार की त्रुटि हुई</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>%1 विफल रहा।</translation>
+        <source>there was not enough memory</source>
+        <translation>पर्याप्त मेमोरी नहीं थी</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>%1 विफल रहा: पर्याप्त मेमोरी नहीं थी।</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>इसके लिए कोई थ्रेड शुरू नहीं किया जा सका (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>वॉल्यूम की सूची पढ़ना</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>निर्देशिका %1 पढ़ी नहीं जा सकी: %2।</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>%1 शुरू करना</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>वॉल्यूम की सूची पढ़ी नहीं जा सकी: %1।</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>चित्र %1 को पढ़ना</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>निर्देशिका %1 के बदलावों पर नज़र नहीं रखी जा सकी: %2।</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>फ़ाइल %1 को पढ़ना</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>फ़ाइल %1 पढ़ी नहीं जा सकी: %2।</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>चित्र %1 पढ़ा नहीं जा सका: %2।</translation>
     </message>
 </context>
 <context>

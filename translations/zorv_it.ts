@@ -244,6 +244,13 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>Il comando %1 non è riuscito: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <translation>Il file da visualizzare o la riga di comando da eseguire come programma</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>Visualizzazione del file %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Avvia il testo del campo percorso come programma. Maiusc+clic o Maiusc+Invio lo avvia in un terminale.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>Impossibile mostrare il file %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>non è stato trovato alcun terminale in cui avviarlo (TERMINAL non ne indica nessuno e non c&apos;è x-terminal-emulator nel percorso di ricerca)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>Impossibile avviare %1: non esiste.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>Impossibile avviare %1: è una cartella.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>Impossibile avviare %1: non è eseguibile (permesso negato).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>Impossibile avviare %1: nessun programma con questo nome nel percorso di ricerca (PATH).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>Lettura della cartella %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>Controllo delle modifiche della cartella %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>Il volume %1 non risponde. Ciò che il programma gli chiede attende finché non risponde; il resto continua.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>Non riuscito: %1. Non è stato possibile avviare un thread (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Un&apos;operazione del programma non è riuscita: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>Non riuscito: %1. %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>si è verificato un errore di tipo sconosciuto</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>Non riuscito: %1.</translation>
+        <source>there was not enough memory</source>
+        <translation>la memoria non era sufficiente</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>Non riuscito: %1. La memoria non era sufficiente.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>non è stato possibile avviare un thread (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Lettura dell’elenco dei volumi</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>Impossibile leggere la cartella %1: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>Avvio di %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>Impossibile leggere l&apos;elenco dei volumi: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>Lettura dell’immagine %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>Impossibile seguire le modifiche della cartella %1: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>Lettura del file %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Impossibile leggere il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>Impossibile leggere l&apos;immagine %1: %2.</translation>
     </message>
 </context>
 <context>

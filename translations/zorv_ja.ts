@@ -244,6 +244,13 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>コマンド %1 が失敗しました: %2。</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <translation>表示するファイル、またはプログラムとして起動するコマンドライン</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>ファイル %1 の表示</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>パス欄のテキストをプログラムとして起動します。Shift+クリックまたは Shift+Enter で端末内で起動します。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>ファイル %1 を表示できませんでした: %2。</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>起動に使う端末が見つかりません (TERMINAL が何も指定しておらず、検索パスに x-terminal-emulator がありません)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>%1 を起動できません: 存在しません。</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>%1 を起動できません: ディレクトリです。</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>%1 を起動できません: 実行できません (アクセスが拒否されました)。</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>%1 を起動できません: 検索パス (PATH) にその名前のプログラムがありません。</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>ディレクトリ %1 の読み込み</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>ディレクトリ %1 の変更の監視</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>ボリューム %1 が応答しません。プログラムがこのボリュームに求めている処理は応答があるまで待機します。それ以外は動作を続けます。</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>%1 に失敗しました: スレッドを開始できませんでした (%2)。</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>プログラムの処理が失敗しました: %1。</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>%1 に失敗しました: %2。</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>種類のわからないエラーが起きました</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>%1 に失敗しました。</translation>
+        <source>there was not enough memory</source>
+        <translation>メモリが足りませんでした</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>%1 に失敗しました: メモリが足りませんでした。</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>そのためのスレッドを開始できませんでした (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>ボリュームの一覧の読み込み</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>ディレクトリ %1 を読み込めませんでした: %2。</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>%1 の起動</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>ボリュームの一覧を読み込めませんでした: %1。</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>画像 %1 の読み込み</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>ディレクトリ %1 の変更を追えませんでした: %2。</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>ファイル %1 の読み込み</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>ファイル %1 を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>画像 %1 を読み込めませんでした: %2。</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,13 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>명령 %1이(가) 실패했습니다: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <translation>볼 파일 또는 프로그램으로 시작할 명령줄</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>파일 %1 표시</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>경로 필드의 텍스트를 프로그램으로 시작합니다. Shift+클릭 또는 Shift+Enter를 누르면 터미널에서 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>파일 %1을(를) 표시할 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>실행할 터미널을 찾을 수 없습니다(TERMINAL이 지정하는 터미널이 없고 검색 경로에 x-terminal-emulator가 없습니다)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>%1을(를) 시작할 수 없습니다: 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>%1을(를) 시작할 수 없습니다: 디렉터리입니다.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>%1을(를) 시작할 수 없습니다: 실행할 수 없습니다(권한 거부).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>%1을(를) 시작할 수 없습니다: 검색 경로(PATH)에 그런 이름의 프로그램이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>디렉터리 %1 읽기</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>디렉터리 %1의 변경 감시</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>볼륨 %1이(가) 응답하지 않습니다. 프로그램이 이 볼륨에 요청한 작업은 응답할 때까지 기다리며, 나머지는 계속 동작합니다.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>%1 실패: 이를 위한 스레드를 시작할 수 없었습니다(%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>프로그램 작업 하나가 실패했습니다: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>%1 실패: %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>알 수 없는 종류의 오류가 발생했습니다</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>%1 실패.</translation>
+        <source>there was not enough memory</source>
+        <translation>메모리가 부족했습니다</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>%1 실패: 메모리가 부족했습니다.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>이를 위한 스레드를 시작할 수 없었습니다(%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>볼륨 목록 읽기</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>디렉터리 %1을(를) 읽을 수 없습니다: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>%1 시작</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>볼륨 목록을 읽을 수 없습니다: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>그림 %1 읽기</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>디렉터리 %1의 변경을 따라갈 수 없습니다: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>파일 %1 읽기</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>그림 %1을(를) 읽을 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>

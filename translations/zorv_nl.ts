@@ -245,6 +245,13 @@ mogelijk.
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>De opdracht %1 is mislukt: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -287,13 +294,12 @@ mogelijk.
         <translation>Het bestand dat u wilt bekijken of de opdrachtregel die u als programma wilt starten</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>Weergeven van het bestand %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Start de tekst van het padveld als programma. Shift+klik of Shift+Enter start hem in een terminal.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>Kan het bestand %1 niet tonen: %2.</translation>
     </message>
 </context>
 <context>
@@ -413,6 +419,22 @@ mogelijk.
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>er is geen terminal gevonden om het in te starten (TERMINAL noemt er geen, en er is geen x-terminal-emulator in het zoekpad)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>Kan %1 niet starten: het bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>Kan %1 niet starten: het is een map.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>Kan %1 niet starten: het is niet uitvoerbaar (toegang geweigerd).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>Kan %1 niet starten: er is geen programma met die naam in het zoekpad (PATH).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -424,48 +446,44 @@ mogelijk.
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>Lezen van de map %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>Volgen van wijzigingen in de map %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>Het volume %1 antwoordt niet. Wat het programma ervan vraagt, wacht tot het antwoordt; de rest gaat door.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>%1 is mislukt: er kon geen thread voor worden gestart (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Een taak van het programma is mislukt: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>%1 is mislukt: %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>er trad een fout van onbekende aard op</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>%1 is mislukt.</translation>
+        <source>there was not enough memory</source>
+        <translation>er was niet genoeg geheugen</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>%1 is mislukt: er was niet genoeg geheugen.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>er kon geen thread voor worden gestart (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Lezen van de lijst met volumes</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>Kan de map %1 niet lezen: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>Starten van %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>Kan de lijst van volumes niet lezen: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>Lezen van de afbeelding %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>Kan de wijzigingen in de map %1 niet volgen: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>Lezen van het bestand %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Kan het bestand %1 niet lezen: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>Kan de afbeelding %1 niet lezen: %2.</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,13 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>Polecenie %1 nie powiodło się: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <translation>Plik do wyświetlenia lub wiersz poleceń do uruchomienia jako program</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>Wyświetlanie pliku %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Uruchamia tekst pola ścieżki jako program. Shift+kliknięcie lub Shift+Enter uruchamia go w terminalu.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>Nie można wyświetlić pliku %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>nie znaleziono terminala, w którym można go uruchomić (TERMINAL nie wskazuje żadnego, a w ścieżce wyszukiwania nie ma x-terminal-emulator)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>Nie można uruchomić %1: ten plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>Nie można uruchomić %1: to jest katalog.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>Nie można uruchomić %1: to nie jest plik wykonywalny (brak uprawnień).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>Nie można uruchomić %1: w ścieżce wyszukiwania (PATH) nie ma programu o tej nazwie.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>Odczyt katalogu %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>Śledzenie zmian w katalogu %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>Wolumin %1 nie odpowiada. To, o co program go prosi, czeka na odpowiedź; reszta działa dalej.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>Niepowodzenie: %1. Nie można było uruchomić wątku (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Zadanie programu nie powiodło się: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>Niepowodzenie: %1. %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>wystąpił błąd nieznanego rodzaju</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>Niepowodzenie: %1.</translation>
+        <source>there was not enough memory</source>
+        <translation>zabrakło pamięci</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>Niepowodzenie: %1. Zabrakło pamięci.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>nie można było uruchomić wątku (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Odczyt listy woluminów</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>Nie można odczytać katalogu %1: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>Uruchamianie %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>Nie można odczytać listy woluminów: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>Odczyt obrazu %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>Nie można śledzić zmian w katalogu %1: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>Odczyt pliku %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Nie można odczytać pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>Nie można odczytać obrazu %1: %2.</translation>
     </message>
 </context>
 <context>

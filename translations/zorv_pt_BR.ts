@@ -244,6 +244,13 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>O comando %1 falhou: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <translation>O arquivo a ser exibido ou a linha de comando a ser executada como programa</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>Exibição do arquivo %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Inicia o texto do campo de caminho como programa. Shift+clique ou Shift+Enter o inicia em um terminal.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>Não foi possível mostrar o arquivo %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>nenhum terminal foi encontrado para iniciá-lo (TERMINAL não indica nenhum e não há x-terminal-emulator no caminho de busca)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>Não foi possível iniciar %1: o arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>Não foi possível iniciar %1: é um diretório.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>Não foi possível iniciar %1: o arquivo não é executável (permissão negada).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>Não foi possível iniciar %1: não há programa com esse nome no caminho de busca (PATH).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>Leitura do diretório %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>Acompanhamento das mudanças do diretório %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>O volume %1 não responde. O que o programa pede a ele espera até que responda; o resto continua.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>Falha em %1: não foi possível iniciar uma thread para isso (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Uma tarefa do programa falhou: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>Falha em %1: %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>ocorreu um erro de tipo desconhecido</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>Falha em %1.</translation>
+        <source>there was not enough memory</source>
+        <translation>não havia memória suficiente</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>Falha em %1: não havia memória suficiente.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>não foi possível iniciar uma thread para isso (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Leitura da lista de volumes</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>Não foi possível ler o diretório %1: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>Início de %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>Não foi possível ler a lista de volumes: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>Leitura da imagem %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>Não foi possível acompanhar as mudanças do diretório %1: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>Leitura do arquivo %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Não foi possível ler o arquivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>Não foi possível ler a imagem %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,13 @@ Zorvelle — небольшое средство запуска: просмот�
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>Не удалось выполнить команду %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Zorvelle — небольшое средство запуска: просмот�
         <translation>Файл для просмотра или командная строка для запуска программы</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>Показ файла %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Запускает текст поля пути как программу. Shift+щелчок или Shift+Enter запускает его в терминале.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>Не удалось показать файл %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>не найден терминал для запуска (TERMINAL не указывает ни одного, а в пути поиска нет x-terminal-emulator)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>Не удалось запустить %1: такого файла нет.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>Не удалось запустить %1: это каталог.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>Не удалось запустить %1: это не исполняемый файл (доступ запрещён).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>Не удалось запустить %1: программы с таким именем нет в пути поиска (PATH).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Zorvelle — небольшое средство запуска: просмот�
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>Чтение каталога %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>Отслеживание изменений в каталоге %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>Том %1 не отвечает. То, что программа у него запрашивает, ждёт ответа; всё остальное работает дальше.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>Сбой: %1. Не удалось запустить для этого поток (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Не удалось выполнить задачу программы: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>Сбой: %1. %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>произошла ошибка неизвестного рода</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>Сбой: %1.</translation>
+        <source>there was not enough memory</source>
+        <translation>не хватило памяти</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>Сбой: %1. Не хватило памяти.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>не удалось запустить для этого поток (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Чтение списка томов</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>Не удалось прочитать каталог %1: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>Запуск %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>Не удалось прочитать список томов: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>Чтение изображения %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>Не удалось следить за изменениями каталога %1: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>Чтение файла %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Не удалось прочитать файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>Не удалось прочитать изображение %1: %2.</translation>
     </message>
 </context>
 <context>

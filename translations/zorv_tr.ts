@@ -245,6 +245,13 @@ edilir.
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>%1 komutu başarısız oldu: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -287,13 +294,12 @@ edilir.
         <translation>Görüntülenecek dosya ya da program olarak başlatılacak komut satırı</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>%1 dosyasının gösterilmesi</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Yol alanındaki metni program olarak başlatır. Shift+tıklama veya Shift+Enter onu bir uçbirimde başlatır.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>%1 dosyası gösterilemedi: %2.</translation>
     </message>
 </context>
 <context>
@@ -413,6 +419,22 @@ edilir.
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>içinde başlatılacak bir uçbirim bulunamadı (TERMINAL hiçbirini belirtmiyor ve arama yolunda x-terminal-emulator yok)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>%1 başlatılamıyor: böyle bir dosya yok.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>%1 başlatılamıyor: bu bir dizin.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>%1 başlatılamıyor: dosya çalıştırılabilir değil (erişim reddedildi).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>%1 başlatılamıyor: arama yolunda (PATH) bu adda bir program yok.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -424,48 +446,44 @@ edilir.
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>%1 dizininin okunması</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>%1 dizinindeki değişikliklerin izlenmesi</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>%1 birimi yanıt vermiyor. Programın ondan istedikleri, yanıt verene kadar bekliyor; geri kalanı devam ediyor.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>%1 başarısız oldu: bunun için iş parçacığı başlatılamadı (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Programın bir işi başarısız oldu: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>%1 başarısız oldu: %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>bilinmeyen türde bir hata oluştu</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>%1 başarısız oldu.</translation>
+        <source>there was not enough memory</source>
+        <translation>yeterli bellek yoktu</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>%1 başarısız oldu: yeterli bellek yoktu.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>bunun için iş parçacığı başlatılamadı (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Birim listesinin okunması</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>%1 dizini okunamadı: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>%1 başlatılması</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>Birim listesi okunamadı: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>%1 resminin okunması</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>%1 dizinindeki değişiklikler izlenemedi: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>%1 dosyasının okunması</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>%1 dosyası okunamadı: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>%1 resmi okunamadı: %2.</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,13 @@ Zorvelle — невеликий засіб запуску: перегляд ди
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>Не вдалося виконати команду %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <translation>Файл для перегляду або командний рядок для запуску як програми</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>Показ файлу %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>Запускає текст поля шляху як програму. Shift+клацання або Shift+Enter запускає його в терміналі.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>Не вдалося показати файл %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>не знайдено термінала для запуску (TERMINAL не вказує жодного, а в шляху пошуку немає x-terminal-emulator)</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>Не вдалося запустити %1: такого файлу немає.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>Не вдалося запустити %1: це каталог.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>Не вдалося запустити %1: це не виконуваний файл (доступ заборонено).</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>Не вдалося запустити %1: програми з такою назвою немає у шляху пошуку (PATH).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Zorvelle — невеликий засіб запуску: перегляд ди
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>Читання каталогу %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>Стеження за змінами в каталозі %1</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>Том %1 не відповідає. Те, що програма в нього запитує, чекає на відповідь; усе інше працює далі.</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>Збій: %1. Не вдалося запустити для цього потік (%2).</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>Не вдалося виконати завдання програми: %1.</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>Збій: %1. %2.</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>сталася помилка невідомого роду</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>Збій: %1.</translation>
+        <source>there was not enough memory</source>
+        <translation>не вистачило пам’яті</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>Збій: %1. Не вистачило пам’яті.</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>не вдалося запустити для цього потік (%1)</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>Читання списку томів</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>Не вдалося прочитати каталог %1: %2.</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>Запуск %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>Не вдалося прочитати список томів: %1.</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>Читання зображення %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>Не вдалося стежити за змінами каталогу %1: %2.</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>Читання файлу %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Не вдалося прочитати файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>Не вдалося прочитати зображення %1: %2.</translation>
     </message>
 </context>
 <context>

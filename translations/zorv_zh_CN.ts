@@ -244,6 +244,13 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>The command %1 failed: %2.</source>
+        <translation>命令 %1 失败：%2。</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Execute Program</source>
@@ -286,13 +293,12 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <translation>要查看的文件，或要作为程序启动的命令行</translation>
     </message>
     <message>
-        <source>Showing the file %1</source>
-        <extracomment>Names the work in a message such as &quot;%1 failed: there was not enough memory.&quot;; %1 is the file&apos;s name in quotes.</extracomment>
-        <translation>显示文件 %1</translation>
-    </message>
-    <message>
         <source>Starts the path field&apos;s text as a program. Shift+click or Shift+Enter starts it in a terminal.</source>
         <translation>将路径栏中的文本作为程序启动。按住 Shift 单击或按 Shift+Enter 可在终端中启动。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be shown: %2.</source>
+        <translation>无法显示文件 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -412,6 +418,22 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>no terminal was found to start it in (TERMINAL names none, and there is no x-terminal-emulator on the search path)</source>
         <translation>找不到用来启动它的终端（TERMINAL 未指定任何终端，搜索路径中也没有 x-terminal-emulator）</translation>
     </message>
+    <message>
+        <source>Cannot start %1: it does not exist.</source>
+        <translation>无法启动 %1：它不存在。</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is a directory.</source>
+        <translation>无法启动 %1：它是一个目录。</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: it is not executable (permission denied).</source>
+        <translation>无法启动 %1：它不可执行（权限不足）。</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: there is no such program on the search path (PATH).</source>
+        <translation>无法启动 %1：在搜索路径 (PATH) 中没有这个程序。</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -423,48 +445,44 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
 <context>
     <name>OffThread</name>
     <message>
-        <source>Reading the directory %1</source>
-        <translation>读取目录 %1</translation>
-    </message>
-    <message>
-        <source>Following the directory %1 for changes</source>
-        <translation>监视目录 %1 的变化</translation>
-    </message>
-    <message>
         <source>The volume %1 does not answer. What the program asks of it waits until it does; the rest goes on.</source>
         <translation>卷 %1 没有响应。程序对它的请求会一直等到它响应；其余部分照常运行。</translation>
     </message>
     <message>
-        <source>%1 failed: no thread could be started for it (%2).</source>
-        <translation>%1 失败：无法为其启动线程（%2）。</translation>
+        <source>A piece of work failed: %1.</source>
+        <translation>程序的一项工作失败：%1。</translation>
     </message>
     <message>
-        <source>%1 failed: %2.</source>
-        <translation>%1 失败：%2。</translation>
+        <source>an error of an unknown kind occurred</source>
+        <translation>发生了未知类型的错误</translation>
     </message>
     <message>
-        <source>%1 failed.</source>
-        <translation>%1 失败。</translation>
+        <source>there was not enough memory</source>
+        <translation>内存不足</translation>
     </message>
     <message>
-        <source>%1 failed: there was not enough memory.</source>
-        <translation>%1 失败：内存不足。</translation>
+        <source>no thread could be started for it (%1)</source>
+        <translation>无法为其启动线程（%1）</translation>
     </message>
     <message>
-        <source>Reading the list of volumes</source>
-        <translation>读取卷列表</translation>
+        <source>The directory %1 could not be read: %2.</source>
+        <translation>无法读取目录 %1：%2。</translation>
     </message>
     <message>
-        <source>Starting %1</source>
-        <translation>启动 %1</translation>
+        <source>The list of volumes could not be read: %1.</source>
+        <translation>无法读取卷列表：%1。</translation>
     </message>
     <message>
-        <source>Reading the picture %1</source>
-        <translation>读取图片 %1</translation>
+        <source>The directory %1 could not be followed for changes: %2.</source>
+        <translation>无法跟踪目录 %1 的变化：%2。</translation>
     </message>
     <message>
-        <source>Reading the file %1</source>
-        <translation>读取文件 %1</translation>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>无法读取文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>无法读取图片 %1：%2。</translation>
     </message>
 </context>
 <context>

@@ -155,9 +155,12 @@ void Form1::Reading_Slow() {
 void Form1::Reading_Finished() {
     Form *from = m_readFrom ? m_readFrom.data() : this;
     from->runHandler([this] { showReadText(); },
-                     //: Names the work in a message such as "%1 failed: there was not enough
-                     //: memory."; %1 is the file's name in quotes.
-                     [this] { return tr("Showing the file %1").arg(quoted(m_reading->path())); });
+                     [this] {
+                         //: %1 is the file's name in quotes, %2 why (as "there was not enough
+                         //: memory").
+                         return FailureText{tr("The file %1 could not be shown: %2."),
+                                            quoted(m_reading->path())};
+                     });
 }
 
 void Form1::showReadText() {

@@ -40,8 +40,9 @@ void Form4::Form_Load() {
         {.path = QDir::current().absoluteFilePath(name),
          .kind = QStringLiteral("picture"),
          .shared = true,
-         .description =
-             QCoreApplication::translate("OffThread", "Reading the picture %1").arg(quoted(name))},
+         .failure = {QCoreApplication::translate("OffThread",
+                                                 "The picture %1 could not be read: %2."),
+                     quoted(name)}},
         [name, folders = dataFolders()] { return ReadPicture(findDataFile(name, folders)); },
         [this](const QImage &image) {
             m_loadingPicture = false;

@@ -43,8 +43,8 @@ void BackgroundRead::begin(const QString &path, bool shared, std::function<ReadT
          .kind = readKind,
          .shared = shared,
          .detail = path,
-         .description =
-             QCoreApplication::translate("OffThread", "Reading the file %1").arg(quoted(path)),
+         .failure = {QCoreApplication::translate("OffThread", "The file %1 could not be read: %2."),
+                     quoted(path)},
          .stop = [progress] { progress->cancel(); },
          .companion = progress,
          .progress = [progress] { return progress->pastVolume() ? -1 : progress->bytesRead(); }},

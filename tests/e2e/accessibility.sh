@@ -45,6 +45,16 @@ sleep 0.5
 /usr/bin/python3 "$SOURCE/tests/e2e/atspi_tree.py" "$RUN/read me.txt" | tee "$WORK/atspi.out"
 PASSED=$((PASSED + $(grep -c '^ok' "$WORK/atspi.out")))
 FAILED=$((FAILED + $(grep -c '^FAIL' "$WORK/atspi.out")))
+# The find bar's count, and its going round the text's end, reach the accessibility bus as the
+# "Matches" label's description (Qt 6.4's bridge passes no alert on).
+click "$READER" 30 20 # the caret at the text's start
+/usr/bin/python3 "$SOURCE/tests/e2e/atspi_names.py" told bash -c \
+    'xdotool key ctrl+f; sleep 0.3; xdotool type --delay 50 line; for _ in 1 2; do sleep 0.7; xdotool key F3; done; sleep 1' \
+    | sort -u > "$WORK/told.out"
+# The description is read as the event is handled, after the keys: the last one is certain.
+check "the find bar's count and its going round are told" \
+    grep -qxF "$(printf 'label\tMatches\t1 of 2 · went round to the start')" "$WORK/told.out"
+sed 's/^/    told: /' "$WORK/told.out"
 done_ends_program "zorv on the accessibility bus"
 
 echo "accessibility: $PASSED passed, $FAILED failed"

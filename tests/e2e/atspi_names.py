@@ -6,6 +6,9 @@
 #                                      menu it opens
 #        atspi_names.py focus COMMAND  runs COMMAND (keys), then prints each object the program
 #                                      says has gained the focus, as a screen reader hears of it
+#        atspi_names.py told COMMAND   runs COMMAND (keys), then prints "role<TAB>name<TAB>
+#                                      description" for each object whose description the
+#                                      program says has changed (the find bar's count, say)
 # Popup menus are not among the application's children: a screen reader learns of one from the
 # event that shows it, and so does this script. Exits 1 when the program or the menu is not found.
 import subprocess
@@ -80,6 +83,27 @@ def print_focus(command):
     return bool(told)
 
 
+def print_told(command):
+    told = []
+
+    def on_described(event):
+        source = event.source
+        if source.getApplication().name == "Zorvelle" and source.description:
+            told.append(source)
+            print(f"{source.getRoleName()}\t{name(source)}\t{source.description}", flush=True)
+
+    def run():
+        subprocess.run(command, check=False)
+        return False
+
+    pyatspi.Registry.registerEventListener(on_described,
+                                           "object:property-change:accessible-description")
+    GLib.timeout_add(500, run)  # once the program knows that somebody listens
+    GLib.timeout_add(8000, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    return bool(told)
+
+
 program = find_program()
 if program is None:
     sys.exit(1)
@@ -87,4 +111,6 @@ if sys.argv[1:2] == ["menu"]:
     sys.exit(0 if print_menu(sys.argv[2:]) else 1)
 if sys.argv[1:2] == ["focus"]:
     sys.exit(0 if print_focus(sys.argv[2:]) else 1)
+if sys.argv[1:2] == ["told"]:
+    sys.exit(0 if print_told(sys.argv[2:]) else 1)
 walk(program)

@@ -50,16 +50,27 @@ QLocale::Language processMessagesLanguage() {
 RuntimeError::RuntimeError(QString message)
     : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
-// The texts are those the work done off the window's thread has always said (context "OffThread").
-QString failedMessage(const QString &action, const std::exception *error) {
+QString FailureText::because(const QString &reason) const {
+    if (sentence.isEmpty()) // work that did not say what it was
+        return QCoreApplication::translate("OffThread", "A piece of work failed: %1.").arg(reason);
+    return subject.isNull() ? sentence.arg(reason) : sentence.arg(subject, reason);
+}
+
+// The reasons are those of the work done off the window's thread (context "OffThread").
+QString failedMessage(const FailureText &failure, const std::exception *error) {
     if (!error)
-        return QCoreApplication::translate("OffThread", "%1 failed.").arg(action);
+        return failure.because(
+            QCoreApplication::translate("OffThread", "an error of an unknown kind occurred"));
     if (dynamic_cast<const std::bad_alloc *>(error) ||
         dynamic_cast<const std::length_error *>(error))
-        return QCoreApplication::translate("OffThread", "%1 failed: there was not enough memory.")
-            .arg(action);
-    return QCoreApplication::translate("OffThread", "%1 failed: %2.")
-        .arg(action, QString::fromLocal8Bit(error->what()));
+        return failure.because(
+            QCoreApplication::translate("OffThread", "there was not enough memory"));
+    return failure.because(QString::fromLocal8Bit(error->what()));
+}
+
+QString noThreadReason(const QString &why) {
+    return QCoreApplication::translate("OffThread", "no thread could be started for it (%1)")
+        .arg(why);
 }
 
 void setMessageLanguage(const QString &language) {

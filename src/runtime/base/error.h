@@ -17,12 +17,25 @@ class RuntimeError : public std::exception {
     QByteArray m_utf8;
 };
 
-// The message for work that ended by an exception other than RuntimeError, naming the work:
-// `action` is "Reading the file “x”", or a button's caption in quotes. Running out of memory
+// How the failure of a piece of work is told: a whole sentence, translated, in which %1 names
+// what the work was about (a path or a command line in quotes, a button's caption) and %2 says
+// why: "The directory %1 could not be read: %2." In the sentence of work about nothing named
+// (a null subject) the reason is %1.
+struct FailureText {
+    QString sentence = {};
+    QString subject = {};
+    // The sentence with its reason: the subject and the reason put in at once, so that a "%2" in
+    // a path stays as it is.
+    QString because(const QString &reason) const;
+};
+
+// The message for work that ended by an exception other than RuntimeError. Running out of memory
 // (std::bad_alloc, or std::length_error: a size beyond what can be held) is said in words, never
-// by the exception's name; another exception's own text follows as the reason. A null `error`
-// is an exception of no known kind. Makes no large allocation of its own.
-QString failedMessage(const QString &action, const std::exception *error);
+// by the exception's name; another exception's own text is the reason. A null `error` is an
+// exception of no known kind. Makes no large allocation of its own.
+QString failedMessage(const FailureText &failure, const std::exception *error);
+// The reason given when no thread could be had for the work: `why` is the system's.
+QString noThreadReason(const QString &why);
 
 // The system's text for an errno value, e.g. "No such file or directory", in the language of
 // the program's own messages (setMessageLanguage), so that a message reads as one language: the

@@ -86,8 +86,9 @@ void DirectorySource::start() {
         {.path = m_path,
          .kind = QStringLiteral("directory"),
          .shared = true,
-         .description = QCoreApplication::translate("OffThread", "Reading the directory %1")
-                            .arg(quoted(m_path))},
+         .failure = {QCoreApplication::translate("OffThread",
+                                                 "The directory %1 could not be read: %2."),
+                     quoted(m_path)}},
         [path = m_path] { return readDirectoryOnce(path); },
         [this](const DirectoryRead &result) { finish(result); },
         [this](const QString &message) {

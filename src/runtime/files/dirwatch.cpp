@@ -72,9 +72,10 @@ QList<DirectoryWatch::Watched> lookUp(InotifyHolder &holder, QList<DirectoryWatc
     return wanted;
 }
 
-QString followingText(const QString &path) {
-    return QCoreApplication::translate("OffThread", "Following the directory %1 for changes")
-        .arg(quoted(path));
+FailureText followingText(const QString &path) {
+    return {QCoreApplication::translate("OffThread",
+                                        "The directory %1 could not be followed for changes: %2."),
+            quoted(path)};
 }
 } // namespace
 
@@ -104,7 +105,7 @@ DirectoryWatch::~DirectoryWatch() {
     // returns. With no thread to be had, they stay until the instance closes.
     const QString path = m_wanted.isEmpty() ? QString() : m_wanted.first().path;
     runOffThread<bool>(
-        nullptr, {.path = path, .description = followingText(path)},
+        nullptr, {.path = path, .failure = followingText(path)},
         [holder = m_holder] {
             holder->dropAll();
             return true;
@@ -158,7 +159,7 @@ void DirectoryWatch::settle() {
     }
     const QString first = m_wanted.isEmpty() ? QString() : m_wanted.first().path;
     runOffThread<QList<Watched>>(
-        this, {.path = first, .description = followingText(first)},
+        this, {.path = first, .failure = followingText(first)},
         [holder = m_holder, wanted = m_wanted, unwanted = std::exchange(m_unwanted, {})] {
             return lookUp(*holder, wanted, unwanted);
         },

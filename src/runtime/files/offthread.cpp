@@ -400,9 +400,7 @@ class Scheduler {
             volume.waiting.clear();
         }
         for (const std::shared_ptr<Task> &task : failing) {
-            task->error = QCoreApplication::translate(
-                              "OffThread", "%1 failed: no thread could be started for it (%2).")
-                              .arg(task->what.description, reason);
+            task->error = task->what.failure.because(noThreadReason(reason));
             handOver(task);
         }
     }
@@ -551,18 +549,18 @@ class Scheduler {
         } catch (const std::bad_alloc &) {
             outOfMemory = true; // the message is made below, once the work's memory is free
         } catch (const std::exception &e) {
-            error = failedMessage(task->what.description, &e);
+            error = failedMessage(task->what.failure, &e);
         } catch (...) {
-            error = failedMessage(task->what.description, nullptr);
+            error = failedMessage(task->what.failure, nullptr);
         }
         try {
             work = nullptr;
             if (outOfMemory) {
                 const std::bad_alloc noMemory;
-                error = failedMessage(task->what.description, &noMemory);
+                error = failedMessage(task->what.failure, &noMemory);
             }
         } catch (const std::bad_alloc &) {
-            error = task->what.description; // names the work, at least
+            error = task->what.failure.subject; // names the work, at least
         }
         lock.lock();
         m_running.remove(task);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "error.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,8 +40,8 @@ struct OffThreadWork {
     QString kind = {};
     bool shared = false;
     QString detail = {};
-    // Names the work to the user in the messages of its failure: "Reading the directory “/x”".
-    QString description = {};
+    // Tells the user of its failure: "The directory %1 could not be read: %2." with "/x".
+    FailureText failure = {};
     // Asks the work to stop, on the window's thread, once nobody waits for its answer.
     std::function<void()> stop = {};
     // Shared by everyone who waits for the same work (how far a read is, say): the first

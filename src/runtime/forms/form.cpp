@@ -117,17 +117,22 @@ void Form::Hide() {
 }
 
 void Form::runHandler(const std::function<void()> &handler,
-                      const std::function<QString()> &action) {
-    const auto actionText = [&] { return action ? action() : actionName(nullptr); };
+                      const std::function<FailureText()> &failure) {
+    const auto failureText = [&] { return failure ? failure() : commandFailure(nullptr); };
     try {
         handler();
     } catch (const RuntimeError &error) {
         reportError(this, error.message());
     } catch (const std::exception &error) {
-        reportError(this, failedMessage(actionText(), &error));
+        reportError(this, failedMessage(failureText(), &error));
     } catch (...) {
-        reportError(this, failedMessage(actionText(), nullptr));
+        reportError(this, failedMessage(failureText(), nullptr));
     }
+}
+
+FailureText Form::commandFailure(const QObject *control) const {
+    //: %1 is a button's caption (or the window's) in quotes, %2 why it failed.
+    return {tr("The command %1 failed: %2."), actionName(control)};
 }
 
 QString Form::actionName(const QObject *control) const {

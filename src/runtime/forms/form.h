@@ -40,10 +40,11 @@ class Form : public QWidget {
 
     // Runs a piece of work as an event handler does: a RuntimeError stops it, is reported
     // under this window's caption, and the program goes on. Any other exception (no memory
-    // left, say) is reported too, naming the work by `action` ("Showing the file “x”"); without
-    // one, by the caption of the control whose event it handles, or else of the window.
+    // left, say) is reported too, in the sentence `failure` gives ("The file %1 could not be
+    // shown: %2."); without one, as a command that failed, named by the caption of the control
+    // whose event it handles, or else of the window.
     void runHandler(const std::function<void()> &handler,
-                    const std::function<QString()> &action = {});
+                    const std::function<FailureText()> &failure = {});
 
     // Another client destroyed the window on the X server.
     void windowDestroyedByOthers();
@@ -58,7 +59,7 @@ class Form : public QWidget {
     void onEvent(Sender *sender, Signal signal, void (Derived::*handler)()) {
         connect(sender, signal, this, [this, handler, control = QPointer<QObject>(sender)] {
             runHandler([this, handler] { (static_cast<Derived *>(this)->*handler)(); },
-                       [this, control] { return actionName(control); });
+                       [this, control] { return commandFailure(control); });
         });
     }
 
@@ -83,6 +84,7 @@ class Form : public QWidget {
     // The work of a control's event, named for a message: its caption, or its accessible name,
     // in quotes; the window's caption for anything else.
     QString actionName(const QObject *control) const;
+    FailureText commandFailure(const QObject *control) const;
     template <class T> friend T &form();
     template <class T> friend void startApplication();
     void load() { Form_Load(); }

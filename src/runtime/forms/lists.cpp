@@ -285,7 +285,8 @@ void DriveList::refresh() {
         {.path = QStringLiteral("/proc/self/mountinfo"),
          .kind = QStringLiteral("volumes"),
          .shared = true,
-         .description = QCoreApplication::translate("OffThread", "Reading the list of volumes")},
+         .failure = {QCoreApplication::translate("OffThread",
+                                                 "The list of volumes could not be read: %1.")}},
         [] {
             const QStringList volumes = mountedVolumes();
             return Volumes{volumes, volumeOf(startDirectory(), volumes)};

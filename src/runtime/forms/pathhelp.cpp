@@ -116,8 +116,9 @@ void PathCompletion::edited() {
             {.path = absolute,
              .kind = QStringLiteral("completion"),
              .shared = true,
-             .description = QCoreApplication::translate("OffThread", "Reading the directory %1")
-                                .arg(quoted(absolute))},
+             .failure = {QCoreApplication::translate("OffThread",
+                                                     "The directory %1 could not be read: %2."),
+                         quoted(absolute)}},
             [folder, programs = key.isEmpty()] {
                 DirectoryEntries entries = listDirectory(folder);
                 if (programs)

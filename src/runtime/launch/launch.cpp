@@ -501,10 +501,8 @@ LaunchCommand parseCommandLine(const QString &commandLine) {
 }
 
 namespace {
-QString cannotStartMessage(const QString &commandLine, const LaunchCommand &command,
-                           const QString &reason) {
-    QString message = QCoreApplication::translate("Launch", "Cannot start %1: %2.")
-                          .arg(quoted(commandLine), reason);
+// A message that a command cannot start, with a note when a double quote was left open.
+QString withQuoteNote(QString message, const LaunchCommand &command) {
     if (command.unclosedQuote)
         message += QCoreApplication::translate(
             "Launch",
@@ -512,10 +510,24 @@ QString cannotStartMessage(const QString &commandLine, const LaunchCommand &comm
     return message;
 }
 
+QString cannotStartMessage(const QString &commandLine, const LaunchCommand &command,
+                           const QString &reason) {
+    return withQuoteNote(QCoreApplication::translate("Launch", "Cannot start %1: %2.")
+                             .arg(quoted(commandLine), reason),
+                         command);
+}
+
 // The program a command names, checked; raises RuntimeError saying why not.
 ProgramFile findProgram(const QString &commandLine, const LaunchCommand &command) {
     const auto cannotStart = [&](const QString &reason) {
         return RuntimeError(cannotStartMessage(commandLine, command, reason));
+    };
+    // A program alone on the line is named once, as the line, in a sentence of its own; with
+    // arguments the reason names the word taken for the program.
+    const auto programFault = [&](const QString &alone, const QString &withArguments) {
+        if (command.arguments.isEmpty())
+            return RuntimeError(withQuoteNote(alone.arg(quoted(commandLine)), command));
+        return cannotStart(withArguments.arg(quoted(command.program)));
     };
     if (command.blank)
         throw cannotStart(QCoreApplication::translate("Launch", "the command line is empty"));
@@ -532,21 +544,25 @@ ProgramFile findProgram(const QString &commandLine, const LaunchCommand &command
         if (name.contains('\0') || !openProgram(name, &program)) {
             const int failed = name.contains('\0') ? ENOENT : errno;
             if (failed == ENOENT || failed == ENOTDIR)
-                throw cannotStart(QCoreApplication::translate("Launch", "%1 does not exist")
-                                      .arg(quoted(command.program)));
+                throw programFault(
+                    QCoreApplication::translate("Launch", "Cannot start %1: it does not exist."),
+                    QCoreApplication::translate("Launch", "%1 does not exist"));
             throw cannotStart(systemReason(failed));
         }
         if (S_ISDIR(program.status.st_mode))
-            throw cannotStart(QCoreApplication::translate("Launch", "%1 is a directory")
-                                  .arg(quoted(command.program)));
+            throw programFault(
+                QCoreApplication::translate("Launch", "Cannot start %1: it is a directory."),
+                QCoreApplication::translate("Launch", "%1 is a directory"));
         if (!mayExecute(program))
-            throw cannotStart(
-                QCoreApplication::translate("Launch", "%1 is not executable (permission denied)")
-                    .arg(quoted(command.program)));
+            throw programFault(
+                QCoreApplication::translate(
+                    "Launch", "Cannot start %1: it is not executable (permission denied)."),
+                QCoreApplication::translate("Launch", "%1 is not executable (permission denied)"));
     } else if (name.contains('\0') || !findOnSearchPath(name, &program)) {
-        throw cannotStart(
-            QCoreApplication::translate("Launch", "no program %1 on the search path (PATH)")
-                .arg(quoted(command.program)));
+        throw programFault(
+            QCoreApplication::translate(
+                "Launch", "Cannot start %1: there is no such program on the search path (PATH)."),
+            QCoreApplication::translate("Launch", "no program %1 on the search path (PATH)"));
     }
     return program;
 }
@@ -731,8 +747,8 @@ void ShellOffThread(QObject *receiver, const QString &commandLine,
          .kind = inTerminal ? QStringLiteral("program in a terminal") : QStringLiteral("program"),
          .shared = true,
          .detail = commandLine,
-         .description =
-             QCoreApplication::translate("OffThread", "Starting %1").arg(quoted(commandLine))},
+         .failure = {QCoreApplication::translate("Launch", "Cannot start %1: %2."),
+                     quoted(commandLine)}},
         [commandLine, inTerminal, tell] {
             return (inTerminal ? ShellInTerminal(commandLine, tell)
                                : Shell(commandLine, WindowStyle::NormalFocus, tell)) > 0;

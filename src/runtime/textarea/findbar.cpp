@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -40,16 +42,60 @@ bool isGoToLine(QKeyEvent *event) {
 bool isEnter(QKeyEvent *event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
+
+// Edges drawn in the window's text colour over the style's, which draws them in a shade of the
+// window's colour (Fusion: a darker one), lost where the window is black, as in a high-contrast
+// palette, and faint on white. In the highlight's colour while the control has the focus, as
+// the style marks it (Fusion does only after a focus change by a key, not by a mnemonic).
+void drawEdge(QWidget *control, const QRect &area) {
+    QPainter painter(control);
+    painter.setPen(
+        control->palette().color(control->hasFocus() ? QPalette::Highlight : QPalette::WindowText));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+class OptionBox : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override {
+        QCheckBox::paintEvent(event);
+        QStyleOptionButton look;
+        initStyleOption(&look);
+        drawEdge(this, style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, this));
+    }
+};
+
+class EdgedField : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override {
+        QLineEdit::paintEvent(event);
+        drawEdge(this, rect());
+    }
+};
+
+// A field's base turned towards red, as far on a black base as on a white one, so that a fault
+// shows in every palette; the palette's text stays readable on it.
+QColor faultyBase(const QColor &base) {
+    constexpr double share = 0.4;
+    const QColor red(220, 0, 0);
+    return QColor::fromRgbF(base.redF() * (1 - share) + red.redF() * share,
+                            base.greenF() * (1 - share), base.blueF() * (1 - share));
+}
 } // namespace
 
 FindBar::FindBar(QAbstractScrollArea *box, FindTarget &target)
     : QWidget(box), m_box(box), m_target(target), m_findLabel(new QLabel(this)),
-      m_findField(new QLineEdit(this)), m_previous(new QToolButton(this)),
-      m_next(new QToolButton(this)), m_goLabel(new QLabel(this)), m_goField(new QLineEdit(this)),
+      m_findField(new EdgedField(this)), m_previous(new QToolButton(this)),
+      m_next(new QToolButton(this)), m_goLabel(new QLabel(this)), m_goField(new EdgedField(this)),
       m_status(new FittingLabel(this)), m_position(new QLabel(this)), m_message(new QLabel(this)),
       m_close(new QToolButton(this)), m_options(new QWidget(this)),
-      m_matchCase(new QCheckBox(m_options)), m_wholeWords(new QCheckBox(m_options)),
-      m_expression(new QCheckBox(m_options)),
+      m_matchCase(new OptionBox(m_options)), m_wholeWords(new OptionBox(m_options)),
+      m_expression(new OptionBox(m_options)),
       m_highlights(new FindHighlights(box->viewport(), target,
                                       [this](const FindRunner::Ranges &ranges) {
                                           if (m_pattern.isUsable())
@@ -454,12 +500,11 @@ void FindBar::showCount() {
 }
 
 void FindBar::showStatus(const QString &status, bool bad) {
-    QPalette palette = m_box->palette();
-    if (bad) {
-        const QColor base = palette.color(QPalette::Base);
-        palette.setColor(QPalette::Base,
-                         QColor::fromRgbF(base.redF(), base.greenF() * 0.75, base.blueF() * 0.75));
-    }
+    // Only the base is set, for a field at fault: otherwise the field follows the window's
+    // palette as it changes.
+    QPalette palette;
+    if (bad)
+        palette.setColor(QPalette::Base, faultyBase(m_box->palette().color(QPalette::Base)));
     (m_mode == Mode::GoToLine ? m_goField : m_findField)->setPalette(palette);
     if (bad) {
         showParts({});
