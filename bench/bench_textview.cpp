@@ -9,6 +9,10 @@
 // 2,000 marks past U+FFFF), 100 MB of Cyrillic and of Chinese lines.
 // Goals: view <= the plain loop; memory <= 1.2x the file (<= 1.5x for 50 MB of line ends).
 // With --huge, instead: a 4.5 GB log, viewed beside the plain loop, then moved in (see huge()).
+// With --follow [MB] [SECONDS], instead: a log of MB megabytes (200 unless given) viewed with
+// Follow on, and 1 MB of lines appended to it each second for SECONDS (10): the window thread's
+// time for each batch that came (taking it in, and painting), and how long after its write it
+// showed (see follow()).
 
 #include "benchsupport.h"
 #include "clock.h"
@@ -17,6 +21,8 @@
 #include "loadtextfile.h"
 #include "textbox.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -24,8 +30,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -189,6 +197,109 @@ int huge() {
     return 0;
 }
 
+// A log of `megabytes` viewed with Follow on, the view at its end, while another thread appends
+// 1 MB of lines to it each second. For each batch the reader took in: the window thread's busy
+// time in the event-loop pass that took it (the answer taken, the text appended, the view
+// painted), and the time from the write that brought it to the end of that pass. Goals: <= 16 ms
+// a batch, <= 200 ms after the write.
+int follow(qint64 megabytes, int seconds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("followed.log"));
+    makeFile(path, megabytes * 1000 * 1000);
+    setClockForTesting([] {
+        static double now = 0;
+        return now += 10; // no start-up pause
+    });
+    startApplication<Form1>();
+    setClockForTesting({});
+    QElapsedTimer clock;
+    clock.start();
+    form<Form1>().Text1->setText(path);
+    form<Form1>().Command2->click();
+    while (!readerShown())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::fprintf(stderr, "%lld MB log viewed in %.1f s\n", static_cast<long long>(megabytes),
+                 clock.nsecsElapsed() / 1e9);
+    Form2 &reader = form<Form2>();
+    TextBox &box = *reader.Text1;
+    reader.followCommand->setChecked(true);
+    box.scrollToLine(box.lines().lineCount());
+    const qint64 linesBefore = box.lines().lineCount();
+    // The watch settles off the window's thread.
+    for (QElapsedTimer wait; !wait.isValid() || wait.elapsed() < 500;) {
+        if (!wait.isValid())
+            wait.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    // The window thread's busy passes, and whether a batch came in each.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QElapsedTimer pass;
+    bool batchInPass = false;
+    std::vector<double> busy;
+    std::vector<double> latency;
+    std::atomic<qint64> lastWriteNs{0};
+    qint64 batchWriteNs = 0;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { pass.start(); });
+    QObject::connect(reader.follower(), &FileFollow::grew, [&] {
+        // After the reader's own handling: the text is in; its painting belongs to the batch.
+        box.viewport()->repaint();
+        batchInPass = true;
+        batchWriteNs = lastWriteNs.load();
+    });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+        if (!batchInPass || !pass.isValid())
+            return;
+        batchInPass = false;
+        busy.push_back(pass.nsecsElapsed() / 1e6);
+        latency.push_back((clock.nsecsElapsed() - batchWriteNs) / 1e6);
+    });
+
+    // One write of 1 MB of lines a second, on a thread of its own.
+    QByteArray batch;
+    for (qint64 n = 0; batch.size() < 1000 * 1000; ++n)
+        batch += "appended line " + QByteArray::number(n) + ": alpha beta gamma delta\n";
+    const int batchLines = static_cast<int>(batch.count('\n'));
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        QFile out(path);
+        if (!out.open(QIODevice::Append | QIODevice::Unbuffered))
+            std::abort();
+        for (int i = 0; i < seconds; ++i) {
+            lastWriteNs = clock.nsecsElapsed();
+            out.write(batch);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    writer.join();
+    // The last write's batch.
+    for (QElapsedTimer wait; !wait.isValid() || wait.elapsed() < 1000;) {
+        if (!wait.isValid())
+            wait.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    const qint64 linesAdded = box.lines().lineCount() - linesBefore;
+    const auto report = [](const char *what, std::vector<double> v, const char *goal) {
+        if (v.empty())
+            return;
+        std::sort(v.begin(), v.end());
+        std::printf("  %-44s median %7.2f ms, 95th %7.2f ms, max %7.2f ms  %s\n", what,
+                    v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 95 / 100)], v.back(),
+                    goal);
+    };
+    std::printf("\n%lld MB log, Follow on, %d s of 1 MB a second: %zu batches, %lld lines added "
+                "(%d written), the view %s at the end\n",
+                static_cast<long long>(megabytes), seconds, busy.size(),
+                static_cast<long long>(linesAdded), batchLines * seconds,
+                box.isAtEnd() ? "still" : "NOT");
+    report("window thread, a batch (take, append, paint)", busy, "(goal <= 16 ms)");
+    report("from the write to the batch shown", latency, "(goal <= 200 ms)");
+    return linesAdded == qint64(batchLines) * seconds && box.isAtEnd() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -199,6 +310,12 @@ int main(int argc, char *argv[]) {
     const bool withQPlain = !app.arguments().contains(QStringLiteral("--no-qplain"));
     if (app.arguments().contains(QStringLiteral("--huge")))
         return huge();
+    if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--follow")); at >= 0) {
+        const QStringList rest = app.arguments().mid(at + 1);
+        const qint64 megabytes = rest.size() > 0 ? rest[0].toLongLong() : 200;
+        const int seconds = rest.size() > 1 ? rest[1].toInt() : 10;
+        return follow(megabytes > 0 ? megabytes : 200, seconds > 0 ? seconds : 10);
+    }
 
     QTemporaryDir dir;
     for (const qint64 megabytes : {10, 100}) {
