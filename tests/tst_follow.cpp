@@ -177,11 +177,14 @@ class TestFollow : public QObject {
         QTRY_COMPARE(notice(),
                      QStringLiteral("“rotated.log” was replaced by a new file of the same name: "
                                     "the new file is shown and followed."));
-        // The new file is the one followed; the old one no longer.
-        appendTo(path + QStringLiteral(".1"), "old 101\n");
+        // The new file is the one followed (its own writes are seen); the old one no longer.
         appendTo(path, "new 4\n");
         QTRY_COMPARE(lineCount(), 5);
         QCOMPARE(lastLine(), QStringLiteral("new 4"));
+        appendTo(path + QStringLiteral(".1"), "old 101\n");
+        appendTo(path, "new 5\n");
+        QTRY_COMPARE(lineCount(), 6);
+        QCOMPARE(lastLine(), QStringLiteral("new 5"));
 
         // Replaced in one step (renamed over it), with the view not at the end.
         writeFixture(path + QStringLiteral(".tmp"), numberedLines("newer", 1, 200));
