@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -197,6 +198,32 @@ int huge() {
     return 0;
 }
 
+// Times every event the window's thread handles, and keeps the times of those in which the
+// reader took a batch of a followed file in.
+class TimedApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override {
+        if (m_depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        if (std::exchange(batchInEvent, false))
+            batchMs.push_back(timer.nsecsElapsed() / 1e6);
+        return handled;
+    }
+    static inline bool batchInEvent = false;
+    static inline std::vector<double> batchMs;
+
+  private:
+    int m_depth = 0;
+};
+
 // A log of `megabytes` viewed with Follow on, the view at its end, while another thread appends
 // 1 MB of lines to it each second. For each batch the reader took in: the window thread's busy
 // time in the event-loop pass that took it (the answer taken, the text appended, the view
@@ -226,33 +253,21 @@ int follow(qint64 megabytes, int seconds) {
     box.scrollToLine(box.lines().lineCount());
     const qint64 linesBefore = box.lines().lineCount();
     // The watch settles off the window's thread.
-    for (QElapsedTimer wait; !wait.isValid() || wait.elapsed() < 500;) {
-        if (!wait.isValid())
-            wait.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    while (!reader.follower()->isReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
-    // The window thread's busy passes, and whether a batch came in each.
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    QElapsedTimer pass;
-    bool batchInPass = false;
-    std::vector<double> busy;
+    // The window thread's time for each event that brought a batch (see TimedApplication).
     std::vector<double> latency;
+    std::vector<double> paintMs;
     std::atomic<qint64> lastWriteNs{0};
-    qint64 batchWriteNs = 0;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { pass.start(); });
     QObject::connect(reader.follower(), &FileFollow::grew, [&] {
         // After the reader's own handling: the text is in; its painting belongs to the batch.
+        QElapsedTimer painting;
+        painting.start();
         box.viewport()->repaint();
-        batchInPass = true;
-        batchWriteNs = lastWriteNs.load();
-    });
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
-        if (!batchInPass || !pass.isValid())
-            return;
-        batchInPass = false;
-        busy.push_back(pass.nsecsElapsed() / 1e6);
-        latency.push_back((clock.nsecsElapsed() - batchWriteNs) / 1e6);
+        paintMs.push_back(painting.nsecsElapsed() / 1e6);
+        TimedApplication::batchInEvent = true;
+        latency.push_back((clock.nsecsElapsed() - lastWriteNs.load()) / 1e6);
     });
 
     // One write of 1 MB of lines a second, on a thread of its own.
@@ -260,7 +275,6 @@ int follow(qint64 megabytes, int seconds) {
     for (qint64 n = 0; batch.size() < 1000 * 1000; ++n)
         batch += "appended line " + QByteArray::number(n) + ": alpha beta gamma delta\n";
     const int batchLines = static_cast<int>(batch.count('\n'));
-    std::atomic<bool> done{false};
     std::thread writer([&] {
         QFile out(path);
         if (!out.open(QIODevice::Append | QIODevice::Unbuffered))
@@ -270,17 +284,13 @@ int follow(qint64 megabytes, int seconds) {
             out.write(batch);
             std::this_thread::sleep_for(std::chrono::seconds(1));
         }
-        done = true;
     });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    // The event loop as the program runs it, waiting for events between them; the last write's
+    // batch comes within the last second.
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000 + 1000, &loop, &QEventLoop::quit);
+    loop.exec();
     writer.join();
-    // The last write's batch.
-    for (QElapsedTimer wait; !wait.isValid() || wait.elapsed() < 1000;) {
-        if (!wait.isValid())
-            wait.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
     const qint64 linesAdded = box.lines().lineCount() - linesBefore;
     const auto report = [](const char *what, std::vector<double> v, const char *goal) {
         if (v.empty())
@@ -292,10 +302,12 @@ int follow(qint64 megabytes, int seconds) {
     };
     std::printf("\n%lld MB log, Follow on, %d s of 1 MB a second: %zu batches, %lld lines added "
                 "(%d written), the view %s at the end\n",
-                static_cast<long long>(megabytes), seconds, busy.size(),
+                static_cast<long long>(megabytes), seconds, TimedApplication::batchMs.size(),
                 static_cast<long long>(linesAdded), batchLines * seconds,
                 box.isAtEnd() ? "still" : "NOT");
-    report("window thread, a batch (take, append, paint)", busy, "(goal <= 16 ms)");
+    report("window thread, a batch (take, append, paint)", TimedApplication::batchMs,
+           "(goal <= 16 ms)");
+    report("  of which painting the view", paintMs, "");
     report("from the write to the batch shown", latency, "(goal <= 200 ms)");
     return linesAdded == qint64(batchLines) * seconds && box.isAtEnd() ? 0 : 1;
 }
@@ -304,7 +316,7 @@ int follow(qint64 megabytes, int seconds) {
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
         return child(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]));
     const bool withQPlain = !app.arguments().contains(QStringLiteral("--no-qplain"));
