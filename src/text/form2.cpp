@@ -42,7 +42,7 @@ Form2::Form2()
     auto *reload = new QAction(tr("Reloa&d"), this);
     reload->setShortcut(QKeySequence(Qt::Key_F5));
     reload->setShortcutVisibleInContextMenu(true);
-    connect(reload, &QAction::triggered, this, &Form2::reloadAsked);
+    connect(reload, &QAction::triggered, this, &Form2::Reload_Click);
     Text1->addCommand(reload);
     //: A toggle: while it is on, lines written to the file shown are added as they come, as
     //: "tail -F" shows them.
@@ -58,7 +58,7 @@ Form2::Form2()
 
     //: The button of the line that says the file changed on disk: reads it again.
     notice->reloadButton()->setText(tr("Reload"));
-    connect(notice, &FileNotice::reloadClicked, this, &Form2::reloadAsked);
+    connect(notice, &FileNotice::reloadClicked, this, &Form2::Reload_Click);
     connect(m_follow, &FileFollow::changed, this, &Form2::File_Changed);
     connect(m_follow, &FileFollow::grew, this, &Form2::File_Grew);
     connect(m_follow, &FileFollow::readAgain, this, &Form2::File_ReadAgain);
@@ -108,6 +108,11 @@ void Form2::showFile(const QString &path, PieceTable text, const FileOrigin &ori
     Show();
 }
 
+void Form2::Reload_Click() {
+    m_readingAgain.reset(); // the user's own asking: nothing to say of why
+    emit reloadAsked();
+}
+
 void Form2::Follow_Toggled(bool on) {
     m_follow->setFollowing(on);
     say({}, false);
@@ -147,10 +152,12 @@ void Form2::say(const QString &message, bool offerReload) {
     const QString shown =
         message.isEmpty() && m_follow->isFollowing() ? followingMessage() : message;
     notice->say(shown, offerReload);
+    // Across the text and the gutter, beside the vertical scroll bar (on the left right to left).
     const QRect area = Text1->contentsRect();
-    const int width = area.width() - Text1->verticalScrollBar()->sizeHint().width();
+    const int bar = Text1->verticalScrollBar()->sizeHint().width();
+    const int width = area.width() - bar;
     const int height = shown.isEmpty() ? 0 : notice->heightFor(width);
-    notice->setGeometry(area.left(), area.top(), width, height);
+    notice->setGeometry(area.left() + (isRightToLeft() ? bar : 0), area.top(), width, height);
     notice->raise();
     Text1->reserveTop(height);
 }

@@ -40,6 +40,7 @@ class Form2 : public Form {
   private:
     void Command1_Click();
     void Command2_Click();
+    void Reload_Click();
     void Follow_Toggled(bool on);
     void File_Changed();
     void File_Grew(const PieceTable &text, bool replacesLineEnd);
