@@ -1,6 +1,7 @@
 // The reader and its file on disk: a change told in a line with a "Reload" button, and Follow,
 // which adds what is written to the file as it comes, follows the file by name when it is
-// replaced, and reads it again when it is cut short.
+// replaced, and reads it again when it is cut short. This test program defines
+// `inotify_add_watch` itself, so that the kernel can be made to refuse to watch files.
 #include "accessibleevents.h"
 #include "filenotice.h"
 #include "form1.h"
@@ -12,8 +13,28 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <cerrno>
+#include <dlfcn.h>
+#include <sys/inotify.h>
+
+namespace {
+std::atomic<bool> refuseFileWatches = false; // as when the kernel's limit of watches is reached
+} // namespace
+
+extern "C" int inotify_add_watch(int fd, const char *path, uint32_t mask) {
+    using Real = int (*)(int, const char *, uint32_t);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "inotify_add_watch"));
+    if (refuseFileWatches && !(mask & IN_ONLYDIR)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(fd, path, mask);
+}
 
 namespace {
 
@@ -258,6 +279,27 @@ class TestFollow : public QObject {
         r.Text1->undo();
         QCOMPARE(r.Text1->lines().line(2).toString(), QStringLiteral("line 3"));
         QCOMPARE(lastLine(), QStringLiteral("line 11"));
+    }
+
+    // Last: the reader's watch tells a refusal once in its life.
+    void aFileTheKernelWillNotWatchIsSaidSo() {
+        refuseFileWatches = true;
+        const auto restore = qScopeGuard([] { refuseFileWatches = false; });
+        const QString path = dir.filePath(QStringLiteral("unwatched.log"));
+        writeFixture(path, numberedLines("line", 1, 3));
+        view(path, true);
+        Form2 &r = reader();
+        QTRY_COMPARE(notice(), QStringLiteral("Changes to “unwatched.log” cannot be followed: the "
+                                              "system's limit of watched files is reached. F5 "
+                                              "reads the file again."));
+        QVERIFY(r.follower()->isRefused());
+        // Following on or off, it stays said; F5 still reads the file.
+        r.followCommand->setChecked(false);
+        QVERIFY(notice().startsWith(QStringLiteral("Changes to")));
+        appendTo(path, "line 4\n");
+        emit r.reloadAsked();
+        waitForReads();
+        QTRY_COMPARE(lineCount(), 5);
     }
 };
 

@@ -354,6 +354,10 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>متابعة الملف %1: تُضاف الأسطر المكتوبة فيه حال وصولها.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>لا يمكن متابعة تغييرات الملف %1: بلغ النظام حدّه الأقصى للملفات المراقَبة. يعيد F5 قراءة الملف.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

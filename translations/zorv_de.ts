@@ -355,6 +355,10 @@ ebenfalls möglich.
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>%1 wird verfolgt: Neu geschriebene Zeilen werden angefügt, sobald sie kommen.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Änderungen an %1 können nicht verfolgt werden: Die Systemgrenze für überwachte Dateien ist erreicht. F5 liest die Datei neu.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -354,6 +354,10 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>Siguiendo %1: las líneas que se escriben en él se añaden a medida que llegan.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>No se pueden seguir los cambios de %1: se ha alcanzado el límite del sistema de archivos vigilados. F5 vuelve a leer el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

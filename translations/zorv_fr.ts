@@ -355,6 +355,10 @@ acceptées.
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>Suivi de %1 : les lignes qui y sont écrites s’ajoutent au fur et à mesure.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Les modifications de %1 ne peuvent pas être suivies : la limite du système pour les fichiers surveillés est atteinte. F5 relit le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -354,6 +354,10 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>מעקב אחר %1: שורות שנכתבות אליו מתווספות עם הגעתן.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>לא ניתן לעקוב אחר שינויים ב־%1: הושגה מגבלת המערכת לקבצים במעקב. F5 קורא את הקובץ מחדש.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

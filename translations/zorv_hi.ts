@@ -354,6 +354,10 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>%1 का अनुसरण हो रहा है: उसमें लिखी गई पंक्तियाँ आते ही जोड़ दी जाती हैं।</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>%1 में हुए बदलावों का अनुसरण नहीं हो सकता: निगरानी वाली फ़ाइलों की सिस्टम सीमा पूरी हो गई है। F5 फ़ाइल को फिर से पढ़ता है।</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -354,6 +354,10 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>Si segue %1: le righe scritte nel file vengono aggiunte man mano che arrivano.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Le modifiche a %1 non possono essere seguite: è stato raggiunto il limite di sistema dei file sorvegliati. F5 rilegge il file.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -354,6 +354,10 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>%1 を追跡しています。書き込まれた行は届きしだい追加されます。</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>%1 の変更は追跡できません。システムの監視ファイル数の上限に達しています。F5 でファイルを読み込み直せます。</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -354,6 +354,10 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>%1을(를) 따라가는 중입니다. 파일에 쓰인 줄은 들어오는 대로 추가됩니다.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>%1의 변경 사항을 따라갈 수 없습니다. 감시하는 파일 수가 시스템 한도에 이르렀습니다. F5를 누르면 파일을 다시 읽습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

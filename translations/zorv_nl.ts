@@ -355,6 +355,10 @@ mogelijk.
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>%1 wordt gevolgd: regels die erin worden geschreven, worden toegevoegd zodra ze komen.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Wijzigingen in %1 kunnen niet worden gevolgd: de systeemgrens voor bewaakte bestanden is bereikt. F5 leest het bestand opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -354,6 +354,10 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>Śledzenie pliku %1: dopisywane do niego wiersze są dodawane na bieżąco.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Nie można śledzić zmian pliku %1: osiągnięto systemowy limit obserwowanych plików. F5 wczytuje plik ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

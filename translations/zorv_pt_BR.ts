@@ -354,6 +354,10 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>Seguindo %1: as linhas escritas nele são acrescentadas à medida que chegam.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Não é possível seguir as mudanças em %1: o limite do sistema de arquivos observados foi atingido. F5 lê o arquivo de novo.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -354,6 +354,10 @@ Zorvelle — небольшое средство запуска: просмот�
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>Слежение за файлом %1: записанные в него строки добавляются по мере поступления.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Изменения файла %1 нельзя отслеживать: достигнут системный предел наблюдаемых файлов. F5 перечитывает файл.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -355,6 +355,10 @@ edilir.
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>%1 izleniyor: dosyaya yazılan satırlar geldikçe ekleniyor.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>%1 dosyasındaki değişiklikler izlenemiyor: sistemin izlenen dosya sınırına ulaşıldı. F5 dosyayı yeniden okur.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -354,6 +354,10 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>Стеження за файлом %1: записані до нього рядки додаються в міру надходження.</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Зміни файлу %1 не можна відстежувати: досягнуто системного обмеження на відстежувані файли. F5 перечитує файл.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -354,6 +354,10 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <source>Following %1: lines written to it are added as they come.</source>
         <translation>正在跟踪 %1：写入其中的行一到即添加。</translation>
     </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>无法跟踪 %1 的更改：已达到系统监视文件数的上限。按 F5 可重新读取该文件。</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -19,6 +19,8 @@ FileFollow::FileFollow(QObject *parent)
     // What was written between the reading and the watch's start is looked for once it stands.
     connect(m_watch, &DirectoryWatch::ready, this, &FileFollow::look);
     connect(m_watch, &DirectoryWatch::failed, this, &FileFollow::failed);
+    connect(m_watch, &DirectoryWatch::refused, this, &FileFollow::watchChanged);
+    connect(m_watch, &DirectoryWatch::ready, this, &FileFollow::watchChanged);
 }
 
 void FileFollow::setFile(const QString &path, const FileOrigin &origin) {
@@ -35,6 +37,10 @@ void FileFollow::setFile(const QString &path, const FileOrigin &origin) {
 
 bool FileFollow::isReady() const {
     return m_watch->isReady();
+}
+
+bool FileFollow::isRefused() const {
+    return m_watch->isRefused();
 }
 
 void FileFollow::setFollowing(bool following) {

@@ -26,6 +26,9 @@ class FileFollow : public QObject {
     const FileOrigin &origin() const { return m_origin; }
     // The kernel's watch of the file stands (or was refused).
     bool isReady() const;
+    // The kernel will not watch the file or its directory (its limit of watches): changes are
+    // not seen.
+    bool isRefused() const;
 
   signals:
     // The file is no longer what the text shows (any way, while following is off; written in
@@ -37,6 +40,8 @@ class FileFollow : public QObject {
     void readAgain(FollowedRead::Kind why);
     // While following: no file has the name now; it is followed again when one appears.
     void gone();
+    // Whether the kernel watches the file may have changed (see isRefused()).
+    void watchChanged();
     void failed(const QString &message);
 
   private:

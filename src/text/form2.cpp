@@ -63,6 +63,10 @@ Form2::Form2()
     connect(m_follow, &FileFollow::grew, this, &Form2::File_Grew);
     connect(m_follow, &FileFollow::readAgain, this, &Form2::File_ReadAgain);
     connect(m_follow, &FileFollow::gone, this, &Form2::File_Gone);
+    connect(m_follow, &FileFollow::watchChanged, this, [this] {
+        if (notice->message().isEmpty() || m_follow->isRefused())
+            say({}, false);
+    });
     connect(m_follow, &FileFollow::failed, this,
             [this](const QString &message) { say(message, true); });
 
@@ -143,14 +147,22 @@ void Form2::File_Gone() {
         false);
 }
 
+QString Form2::unwatchedMessage() const {
+    return tr("Changes to %1 cannot be followed: the system's limit of watched files is reached. "
+              "F5 reads the file again.")
+        .arg(quoted(QFileInfo(m_path).fileName()));
+}
+
 QString Form2::followingMessage() const {
     return tr("Following %1: lines written to it are added as they come.")
         .arg(quoted(QFileInfo(m_path).fileName()));
 }
 
 void Form2::say(const QString &message, bool offerReload) {
-    const QString shown =
-        message.isEmpty() && m_follow->isFollowing() ? followingMessage() : message;
+    const QString shown = !message.isEmpty()        ? message
+                          : m_follow->isRefused()   ? unwatchedMessage()
+                          : m_follow->isFollowing() ? followingMessage()
+                                                    : QString();
     notice->say(shown, offerReload);
     // Across the text and the gutter, beside the vertical scroll bar (on the left right to left).
     const QRect area = Text1->contentsRect();

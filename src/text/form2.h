@@ -46,6 +46,7 @@ class Form2 : public Form {
     void File_Grew(const PieceTable &text, bool replacesLineEnd);
     void File_ReadAgain(FollowedRead::Kind why);
     void File_Gone();
+    QString unwatchedMessage() const;
     // Says `message` in the notice line (none: the state of following), with the button or not.
     void say(const QString &message, bool offerReload);
     QString followingMessage() const;

@@ -118,6 +118,11 @@ DirectoryWatch::~DirectoryWatch() {
         [](bool) {}, [](const QString &) {});
 }
 
+bool DirectoryWatch::isRefused() const {
+    return std::any_of(m_wanted.cbegin(), m_wanted.cend(),
+                       [](const Watched &w) { return w.refused; });
+}
+
 void DirectoryWatch::setPollingAllowed(std::function<bool()> allowed) {
     pollingAllowed() = std::move(allowed);
 }

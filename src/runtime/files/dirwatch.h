@@ -56,6 +56,8 @@ class DirectoryWatch : public QObject {
     bool isPolling() const { return m_poll.isActive(); }
     // Whether the watch last asked for is in place (or refused).
     bool isReady() const { return m_ready; }
+    // Whether the kernel refused to watch a path of those last asked for.
+    bool isRefused() const;
     // Whether the slow re-reading may run now (the windows' layer says: while a window shows).
     static void setPollingAllowed(std::function<bool()> allowed);
 
