@@ -9,6 +9,10 @@
 // 2,000 marks past U+FFFF), 100 MB of Cyrillic and of Chinese lines.
 // Goals: view <= the plain loop; memory <= 1.2x the file (<= 1.5x for 50 MB of line ends).
 // With --huge, instead: a 4.5 GB log, viewed beside the plain loop, then moved in (see huge()).
+// With --follow [MB] [SECONDS], instead: a log of MB megabytes (200 unless given) viewed with
+// Follow on, and 1 MB of lines appended to it each second for SECONDS (10): the window thread's
+// time for each batch that came (taking it in, and painting), and how long after its write it
+// showed (see follow()).
 
 #include "benchsupport.h"
 #include "clock.h"
@@ -17,15 +21,20 @@
 #include "loadtextfile.h"
 #include "textbox.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -189,16 +198,136 @@ int huge() {
     return 0;
 }
 
+// Times every event the window's thread handles, and keeps the times of those in which the
+// reader took a batch of a followed file in.
+class TimedApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override {
+        if (m_depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        if (std::exchange(batchInEvent, false))
+            batchMs.push_back(timer.nsecsElapsed() / 1e6);
+        return handled;
+    }
+    static inline bool batchInEvent = false;
+    static inline std::vector<double> batchMs;
+
+  private:
+    int m_depth = 0;
+};
+
+// A log of `megabytes` viewed with Follow on, the view at its end, while another thread appends
+// 1 MB of lines to it each second. For each batch the reader took in: the window thread's busy
+// time in the event-loop pass that took it (the answer taken, the text appended, the view
+// painted), and the time from the write that brought it to the end of that pass. Goals: <= 16 ms
+// a batch, <= 200 ms after the write.
+int follow(qint64 megabytes, int seconds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("followed.log"));
+    makeFile(path, megabytes * 1000 * 1000);
+    setClockForTesting([] {
+        static double now = 0;
+        return now += 10; // no start-up pause
+    });
+    startApplication<Form1>();
+    setClockForTesting({});
+    QElapsedTimer clock;
+    clock.start();
+    form<Form1>().Text1->setText(path);
+    form<Form1>().Command2->click();
+    while (!readerShown())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::fprintf(stderr, "%lld MB log viewed in %.1f s\n", static_cast<long long>(megabytes),
+                 clock.nsecsElapsed() / 1e9);
+    Form2 &reader = form<Form2>();
+    TextBox &box = *reader.Text1;
+    reader.followCommand->setChecked(true);
+    box.scrollToLine(box.lines().lineCount());
+    const qint64 linesBefore = box.lines().lineCount();
+    // The watch settles off the window's thread.
+    while (!reader.follower()->isReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    // The window thread's time for each event that brought a batch (see TimedApplication).
+    std::vector<double> latency;
+    std::vector<double> paintMs;
+    std::atomic<qint64> lastWriteNs{0};
+    QObject::connect(reader.follower(), &FileFollow::grew, [&] {
+        // After the reader's own handling: the text is in; its painting belongs to the batch.
+        QElapsedTimer painting;
+        painting.start();
+        box.viewport()->repaint();
+        paintMs.push_back(painting.nsecsElapsed() / 1e6);
+        TimedApplication::batchInEvent = true;
+        latency.push_back((clock.nsecsElapsed() - lastWriteNs.load()) / 1e6);
+    });
+
+    // One write of 1 MB of lines a second, on a thread of its own.
+    QByteArray batch;
+    for (qint64 n = 0; batch.size() < 1000 * 1000; ++n)
+        batch += "appended line " + QByteArray::number(n) + ": alpha beta gamma delta\n";
+    const int batchLines = static_cast<int>(batch.count('\n'));
+    std::thread writer([&] {
+        QFile out(path);
+        if (!out.open(QIODevice::Append | QIODevice::Unbuffered))
+            std::abort();
+        for (int i = 0; i < seconds; ++i) {
+            lastWriteNs = clock.nsecsElapsed();
+            out.write(batch);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    });
+    // The event loop as the program runs it, waiting for events between them; the last write's
+    // batch comes within the last second.
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000 + 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    writer.join();
+    const qint64 linesAdded = box.lines().lineCount() - linesBefore;
+    const auto report = [](const char *what, std::vector<double> v, const char *goal) {
+        if (v.empty())
+            return;
+        std::sort(v.begin(), v.end());
+        std::printf("  %-44s median %7.2f ms, 95th %7.2f ms, max %7.2f ms  %s\n", what,
+                    v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 95 / 100)], v.back(),
+                    goal);
+    };
+    std::printf("\n%lld MB log, Follow on, %d s of 1 MB a second: %zu batches, %lld lines added "
+                "(%d written), the view %s at the end\n",
+                static_cast<long long>(megabytes), seconds, TimedApplication::batchMs.size(),
+                static_cast<long long>(linesAdded), batchLines * seconds,
+                box.isAtEnd() ? "still" : "NOT");
+    report("window thread, a batch (take, append, paint)", TimedApplication::batchMs,
+           "(goal <= 16 ms)");
+    report("  of which painting the view", paintMs, "");
+    report("from the write to the batch shown", latency, "(goal <= 200 ms)");
+    return linesAdded == qint64(batchLines) * seconds && box.isAtEnd() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
         return child(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]));
     const bool withQPlain = !app.arguments().contains(QStringLiteral("--no-qplain"));
     if (app.arguments().contains(QStringLiteral("--huge")))
         return huge();
+    if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--follow")); at >= 0) {
+        const QStringList rest = app.arguments().mid(at + 1);
+        const qint64 megabytes = rest.size() > 0 ? rest[0].toLongLong() : 200;
+        const int seconds = rest.size() > 1 ? rest[1].toInt() : 10;
+        return follow(megabytes > 0 ? megabytes : 200, seconds > 0 ? seconds : 10);
+    }
 
     QTemporaryDir dir;
     for (const qint64 megabytes : {10, 100}) {

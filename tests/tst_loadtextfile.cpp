@@ -1,10 +1,12 @@
 #include "channels.h"
 #include "error.h"
+#include "followread.h"
 #include "loadtextfile.h"
 #include "wholefile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -364,6 +366,104 @@ class TestLoadTextFile : public QObject {
                  QString::fromUtf8(after)
                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                      .replace(u'\n', QStringLiteral("\r\n")));
+    }
+
+    // A file written in parts, followed part by part (each read of growth at most `limit`
+    // bytes), reads as the whole file read at once: whatever the parts cut (a character, a
+    // CR LF, a last line), and only the new bytes read each time.
+    void followedPartsAddUpToTheWholeFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("limit");
+        const QByteArray mixed = "plain\r\nlone CR\r\xc3\xa9t\xc3\xa9 \xe4\xb8\x96\xe7\x95\x8c\n"
+                                 "\xf0\x9f\x98\x80 smile\r\n\r\n\n\rend without a line end";
+        QTest::newRow("UTF-8") << mixed << followedReadLimit;
+        QTest::newRow("UTF-8, reads of 3 bytes") << mixed << qint64(3);
+        QTest::newRow("Latin-1") << QByteArray("\xe9t\xe9 caf\xe9\r\nna\xefve\rfin\n\xff")
+                                 << followedReadLimit;
+    }
+    void followedPartsAddUpToTheWholeFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, limit);
+        QTemporaryDir dir;
+        QRandomGenerator random(7);
+        for (int round = 0; round < 40; ++round) {
+            // The first part holds a byte or more (the Latin-1 row's first byte is not UTF-8),
+            // and whole characters: a file read while a character is cut is not UTF-8.
+            qsizetype first = 1 + random.bounded(content.size() - 1);
+            while (first < content.size() && (uchar(content[first]) & 0xC0) == 0x80)
+                ++first;
+            QList<qsizetype> cuts{first};
+            for (int i = 0; i < 4; ++i)
+                cuts.append(cuts.last() + random.bounded(content.size() - cuts.last() + 1));
+            cuts.append(content.size());
+            const QString path =
+                writeFile(dir, QStringLiteral("parts.txt"), content.first(cuts[0]));
+            FileOrigin origin;
+            PieceTable text = LoadTextFile(path, &origin);
+            for (qsizetype i = 1; i < cuts.size(); ++i) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::Append));
+                file.write(content.mid(cuts[i - 1], cuts[i] - cuts[i - 1]));
+                file.close();
+                for (;;) {
+                    const qint64 before = origin.bytes;
+                    const FollowedRead read = readFollowed(path, origin, true, limit);
+                    if (read.kind == FollowedRead::Kind::Unchanged)
+                        break;
+                    QCOMPARE(read.kind, FollowedRead::Kind::Grew);
+                    QVERIFY(read.origin.bytes - before <= limit); // only the new bytes
+                    if (read.replacesLineEnd)
+                        text.replace(text.size() - 2, 2, read.text);
+                    else
+                        text.append(read.text);
+                    origin = read.origin;
+                }
+            }
+            QCOMPARE(text.toString(), LoadTextFile(path).toString());
+            QCOMPARE(text.lineCount(), LoadTextFile(path).lineCount());
+        }
+    }
+
+    // What became of a followed file.
+    void followedFileKinds() {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("f.txt"), "one\ntwo\n");
+        FileOrigin origin;
+        LoadTextFile(path, &origin);
+        QCOMPARE(origin.bytes, qint64(8));
+        using Kind = FollowedRead::Kind;
+        QCOMPARE(readFollowed(path, origin, true).kind, Kind::Unchanged);
+        // Written in place, the same size, later.
+        QTest::qWait(20);
+        writeFile(dir, QStringLiteral("f.txt"), "ONE\nTWO\n");
+        QCOMPARE(readFollowed(path, origin, true).kind, Kind::Changed);
+        writeFile(dir, QStringLiteral("f.txt"), "one\n");
+        QCOMPARE(readFollowed(path, origin, true).kind, Kind::Shortened);
+        // Not UTF-8 where it grew, though the rest was: only a whole read shows it.
+        writeFile(dir, QStringLiteral("f.txt"), "one\ntwo\n\xff\n");
+        QCOMPARE(readFollowed(path, origin, true).kind, Kind::Unfollowable);
+        // Without reading the growth, it is only told.
+        const FollowedRead told = readFollowed(path, origin, false);
+        QCOMPARE(told.kind, Kind::Grew);
+        QVERIFY(told.text.isEmpty());
+        QCOMPARE(told.origin.bytes, origin.bytes);
+        const QString moved = path + QStringLiteral(".1");
+        QVERIFY(QFile::rename(path, moved));
+        QCOMPARE(readFollowed(path, origin, true).kind, Kind::Gone);
+        writeFile(dir, QStringLiteral("f.txt"), "one\ntwo\nthree\n");
+        QCOMPARE(readFollowed(path, origin, true).kind, Kind::Replaced);
+        // A UTF-16 file is read again whole when it grows.
+        writeFile(dir, QStringLiteral("u.txt"),
+                  QByteArray("\xff\xfe"
+                             "a\0\n\0",
+                             6));
+        const QString utf16 = dir.filePath(QStringLiteral("u.txt"));
+        LoadTextFile(utf16, &origin);
+        QFile file(utf16);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray("b\0\n\0", 4));
+        file.close();
+        QCOMPARE(readFollowed(utf16, origin, true).kind, Kind::Unfollowable);
     }
 
     // Run by ctest without the capabilities that let root read any file.

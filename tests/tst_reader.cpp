@@ -195,7 +195,7 @@ class TestReader : public QObject {
             keys << action->shortcut().toString();
         }
         QCOMPARE(keys, (QStringList{"Ctrl+F", "F3", "Shift+F3", "Ctrl+L", "Ctrl++", "Ctrl+-",
-                                    "Ctrl+0", "Ctrl+Shift+L", "F5"}));
+                                    "Ctrl+0", "Ctrl+Shift+L", "F5", "Ctrl+Shift+F"}));
     }
 
     // Where the caret is stays in view without the find bar, left of the buttons.

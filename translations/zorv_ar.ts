@@ -326,6 +326,44 @@ Zorvelle، مُشغِّل صغير لسطح المكتب: تصفّح الأقر�
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>إعادة ال&amp;تحميل</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>متابعة ال&amp;ملف</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>إعادة التحميل</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>استُبدل الملف %1 بملف جديد بالاسم نفسه: يُعرض الملف الجديد ويُتابَع.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>صار الملف %1 أقصر: أُعيدت قراءته.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>لا يمكن إضافة ما أُضيف إلى الملف %1 إلى النص كما قُرئ: أُعيدت قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>تغيّر الملف %1 على القرص منذ قراءته.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>لم يعد الملف %1 موجودًا: ستُستأنف متابعته عندما يظهر ملف بهذا الاسم.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>متابعة الملف %1: تُضاف الأسطر المكتوبة فيه حال وصولها.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>لا يمكن متابعة تغييرات الملف %1: بلغ النظام حدّه الأقصى للملفات المراقَبة. يعيد F5 قراءة الملف.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

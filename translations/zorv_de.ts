@@ -327,6 +327,44 @@ ebenfalls möglich.
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>Neu &amp;laden</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>Datei &amp;folgen</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 wurde durch eine neue Datei gleichen Namens ersetzt: Die neue Datei wird angezeigt und verfolgt.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 ist kürzer geworden: Die Datei wurde neu gelesen.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>Was an %1 angefügt wurde, lässt sich nicht an den gelesenen Text anfügen: Die Datei wurde neu gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit die Datei gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 ist nicht mehr vorhanden: Sobald eine Datei dieses Namens erscheint, wird sie wieder verfolgt.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>%1 wird verfolgt: Neu geschriebene Zeilen werden angefügt, sobald sie kommen.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Änderungen an %1 können nicht verfolgt werden: Die Systemgrenze für überwachte Dateien ist erreicht. F5 liest die Datei neu.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

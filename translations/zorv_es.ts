@@ -326,6 +326,44 @@ Se aceptan las opciones estándar de Qt (-display, -platform, -style y otras).
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>&amp;Volver a cargar</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>Seguir el a&amp;rchivo</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Volver a cargar</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 se ha sustituido por un archivo nuevo con el mismo nombre: se muestra y se sigue el archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 se ha acortado: se ha vuelto a leer.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>Lo que se ha añadido a %1 no puede añadirse al texto tal como se leyó: el archivo se ha vuelto a leer.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1 ha cambiado en el disco desde que se leyó.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 ya no existe: se volverá a seguir cuando aparezca un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>Siguiendo %1: las líneas que se escriben en él se añaden a medida que llegan.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>No se pueden seguir los cambios de %1: se ha alcanzado el límite del sistema de archivos vigilados. F5 vuelve a leer el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

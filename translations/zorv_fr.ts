@@ -327,6 +327,44 @@ acceptées.
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>Rechar&amp;ger</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>Suivre le &amp;fichier</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 a été remplacé par un nouveau fichier du même nom : le nouveau fichier est affiché et suivi.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 a raccourci : il a été relu.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>Ce qui a été ajouté à %1 ne peut pas s’ajouter au texte tel qu’il a été lu : le fichier a été relu.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1 a été modifié sur le disque depuis sa lecture.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 n’existe plus : il sera de nouveau suivi dès qu’un fichier de ce nom apparaîtra.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>Suivi de %1 : les lignes qui y sont écrites s’ajoutent au fur et à mesure.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Les modifications de %1 ne peuvent pas être suivies : la limite du système pour les fichiers surveillés est atteinte. F5 relit le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

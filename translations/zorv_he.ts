@@ -326,6 +326,44 @@ Zorvelle, משגר קטן לשולחן העבודה: מעבר בין כונני�
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>&amp;טעינה מחדש</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>&amp;מעקב אחר הקובץ</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>טעינה מחדש</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>הקובץ %1 הוחלף בקובץ חדש באותו שם: הקובץ החדש מוצג ונמצא במעקב.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>הקובץ %1 התקצר: הוא נקרא מחדש.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>את מה שנוסף לקובץ %1 לא ניתן להוסיף לטקסט כפי שנקרא: הקובץ נקרא מחדש.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>הקובץ %1 השתנה בדיסק מאז שנקרא.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>הקובץ %1 כבר לא קיים: המעקב יתחדש כשיופיע קובץ בשם הזה.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>מעקב אחר %1: שורות שנכתבות אליו מתווספות עם הגעתן.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>לא ניתן לעקוב אחר שינויים ב־%1: הושגה מגבלת המערכת לקבצים במעקב. F5 קורא את הקובץ מחדש.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -326,6 +326,44 @@ Qt के मानक विकल्प (-display, -platform, -style और �
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>फिर से लोड करें(&amp;D)</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>फ़ाइल का अनुसरण करें(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>फिर से लोड करें</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 को उसी नाम की एक नई फ़ाइल से बदल दिया गया: नई फ़ाइल दिखाई जा रही है और उसी का अनुसरण हो रहा है।</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 छोटी हो गई: उसे फिर से पढ़ा गया।</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>%1 में जो जोड़ा गया, वह पढ़े गए पाठ में जोड़ा नहीं जा सकता: फ़ाइल फिर से पढ़ी गई।</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>पढ़े जाने के बाद से %1 डिस्क पर बदल गई है।</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 अब मौजूद नहीं है: उस नाम की फ़ाइल आने पर उसका फिर से अनुसरण होगा।</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>%1 का अनुसरण हो रहा है: उसमें लिखी गई पंक्तियाँ आते ही जोड़ दी जाती हैं।</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>%1 में हुए बदलावों का अनुसरण नहीं हो सकता: निगरानी वाली फ़ाइलों की सिस्टम सीमा पूरी हो गई है। F5 फ़ाइल को फिर से पढ़ता है।</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -326,6 +326,44 @@ Sono accettate le opzioni standard di Qt (-display, -platform, -style e altre).
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>Ri&amp;carica</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>Segui il &amp;file</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 è stato sostituito da un nuovo file con lo stesso nome: il nuovo file viene mostrato e seguito.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 si è accorciato: è stato letto di nuovo.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>Ciò che è stato aggiunto a %1 non può essere aggiunto al testo così come è stato letto: il file è stato letto di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1 è cambiato sul disco da quando è stato letto.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 non esiste più: sarà seguito di nuovo quando comparirà un file con quel nome.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>Si segue %1: le righe scritte nel file vengono aggiunte man mano che arrivano.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Le modifiche a %1 non possono essere seguite: è stato raggiunto il limite di sistema dei file sorvegliati. F5 rilegge il file.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

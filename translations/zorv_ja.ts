@@ -326,6 +326,44 @@ Qt の標準オプション (-display、-platform、-style など) も使えま�
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>再読み込み(&amp;D)</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>ファイルを追跡(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 は同じ名前の新しいファイルに置き換えられました。新しいファイルを表示し、追跡しています。</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 が短くなったため、読み込み直しました。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>%1 に追加された内容は、読み込んだときのテキストに追加できないため、ファイルを読み込み直しました。</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1 は読み込んだ後にディスク上で変更されました。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 はもうありません。その名前のファイルが現れると、再び追跡します。</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>%1 を追跡しています。書き込まれた行は届きしだい追加されます。</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>%1 の変更は追跡できません。システムの監視ファイル数の上限に達しています。F5 でファイルを読み込み直せます。</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -326,6 +326,44 @@ Qt의 표준 옵션(-display, -platform, -style 등)도 사용할 수 있습니�
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>다시 읽기(&amp;D)</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>파일 따라가기(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>다시 읽기</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1이(가) 같은 이름의 새 파일로 바뀌었습니다. 새 파일을 표시하고 따라갑니다.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1이(가) 짧아져서 다시 읽었습니다.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>%1에 추가된 내용을 읽은 그대로의 텍스트에 덧붙일 수 없어서 파일을 다시 읽었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1이(가) 읽은 뒤에 디스크에서 바뀌었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1이(가) 더 이상 없습니다. 같은 이름의 파일이 나타나면 다시 따라갑니다.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>%1을(를) 따라가는 중입니다. 파일에 쓰인 줄은 들어오는 대로 추가됩니다.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>%1의 변경 사항을 따라갈 수 없습니다. 감시하는 파일 수가 시스템 한도에 이르렀습니다. F5를 누르면 파일을 다시 읽습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

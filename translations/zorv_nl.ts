@@ -327,6 +327,44 @@ mogelijk.
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>Opnieuw &amp;laden</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>Bestand &amp;volgen</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Opnieuw laden</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 is vervangen door een nieuw bestand met dezelfde naam: het nieuwe bestand wordt getoond en gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 is korter geworden: het is opnieuw gelezen.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>Wat aan %1 is toegevoegd, kan niet aan de gelezen tekst worden toegevoegd: het bestand is opnieuw gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1 is op de schijf gewijzigd sinds het werd gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 bestaat niet meer: het wordt weer gevolgd zodra er een bestand met die naam verschijnt.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>%1 wordt gevolgd: regels die erin worden geschreven, worden toegevoegd zodra ze komen.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Wijzigingen in %1 kunnen niet worden gevolgd: de systeemgrens voor bewaakte bestanden is bereikt. F5 leest het bestand opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -326,6 +326,44 @@ Akceptowane są standardowe opcje Qt (-display, -platform, -style i inne).
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>Wczytaj &amp;ponownie</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>Śledź p&amp;lik</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>Plik %1 został zastąpiony nowym plikiem o tej samej nazwie: nowy plik jest wyświetlany i śledzony.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>Plik %1 został skrócony: wczytano go ponownie.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>Tego, co dopisano do pliku %1, nie można dołączyć do tekstu w postaci, w jakiej go wczytano: plik wczytano ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>Plik %1 zmienił się na dysku od chwili wczytania.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>Pliku %1 już nie ma: będzie znowu śledzony, gdy pojawi się plik o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>Śledzenie pliku %1: dopisywane do niego wiersze są dodawane na bieżąco.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Nie można śledzić zmian pliku %1: osiągnięto systemowy limit obserwowanych plików. F5 wczytuje plik ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

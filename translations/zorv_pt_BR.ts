@@ -326,6 +326,44 @@ As opções padrão do Qt (-display, -platform, -style e outras) são aceitas.
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>Re&amp;carregar</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>&amp;Seguir o arquivo</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 foi substituído por um novo arquivo com o mesmo nome: o novo arquivo é mostrado e seguido.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 ficou menor: ele foi lido de novo.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>O que foi acrescentado a %1 não pode ser acrescentado ao texto como ele foi lido: o arquivo foi lido de novo.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1 mudou no disco desde que foi lido.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 não existe mais: ele volta a ser seguido quando aparecer um arquivo com esse nome.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>Seguindo %1: as linhas escritas nele são acrescentadas à medida que chegam.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Não é possível seguir as mudanças em %1: o limite do sistema de arquivos observados foi atingido. F5 lê o arquivo de novo.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

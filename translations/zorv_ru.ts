@@ -326,6 +326,44 @@ Zorvelle — небольшое средство запуска: просмот�
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>Пере&amp;читать</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>Следить за &amp;файлом</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Перечитать</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>Файл %1 заменён новым файлом с тем же именем: показывается и отслеживается новый файл.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>Файл %1 стал короче: он прочитан заново.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>То, что добавлено в файл %1, нельзя добавить к тексту в том виде, в каком он был прочитан: файл прочитан заново.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>Файл %1 изменился на диске после того, как был прочитан.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>Файла %1 больше нет: слежение возобновится, когда появится файл с таким именем.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>Слежение за файлом %1: записанные в него строки добавляются по мере поступления.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Изменения файла %1 нельзя отслеживать: достигнут системный предел наблюдаемых файлов. F5 перечитывает файл.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

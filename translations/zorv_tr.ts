@@ -327,6 +327,44 @@ edilir.
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>&amp;Yeniden yükle</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>Dosyayı &amp;izle</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Yeniden yükle</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 aynı adlı yeni bir dosyayla değiştirildi: yeni dosya gösteriliyor ve izleniyor.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 kısaldı: dosya yeniden okundu.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>%1 dosyasına eklenenler, metne okunduğu haliyle eklenemiyor: dosya yeniden okundu.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1, okunduğundan beri diskte değişti.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 artık yok: bu adda bir dosya göründüğünde yeniden izlenecek.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>%1 izleniyor: dosyaya yazılan satırlar geldikçe ekleniyor.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>%1 dosyasındaki değişiklikler izlenemiyor: sistemin izlenen dosya sınırına ulaşıldı. F5 dosyayı yeniden okur.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

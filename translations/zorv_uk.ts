@@ -326,6 +326,44 @@ Zorvelle — невеликий засіб запуску: перегляд ди
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>Пере&amp;читати</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>Стежити за &amp;файлом</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>Перечитати</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>Файл %1 замінено новим файлом з тією самою назвою: показується і відстежується новий файл.</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>Файл %1 став коротшим: його прочитано заново.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>Те, що додано до файлу %1, не можна додати до тексту в тому вигляді, в якому його прочитано: файл прочитано заново.</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>Файл %1 змінився на диску відтоді, як його прочитано.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>Файлу %1 більше немає: стеження відновиться, коли з’явиться файл з такою назвою.</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>Стеження за файлом %1: записані до нього рядки додаються в міру надходження.</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>Зміни файлу %1 не можна відстежувати: досягнуто системного обмеження на відстежувані файли. F5 перечитує файл.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

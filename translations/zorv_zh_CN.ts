@@ -326,6 +326,44 @@ Zorvelle，一个小巧的桌面启动器：浏览驱动器、目录和文件，
         <extracomment>Reads the file shown again from the disk (F5).</extracomment>
         <translation>重新加载(&amp;D)</translation>
     </message>
+    <message>
+        <source>Follo&amp;w the File</source>
+        <extracomment>A toggle: while it is on, lines written to the file shown are added as they come, as &quot;tail -F&quot; shows them.</extracomment>
+        <translation>跟踪文件(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>The button of the line that says the file changed on disk: reads it again.</extracomment>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a new file of the same name: the new file is shown and followed.</source>
+        <translation>%1 已被同名的新文件替换：现在显示并跟踪新文件。</translation>
+    </message>
+    <message>
+        <source>%1 got shorter: it was read again.</source>
+        <translation>%1 变短了：已重新读取。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 cannot be added to the text as it was read: the file was read again.</source>
+        <translation>添加到 %1 的内容无法接到已读取的文本之后：已重新读取该文件。</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was read.</source>
+        <translation>%1 在读取之后已在磁盘上更改。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it is followed again when a file of that name appears.</source>
+        <translation>%1 已不存在：出现同名文件时将重新跟踪。</translation>
+    </message>
+    <message>
+        <source>Following %1: lines written to it are added as they come.</source>
+        <translation>正在跟踪 %1：写入其中的行一到即添加。</translation>
+    </message>
+    <message>
+        <source>Changes to %1 cannot be followed: the system&apos;s limit of watched files is reached. F5 reads the file again.</source>
+        <translation>无法跟踪 %1 的更改：已达到系统监视文件数的上限。按 F5 可重新读取该文件。</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -169,19 +169,10 @@ void Form1::showReadText() {
     // here, as "View Text File" reads them.
     connect(&form<Form2>(), &Form2::fileDropped, this, &Form1::Reader_Drop, Qt::UniqueConnection);
     connect(&form<Form2>(), &Form2::reloadAsked, this, &Form1::Reader_Reload, Qt::UniqueConnection);
-    TextBox *box = form<Form2>().Text1;
-    // Read again, the file keeps the caret and the view where they were, as far as it reaches.
-    const qsizetype caret = box->cursorPosition();
-    const qsizetype firstLine = box->firstVisibleLine();
     const bool reloaded = m_reloading && m_reading->path() == m_shownPath;
-    box->setText(std::move(text));
-    if (reloaded) {
-        box->setSelection(caret, caret);
-        box->scrollToLine(firstLine);
-    }
-    box->setAccessibleName(TextOfFileName(m_reading->path()));
+    form<Form2>().showFile(m_reading->path(), std::move(text), m_reading->origin(),
+                           reloaded ? Form2::Shown::Reloaded : Form2::Shown::New);
     m_shownPath = m_reading->path();
-    form<Form2>().Show();
 }
 
 void Form1::Reader_Drop(const QString &path) {

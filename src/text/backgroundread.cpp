@@ -24,21 +24,25 @@ BackgroundRead::BackgroundRead(QObject *parent) : QObject(parent) {
 BackgroundRead::~BackgroundRead() = default;
 
 void BackgroundRead::start(const QString &path) {
-    begin(path, true, [path] { return LoadTextFile(path); });
+    begin(path, true, [path] {
+        Answer answer;
+        answer.text = LoadTextFile(path, &answer.origin);
+        return answer;
+    });
 }
 
 void BackgroundRead::start(const QString &path, std::function<ReadText()> read) {
-    begin(path, false, std::move(read));
+    begin(path, false, [read = std::move(read)] { return Answer{read(), {}}; });
 }
 
-void BackgroundRead::begin(const QString &path, bool shared, std::function<ReadText()> read) {
+void BackgroundRead::begin(const QString &path, bool shared, std::function<Answer()> read) {
     const bool wasReading = isReading();
     m_text.reset();
     m_error.reset();
     m_path = path;
     m_startedAt = Timer();
     auto progress = std::make_shared<ReadProgress>();
-    m_line.run<ReadText>(
+    m_line.run<Answer>(
         {.path = QDir::current().absoluteFilePath(path),
          .kind = readKind,
          .shared = shared,
@@ -52,7 +56,7 @@ void BackgroundRead::begin(const QString &path, bool shared, std::function<ReadT
             const ReadProgressScope scope(progress.get());
             return read();
         },
-        [this](ReadText text) { arrived(std::move(text), {}); },
+        [this](Answer answer) { arrived(std::move(answer), {}); },
         [this](const QString &message) { arrived(std::nullopt, message); });
     // A read asked while the same one hangs shares its progress.
     m_progress = m_line.current().companion<ReadProgress>();
@@ -85,11 +89,13 @@ int BackgroundRead::threadsForTesting() {
     return offThreadWorkForTesting(readKind);
 }
 
-void BackgroundRead::arrived(std::optional<ReadText> text, const QString &error) {
+void BackgroundRead::arrived(std::optional<Answer> answer, const QString &error) {
     m_progress.reset();
     m_ticks.stop();
-    m_text = std::move(text);
-    if (!m_text)
+    m_origin = answer ? answer->origin : FileOrigin();
+    if (answer)
+        m_text = std::move(answer->text);
+    else
         m_error = error;
     emit stopped();
     emit finished();

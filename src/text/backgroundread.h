@@ -2,6 +2,7 @@
 
 #include "offthread.h"
 #include "piecetable.h"
+#include "wholefile.h"
 
 #include <QObject>
 #include <QString>
@@ -41,6 +42,8 @@ class BackgroundRead : public QObject {
     qint64 bytesRead() const;
     // The text of the read that `finished` announced; raises its RuntimeError when it failed.
     ReadText takeText();
+    // Where that text stands against its file (no file: a read given by the caller).
+    const FileOrigin &origin() const { return m_origin; }
 
     // Reads still going on, current or dropped; tests wait for them to end.
     static int threadsForTesting();
@@ -51,14 +54,19 @@ class BackgroundRead : public QObject {
     void stopped();  // the current read has ended, been cancelled or been superseded
 
   private:
-    void begin(const QString &path, bool shared, std::function<ReadText()> read);
-    void arrived(std::optional<ReadText> text, const QString &error);
+    struct Answer {
+        ReadText text;
+        FileOrigin origin;
+    };
+    void begin(const QString &path, bool shared, std::function<Answer()> read);
+    void arrived(std::optional<Answer> answer, const QString &error);
     void tick();
 
     OffThreadLine m_line{this};
     std::shared_ptr<ReadProgress> m_progress; // of the current read
     std::optional<ReadText> m_text;           // of the read `finished` announced, until taken
     std::optional<QString> m_error;
+    FileOrigin m_origin;
     QString m_path;
     double m_startedAt = 0;
     QTimer m_ticks;

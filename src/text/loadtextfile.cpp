@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-PieceTable LoadTextFile(const QString &path) {
+PieceTable LoadTextFile(const QString &path, FileOrigin *origin) {
     OpenForInput(1, path);
     const ChannelCloser closer(1);
-    PieceTable text = LineInputAll(1); // every line, each followed by CR LF
+    PieceTable text = LineInputAll(1, origin); // every line, each followed by CR LF
     Close(1);
     return text;
 }

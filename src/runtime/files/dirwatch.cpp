@@ -24,11 +24,17 @@ std::function<bool()> &pollingAllowed() {
 constexpr uint32_t watchMask =
     IN_ATTRIB | IN_MOVE | IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
-// The directory the path leads to now, following links; {0, 0} when it leads to none.
-std::pair<quint64, quint64> identity(const QString &path) {
+// What writes to a file, or replaces or removes it.
+constexpr uint32_t fileMask =
+    IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF;
+
+// The directory (or regular file) the path leads to now, following links; {0, 0} when it leads
+// to none.
+std::pair<quint64, quint64> identity(const QString &path, bool file) {
     struct stat st {};
     const QByteArray native = encodeFileName(path);
-    if (native.isEmpty() || ::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (native.isEmpty() || ::stat(native.constData(), &st) != 0 ||
+        !(file ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode)))
         return {0, 0};
     return {st.st_dev, st.st_ino};
 }
@@ -46,7 +52,7 @@ QList<DirectoryWatch::Watched> lookUp(InotifyHolder &holder, QList<DirectoryWatc
             holder.drop(w.descriptor); // the kernel dropped it: the directory went
             w.descriptor = -1;
         }
-        const auto [device, inode] = identity(w.path);
+        const auto [device, inode] = identity(w.path, w.file);
         const bool same = device == w.device && inode == w.inode;
         if (same && inode != 0 && w.descriptor >= 0)
             continue;
@@ -61,7 +67,7 @@ QList<DirectoryWatch::Watched> lookUp(InotifyHolder &holder, QList<DirectoryWatc
         w.refused = false;
         if (inode == 0)
             continue; // not there (yet): the parent's notice brings it back
-        const int descriptor = holder.add(encodeFileName(w.path), watchMask);
+        const int descriptor = holder.add(encodeFileName(w.path), w.file ? fileMask : watchMask);
         if (descriptor >= 0)
             w.descriptor = descriptor;
         else if (errno == ENOENT || errno == ENOTDIR)
@@ -113,28 +119,44 @@ DirectoryWatch::~DirectoryWatch() {
         [](bool) {}, [](const QString &) {});
 }
 
+bool DirectoryWatch::isRefused() const {
+    return std::any_of(m_wanted.cbegin(), m_wanted.cend(),
+                       [](const Watched &w) { return w.refused; });
+}
+
 void DirectoryWatch::setPollingAllowed(std::function<bool()> allowed) {
     pollingAllowed() = std::move(allowed);
 }
 
 void DirectoryWatch::watch(const QString &directory, bool andParent) {
-    QStringList wanted{directory};
+    QList<Watched> wanted{{directory}};
     const QString parent = QFileInfo(directory).path();
     if (andParent && parent != directory)
-        wanted.append(parent);
-    QStringList now;
-    for (const Watched &w : std::as_const(m_wanted))
-        now.append(w.path);
-    if (now == wanted) {
+        wanted.append({parent});
+    watchPaths(wanted);
+}
+
+void DirectoryWatch::watchFile(const QString &file) {
+    watchPaths({{.path = file, .file = true}, {QFileInfo(file).path()}});
+}
+
+void DirectoryWatch::watchPaths(const QList<Watched> &wanted) {
+    const auto same = [&] {
+        if (wanted.size() != m_wanted.size())
+            return false;
+        for (qsizetype i = 0; i < wanted.size(); ++i)
+            if (wanted[i].path != m_wanted[i].path || wanted[i].file != m_wanted[i].file)
+                return false;
+        return true;
+    };
+    if (same()) {
         settle();
         return;
     }
     for (const Watched &w : std::as_const(m_wanted))
         if (w.descriptor >= 0)
             m_unwanted.append(w.descriptor);
-    m_wanted.clear();
-    for (const QString &path : wanted)
-        m_wanted.append({path});
+    m_wanted = wanted;
     m_ready = false; // a settling under way answers for the paths wanted before
     m_poll.stop();
     // A change noticed for the old directory says nothing about the new one, but it is left to
@@ -197,7 +219,7 @@ void DirectoryWatch::settled(const QList<Watched> &result) {
         if (refusedOne == m_wanted.cend()) {
             m_poll.stop();
         } else {
-            if (!m_poll.isActive())
+            if (!m_poll.isActive() && m_poll.interval() > 0)
                 m_poll.start();
             if (!std::exchange(m_toldRefused, true)) {
                 WatchRefusal refusal{.directory = refusedOne->path};

@@ -38,7 +38,11 @@ struct WatchRefusal {
 // Every watch of the program shares one inotify instance (InotifyInstance). When the kernel
 // refuses a watch (its limit of watches reached), or no instance can be made, refused() says so
 // once and the directory is read again every `pollMs` instead, for as long as pollingAllowed()
-// says yes.
+// says yes (`pollMs` 0: never).
+//
+// watchFile() follows a regular file the same way, by its name: changed() also says that the
+// file was written to, and its directory is watched with it, so that a file removed, or replaced
+// under its name (a log rotated), is seen and the new one watched.
 class DirectoryWatch : public QObject {
     Q_OBJECT
   public:
@@ -47,9 +51,13 @@ class DirectoryWatch : public QObject {
     // Replaces what was watched. With `andParent`, changes of the parent count too: a directory
     // made again under the same name is only seen in its parent.
     void watch(const QString &directory, bool andParent = false);
+    // Replaces what was watched by a file and its directory.
+    void watchFile(const QString &file);
     bool isPolling() const { return m_poll.isActive(); }
     // Whether the watch last asked for is in place (or refused).
     bool isReady() const { return m_ready; }
+    // Whether the kernel refused to watch a path of those last asked for.
+    bool isRefused() const;
     // Whether the slow re-reading may run now (the windows' layer says: while a window shows).
     static void setPollingAllowed(std::function<bool()> allowed);
 
@@ -60,6 +68,7 @@ class DirectoryWatch : public QObject {
         quint64 inode = 0; // 0: the path did not lead to a directory
         int descriptor = -1;
         bool refused = false;
+        bool file = false; // a regular file, not a directory
     };
 
   signals:
@@ -69,6 +78,7 @@ class DirectoryWatch : public QObject {
     void failed(const QString &message); // the watches could not be looked at (no thread, say)
 
   private:
+    void watchPaths(const QList<Watched> &wanted);
     void settle();
     void settled(const QList<Watched> &result);
     void noticed(const QSet<int> &touched);

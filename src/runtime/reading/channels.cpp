@@ -43,11 +43,15 @@ class InputChannel {
     }
 
     // Every line left, each followed by CR LF.
-    PieceTable readAllLines() {
+    PieceTable readAllLines(FileOrigin *origin) {
         if (!m_read) {
             m_read = true;
             m_next = -1; // all read
-            return WholeFileReader(m_fd, m_path, m_size).read();
+            WholeFileReader reader(m_fd, m_path, m_size);
+            PieceTable text = reader.read();
+            if (origin)
+                *origin = reader.origin();
+            return text;
         }
         if (atEnd())
             return {};
@@ -112,8 +116,8 @@ QStringView LineInput(int channel) {
     return openChannel(channel).readLine();
 }
 
-PieceTable LineInputAll(int channel) {
-    return openChannel(channel).readAllLines();
+PieceTable LineInputAll(int channel, FileOrigin *origin) {
+    return openChannel(channel).readAllLines(origin);
 }
 
 qint64 Lof(int channel) {

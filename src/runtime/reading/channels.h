@@ -20,8 +20,9 @@ bool Eof(int channel);
 // The next line without its line end. The view stays valid until the channel's next call.
 QStringView LineInput(int channel);
 // Every line left, each followed by CR LF: the loop of LineInput and CR LF that reads a whole
-// file, done in one pass, the text held once, as the file's own bytes.
-PieceTable LineInputAll(int channel);
+// file, done in one pass, the text held once, as the file's own bytes. With `origin`, a channel
+// nothing was read from yet also says where the text stands against the file (for following it).
+PieceTable LineInputAll(int channel, FileOrigin *origin = nullptr);
 // The file's size in bytes as the system reports it when it was opened (0 for /proc files).
 qint64 Lof(int channel);
 // Frees the channel; closing a free channel does nothing.

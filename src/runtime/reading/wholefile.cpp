@@ -169,12 +169,7 @@ bool isUtf8(const char *p, const char *end) {
 
 // The bytes as UTF-8: each byte one character (Latin-1), or each pair of bytes one UTF-16 unit.
 std::shared_ptr<TextBytes> latin1ToUtf8(const QString &path, const TextBytes &in) {
-    std::shared_ptr<TextBytes> out = room(path, 2 * in.size() + 1);
-    char *o = out->data();
-    for (qint64 i = 0; i < in.size(); ++i)
-        o = utf8::encode(static_cast<unsigned char>(in.data()[i]), o);
-    out->setSize(o - out->data());
-    return out;
+    return latin1AsUtf8(path, in.data(), in.size());
 }
 
 std::shared_ptr<TextBytes> utf16ToUtf8(const QString &path, const TextBytes &in, bool bigEndian) {
@@ -208,16 +203,27 @@ PieceTable WholeFileReader::read() {
     restartReadProgress();
     std::shared_ptr<TextBytes> bytes = readBytes(m_fd, m_path, m_size);
     readProgressPastVolume(); // checking and counting 4 GB takes seconds, and cannot hang
+    m_origin = {};
+    struct stat st {};
+    if (::fstat(m_fd, &st) == 0) {
+        m_origin.device = st.st_dev;
+        m_origin.inode = st.st_ino;
+        m_origin.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    m_origin.bytes = bytes->size();
+    m_origin.endsInCr = bytes->size() > 0 && bytes->data()[bytes->size() - 1] == '\r';
     const QByteArrayView head(bytes->data(), std::min<qint64>(bytes->size(), 3));
     qint64 from = 0;
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
         bytes = utf16ToUtf8(m_path, *bytes, head.startsWith("\xFE\xFF"));
+        m_origin.encoding = FileOrigin::Encoding::Utf16;
     } else {
         if (head.startsWith("\xEF\xBB\xBF"))
             from = 3;
         if (!isUtf8(bytes->data() + from, bytes->data() + bytes->size())) {
             bytes = latin1ToUtf8(m_path, *bytes);
             from = 0;
+            m_origin.encoding = FileOrigin::Encoding::Latin1;
         }
     }
     const qint64 size = bytes->size();
@@ -225,8 +231,22 @@ PieceTable WholeFileReader::read() {
         bytes->reserve(size + 1);   // there is room, unless the file grew into it
         bytes->data()[size] = '\n'; // the last line had no line end
         bytes->setSize(size + 1);
+        m_origin.lineEndAdded = true;
     }
     return PieceTable(std::move(bytes), from);
+}
+
+std::shared_ptr<TextBytes> latin1AsUtf8(const QString &path, const char *p, qint64 n) {
+    std::shared_ptr<TextBytes> out = room(path, 2 * n + 1);
+    char *o = out->data();
+    for (qint64 i = 0; i < n; ++i)
+        o = utf8::encode(static_cast<unsigned char>(p[i]), o);
+    out->setSize(o - out->data());
+    return out;
+}
+
+std::shared_ptr<TextBytes> textRoom(const QString &path, qint64 capacity) {
+    return room(path, capacity);
 }
 
 void setInputPieceBytesForTesting(qsizetype bytes) {

@@ -120,6 +120,29 @@ void TextBox::replaceRange(qsizetype from, qsizetype to, const QString &text) {
     edit(from, to - from, PieceTable::fromText(text), EditHistory::Kind::Other);
 }
 
+void TextBox::appendText(const PieceTable &more, bool replacingLineEnd) {
+    const bool atEnd = isAtEnd();
+    qsizetype from = textSize();
+    if (replacingLineEnd && from >= 2 && m_doc.pieces().at(from - 1) == u'\n')
+        from -= 2;
+    const PieceTable removed = m_doc.replaceEnd(from, more);
+    m_cursor = std::min(m_cursor, from);
+    m_anchor = std::min(m_anchor, from);
+    textChanged(from, removed, more);
+    if (atEnd)
+        setFirstLine(lines().lineCount());
+}
+
+bool TextBox::isAtEnd() const {
+    return m_firstLine >= lines().lineCount() - visibleLines();
+}
+
+void TextBox::reserveTop(int pixels) {
+    m_topReserved = pixels;
+    placeMargins();
+    updateScrollBars();
+}
+
 void TextBox::centreOn(qsizetype pos) {
     const qsizetype line = lines().lineOf(std::clamp<qsizetype>(pos, 0, textSize()));
     setFirstLine(line - visibleLines() / 2);
@@ -142,8 +165,8 @@ bool TextBox::lineNumbersShown() const {
 
 void TextBox::placeMargins() {
     const int gutter = lineNumbersShown() ? m_lineNumbers->widthFor(lines().lineCount()) : 0;
-    if (viewportMargins() != QMargins(gutter, 0, 0, m_bottomReserved))
-        setViewportMargins(gutter, 0, 0, m_bottomReserved); // mirrored right to left
+    if (viewportMargins() != QMargins(gutter, m_topReserved, 0, m_bottomReserved))
+        setViewportMargins(gutter, m_topReserved, 0, m_bottomReserved); // mirrored right to left
     const QRect view = viewport()->geometry();
     m_lineNumbers->setGeometry(isRightToLeft() ? view.right() + 1 : view.left() - gutter,
                                view.top(), gutter, view.height());
@@ -239,6 +262,7 @@ void TextBox::undo() {
     const TextChange *change = m_doc.undo();
     if (!change)
         return;
+    ++m_userChanges;
     textChanged(change->position, change->inserted, change->removed);
     m_anchor = std::clamp<qsizetype>(change->anchorBefore, 0, textSize());
     moveCursor(std::clamp<qsizetype>(change->cursorBefore, 0, textSize()), true);
@@ -248,6 +272,7 @@ void TextBox::redo() {
     const TextChange *change = m_doc.redo();
     if (!change)
         return;
+    ++m_userChanges;
     textChanged(change->position, change->removed, change->inserted);
     moveCursor(change->position + change->inserted.size(), false);
 }
@@ -568,6 +593,7 @@ void TextBox::moveCursor(qsizetype pos, bool extend, bool keepColumn) {
 
 void TextBox::edit(qsizetype from, qsizetype length, const PieceTable &replacement,
                    EditHistory::Kind kind) {
+    ++m_userChanges;
     const TextDocument::Edited edited =
         m_doc.edit(from, length, replacement, kind, m_anchor, m_cursor);
     m_cursor = m_anchor = edited.start + replacement.size();

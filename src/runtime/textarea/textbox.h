@@ -54,6 +54,17 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     void replaceRange(qsizetype from, qsizetype to, const QString &text);
     void undo();
     void redo();
+    // Adds text at the end that is no edit of the user's (a followed file grew): it is not undone,
+    // the caret and the selection stay where they are, and so does the view, unless it showed
+    // the end: then it shows the end still. With `replacingLineEnd`, the text's last line end
+    // (one the reading had added to a last line without one) gives way to it.
+    void appendText(const PieceTable &more, bool replacingLineEnd);
+    // The view shows the text's last line, as far down as it goes.
+    bool isAtEnd() const;
+    // Edits, undos and redos of the user's so far.
+    quint64 userChanges() const { return m_userChanges; }
+    // Room above the text, for a line of the window's that shows there (its notices).
+    void reserveTop(int pixels);
     bool canUndo() const { return m_doc.canUndo(); }
     bool canRedo() const { return m_doc.canRedo(); }
 
@@ -203,6 +214,8 @@ class TextBox : public QAbstractScrollArea, public FindTarget {
     qsizetype m_firstLine = 0; // the first line in view
     qsizetype m_lineUnit = 1;  // lines to a step of the vertical scroll bar
     int m_bottomReserved = 0;  // below the text, for the find bar
+    int m_topReserved = 0;     // above the text, for the window's notices
+    quint64 m_userChanges = 0;
     bool m_settingScrollBar = false;
     QString m_preedit; // text an input method is composing, shown at the cursor
     qsizetype m_preeditCursor = 0;

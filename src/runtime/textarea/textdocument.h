@@ -53,6 +53,11 @@ class TextDocument {
     };
     Edited edit(qsizetype from, qsizetype length, const PieceTable &replacement,
                 EditHistory::Kind kind, qsizetype anchorBefore, qsizetype cursorBefore);
+    // Replaces everything from `from` on by `more`, as no step of the user's: what it removed.
+    // (The undo history's steps all lie before `from`, and stay right.)
+    PieceTable replaceEnd(qsizetype from, const PieceTable &more) {
+        return replace(from, size() - from, more).removed;
+    }
     // The next edit starts a step of its own (the cursor moved, the text was copied...).
     void closeStep() { m_history.closeStep(); }
     bool canUndo() const { return m_history.canUndo(); }
