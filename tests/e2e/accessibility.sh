@@ -104,17 +104,20 @@ start_line() { # command line: typed into the path field and started with "Execu
 }
 # Waits for a message box that is none of the known ones, and reads the program's windows as a
 # screen reader does into $WORK/message once the box is among them (its text is a label whose
-# lines after the first stand on lines of their own). Sets BOX.
+# lines after the first stand on lines of their own). The box must be the only one shown: the
+# others were dismissed, and one for a program that ended earlier would have come before it.
+# Sets BOX.
 next_message() { # what
     BOX=""
     wait_until 10 has_other_window "ZORV 2.1" "${KNOWN[@]}" &&
         BOX=$(other_window "ZORV 2.1" "${KNOWN[@]}")
-    check "$1" test -n "$BOX"
-    [ -n "$BOX" ] || return 1
-    KNOWN+=("$BOX")
-    wait_until 5 bash -c "'$PYTHON' '$SOURCE/tests/e2e/atspi_names.py' > '$WORK/message' &&
-        grep -q '^alert' '$WORK/message'"
+    [ -n "$BOX" ] && wait_until 5 bash -c "'$PYTHON' '$SOURCE/tests/e2e/atspi_names.py' \
+        > '$WORK/message' && grep -q '^alert' '$WORK/message'"
     sed -n '/^alert/,$p' "$WORK/message" | sed 's/^/#      /'
+    [ -n "$BOX" ] && KNOWN+=("$BOX")
+    check "$1, the only message shown" test -n "$BOX" -a \
+        "$(grep -c '^alert' "$WORK/message")" -eq 1 -a -z "$(other_window "ZORV 2.1" "${KNOWN[@]}")"
+    [ -n "$BOX" ]
 }
 says() { grep -qF -- "$1" "$WORK/message"; }
 dismiss() { # window
@@ -151,11 +154,9 @@ wait_until 5 ended "$WORK/writer.pid"
 start_line "$WORK/ends well.sh"
 wait_until 5 ended "$WORK/good.pid"
 
-# The first message after those two is the failing script's: they were let be.
+# The first message after those two is the failing script's, and alone: they were let be.
 start_line "$WORK/fails.sh"
 if next_message "a script that ends with status 3 at once is told of in a message"; then
-    check "the first message since the writer and the program that ended well is the script's" \
-        says "“$FSI$WORK/fails.sh$PDI”"
     check "it names the command line and says how the program ended" \
         says "“$FSI$WORK/fails.sh$PDI” ended with status 3."
     check "and gives the line the program wrote to standard error" \
