@@ -127,8 +127,11 @@ dismiss() { # window
 ended() { [ -s "$1" ] && ! kill -0 "$(cat "$1")" 2>/dev/null; } # pid file
 
 # 100 MB on standard error, then it runs on until let go: its output is drained (it gets past
-# its writes), the program keeps the last lines only (its memory grows by far less than was
-# written: keeping it all, or any share of it, would cost tens of MB), and nothing is said.
+# its writes, where a pipe nobody reads holds a writer after 64 KB), and nothing is said of it.
+# The program reads it through a buffer of 64 KB and keeps the last 4 KB: its memory may grow
+# by a fifth of what was written at most, a bound that keeping it all (100 MB) breaks five
+# times over, while what the rest of the program allocates meanwhile stays far below (under
+# 1 MB in these runs).
 {
     printf '#!/bin/sh\necho $$ > "%s/writer.pid"\n' "$WORK"
     printf "yes 'a line on standard error' | head -c 104857600 >&2\n"
