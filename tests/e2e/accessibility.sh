@@ -181,7 +181,7 @@ fi
 
 click "$MAIN" 228 17
 xdotool key ctrl+a
-xdotool type --delay 5 "%half" # no program's name begins so: no completions to go through
+xdotool type --delay 5 "half"
 xdotool key Up
 field=$(copy_text "$MAIN" 228 17)
 check "Up in the path field recalls the last command line started (the field: $field)" \
