@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -154,6 +155,25 @@ class TestPathField : public QObject {
         QTest::keyClick(completer->popup(), Qt::Key_Down);
         QTest::keyClick(completer->popup(), Qt::Key_Enter);
         QCOMPARE(f.Text1->text(), dir.filePath(QStringLiteral("files/beta.txt")));
+    }
+
+    // Keys that come together, before the window's loop has turned: the popup shown for the
+    // earlier text must not take Up from the history.
+    void upAfterKeysThatCameTogether() {
+        Form1 &f = mainWindow();
+        QCompleter *completer = completerOf(f);
+        f.Text1->setText(QStringLiteral("/bin/true"));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        f.Text1->setText(QString());
+        f.Text1->setFocus();
+        QTest::keyClicks(f.Text1, QStringLiteral("cat files/al"));
+        QTRY_VERIFY(completer->popup()->isVisible());
+        // Each key goes where the application sends it: to the popup while one is shown.
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_X, Qt::Key_Up}) {
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : f.Text1, key);
+        }
+        QCOMPARE(f.Text1->text(), QStringLiteral("/bin/true"));
     }
 
     // Tab moves the focus on, as the window's focus order says, with the popup shown or not.

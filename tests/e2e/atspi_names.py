@@ -4,13 +4,15 @@
 # Usage: atspi_names.py                every object of its windows and message boxes
 #        atspi_names.py menu COMMAND   runs COMMAND (a right click), then prints the items of the
 #                                      menu it opens
+#        atspi_names.py list COMMAND   the same for a popup list (the path field's completions)
 #        atspi_names.py focus COMMAND  runs COMMAND (keys), then prints each object the program
 #                                      says has gained the focus, as a screen reader hears of it
 #        atspi_names.py told COMMAND   runs COMMAND (keys), then prints "role<TAB>name<TAB>
 #                                      description" for each object whose description the
 #                                      program says has changed (the find bar's count, say)
-# Popup menus are not among the application's children: a screen reader learns of one from the
-# event that shows it, and so does this script. Exits 1 when the program or the menu is not found.
+# Popups are not among the application's children: a screen reader learns of one from the
+# event that shows it, and so does this script. Exits 1 when the program or the popup is not
+# found.
 import subprocess
 import sys
 import time
@@ -42,12 +44,12 @@ def find_program():
     return None
 
 
-def print_menu(command):
+def print_menu(command, role=pyatspi.ROLE_POPUP_MENU):
     shown = []
 
     def on_showing(event):
         menu = event.source
-        if (event.detail1 == 1 and menu.getRole() == pyatspi.ROLE_POPUP_MENU
+        if (event.detail1 == 1 and menu.getRole() == role
                 and menu.getApplication().name == "Zorvelle" and not shown):
             shown.append(menu)
             walk(menu)
@@ -109,6 +111,8 @@ if program is None:
     sys.exit(1)
 if sys.argv[1:2] == ["menu"]:
     sys.exit(0 if print_menu(sys.argv[2:]) else 1)
+if sys.argv[1:2] == ["list"]:
+    sys.exit(0 if print_menu(sys.argv[2:], pyatspi.ROLE_LIST) else 1)
 if sys.argv[1:2] == ["focus"]:
     sys.exit(0 if print_focus(sys.argv[2:]) else 1)
 if sys.argv[1:2] == ["told"]:

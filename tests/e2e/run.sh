@@ -238,6 +238,16 @@ click "$MAIN" 36 228
 xdotool keyup shift
 check "Shift+click on Execute Program starts the line in the terminal" \
     wait_until 5 test "$(tr '\n' ' ' < "$WORK/terminal args" 2>/dev/null)" = "-e $(type -P echo) two words "
+# Shift+Enter on it does the same, each argument kept whole (the stand-in now ends each with a
+# NUL): two spaces inside quotes stay in their word.
+printf '#!/bin/sh\nprintf "%%s\\0" "$@" > "%s/terminal argv"\n' "$WORK" > "$WORK/term"
+click "$MAIN" 228 17
+xdotool key ctrl+a
+xdotool type --delay 5 'echo "two  words" plain'
+xdotool key shift+Tab shift+Return # "Execute Program" comes before the field
+printf '%s\0' -e "$(type -P echo)" "two  words" plain > "$WORK/expected argv"
+check "Shift+Enter on Execute Program gives the terminal exactly -e, the program's path and its words" \
+    wait_until 5 cmp -s "$WORK/terminal argv" "$WORK/expected argv"
 
 # --- the file list follows the disk ---------------------------------------------------------
 # A program started from the window writes a file into the open directory; no need to reopen it.

@@ -12,6 +12,7 @@
 #include <QStringListModel>
 
 #include <algorithm>
+#include <utility>
 
 CommandHistory::CommandHistory(TextField *field) : QObject(field), m_field(field) {
     field->installEventFilter(this);
@@ -64,8 +65,14 @@ PathCompletion::PathCompletion(TextField *field)
     //: The popup list of names that complete what is typed in the path field.
     m_completer->popup()->setAccessibleName(
         QCoreApplication::translate("PathField", "Completions"));
-    // After the field has taken the edit into its exact text (it is told after this signal).
-    connect(field, &QLineEdit::textEdited, this, &PathCompletion::edited, Qt::QueuedConnection);
+    // Once the field has taken the edit into its exact text, which it does on textChanged, told
+    // after textEdited: at once, before the next key. A popup left for the text before the edit
+    // would take the keys meant for the field (Up, for the history) when keys come together.
+    connect(field, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(field, &QLineEdit::textChanged, this, [this] {
+        if (std::exchange(m_edited, false))
+            edited();
+    });
     connect(m_completer, qOverload<const QString &>(&QCompleter::activated), this,
             &PathCompletion::take);
 }

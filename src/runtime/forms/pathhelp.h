@@ -54,9 +54,10 @@ class PathCompletion : public QObject {
     TextField *m_field;
     QCompleter *m_completer;
     QStringListModel *m_model;
-    QString m_head;      // the text before the word being completed
-    QString m_word;      // that word
-    QString m_key;       // what the candidates are: the folder's path, or empty for programs
-    QStringList m_names; // the candidates listed so far for m_key
+    QString m_head;        // the text before the word being completed
+    QString m_word;        // that word
+    QString m_key;         // what the candidates are: the folder's path, or empty for programs
+    QStringList m_names;   // the candidates listed so far for m_key
+    bool m_edited = false; // the field's text changes by an edit, not by setText()
     std::vector<OffThreadRequest> m_listings;
 };
