@@ -66,8 +66,8 @@ void FileFollow::look() {
         this,
         {.path = m_path,
          .kind = QStringLiteral("follow"),
-         .description =
-             QCoreApplication::translate("OffThread", "Reading the file %1").arg(quoted(m_path))},
+         .failure = {QCoreApplication::translate("OffThread", "The file %1 could not be read: %2."),
+                     quoted(m_path)}},
         [path = m_path, origin = m_origin, grow = m_following] {
             return readFollowed(path, origin, grow);
         },
