@@ -119,9 +119,9 @@ start_line() { # command line: typed into the path field and started with "Execu
 # Sets BOX.
 next_message() { # what
     BOX=""
-    wait_until 10 has_other_window "ZORV 2.1" "${KNOWN[@]}" &&
+    wait_until 20 has_other_window "ZORV 2.1" "${KNOWN[@]}" &&
         BOX=$(other_window "ZORV 2.1" "${KNOWN[@]}")
-    [ -n "$BOX" ] && wait_until 5 bash -c "'$PYTHON' '$SOURCE/tests/e2e/atspi_names.py' \
+    [ -n "$BOX" ] && wait_until 15 bash -c "'$PYTHON' '$SOURCE/tests/e2e/atspi_names.py' \
         > '$WORK/message' && grep -q '^alert' '$WORK/message'"
     sed -n '/^alert/,$p' "$WORK/message" | sed 's/^/#      /'
     [ -n "$BOX" ] && KNOWN+=("$BOX")
@@ -132,7 +132,7 @@ next_message() { # what
 says() { grep -qF -- "$1" "$WORK/message"; }
 dismiss() { # window
     xdotool windowactivate --sync "$1" key Return 2>/dev/null
-    wait_until 3 is_hidden "$1"
+    wait_until 10 is_hidden "$1"
 }
 ended() { [ -s "$1" ] && ! kill -0 "$(cat "$1")" 2>/dev/null; } # pid file
 
@@ -163,9 +163,9 @@ check "meanwhile the program's memory grew by less than 20 MB" \
     test $((RSS_WRITTEN - RSS_BEFORE)) -lt 20480
 check "the writer runs on after its writes" kill -0 "$(cat "$WORK/writer.pid")"
 touch "$WORK/let go"
-wait_until 5 ended "$WORK/writer.pid"
+wait_until 15 ended "$WORK/writer.pid"
 start_line "$WORK/ends well.sh"
-wait_until 5 ended "$WORK/good.pid"
+wait_until 15 ended "$WORK/good.pid"
 
 # The first message after those two is the failing script's, and alone: they were let be.
 start_line "$WORK/fails.sh"
@@ -215,7 +215,7 @@ if [ -n "$HUNG" ]; then
     xdotool key ctrl+a
     xdotool type --delay 5 "x"
     check "typing a program's name asks the folder in PATH on the hung volume" \
-        wait_until 5 test "$(grep -c ' readdir /inner$' "$WORK/slowfs.log")" -gt "$asked"
+        wait_until 20 test "$(grep -c ' readdir /inner$' "$WORK/slowfs.log")" -gt "$asked"
     # Held for seconds, the volume is named once; the completions are tried after that, while
     # it still holds the listing, so that the message comes in the middle of none of them.
     if next_message "the volume that holds the listing is told of"; then

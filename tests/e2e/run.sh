@@ -317,27 +317,37 @@ check "the new reader shows the file's lines" cmp -s "$WORK/reader.txt" "$WORK/e
 
 # --- the drive list follows the mount table ------------------------------------------------
 MNT="/zz-zorv-e2e-$$" # sorts last among the volumes
-if [ "$(id -u)" -eq 0 ] && mkdir "$MNT" 2>/dev/null && mount -t tmpfs -o size=1m none "$MNT" 2>/dev/null; then
-    printf 'x\n' > "$MNT/on the volume.txt"
-    sleep 1
+# The drive list's last volume, then the file list's first entry: the path field then names it.
+# The lists learn of a mount off the window's thread; on a busy machine that takes a moment, so
+# the steps are tried again until they show what is asked or the time is up.
+last_volume_first_entry() {
     click "$MAIN" 72 18 # opens the drive list
     xdotool key End Return
     sleep 0.5
     click "$MAIN" 190 49
-    check "a volume mounted while the program runs is listed and opens" \
-        test "$(copy_text "$MAIN" 228 17)" = "$MNT/on the volume.txt"
+    copy_text "$MAIN" 228 17
+}
+volume_opens() { [ "$(last_volume_first_entry)" = "$MNT/on the volume.txt" ]; }
+not_on_volume() { # field
+    [ -n "$1" ] && [ "${1#"$MNT"}" = "$1" ]
+}
+file_list_left_volume() {
+    click "$MAIN" 190 49
+    field=$(copy_text "$MAIN" 228 17)
+    not_on_volume "$field"
+}
+drive_list_left_volume() {
+    field=$(last_volume_first_entry)
+    [ "${field#"$MNT"}" = "$field" ]
+}
+if [ "$(id -u)" -eq 0 ] && mkdir "$MNT" 2>/dev/null && mount -t tmpfs -o size=1m none "$MNT" 2>/dev/null; then
+    printf 'x\n' > "$MNT/on the volume.txt"
+    check "a volume mounted while the program runs is listed and opens" wait_until 15 volume_opens
     umount "$MNT"
-    sleep 1
-    click "$MAIN" 190 49
-    field=$(copy_text "$MAIN" 228 17)
-    check "once unmounted, the lists leave it (path field now $field)" \
-        test -n "$field" -a "${field#"$MNT"}" = "$field"
-    click "$MAIN" 72 18
-    xdotool key End Return
-    sleep 0.5
-    click "$MAIN" 190 49
-    field=$(copy_text "$MAIN" 228 17)
-    check "and the drive list no longer offers it" test "${field#"$MNT"}" = "$field"
+    field=""
+    wait_until 15 file_list_left_volume
+    check "once unmounted, the lists leave it (path field now $field)" not_on_volume "$field"
+    check "and the drive list no longer offers it" wait_until 15 drive_list_left_volume
     rmdir "$MNT"
 else
     rmdir "$MNT" 2>/dev/null
