@@ -3,9 +3,11 @@
 # meanwhile. Usage: scripts/suites.sh <plain build> <checked build> <thread build> <jobs> <suite jobs>
 #
 # The plain suite's tests mostly wait (for X servers, windows, slow volumes), so the checked and
-# thread builds compile beside it, at the lowest priority, taking only what the tests leave of
-# the processors. The checked suite starts once its build is made, while the thread build may
-# still be compiling; the thread suite once its own is. Every suite runs to its end; the script
+# thread builds compile beside it, taking what the tests leave of the processors. They run at
+# the usual priority: at the lowest one, beside two busy loops, the checked build got almost
+# none of the processors and had not ended 11 minutes after the plain suite did. The checked
+# suite starts once its build is made, while the thread build may still be compiling; the
+# thread suite once its own is. Every suite runs to its end; the script
 # fails when any suite or build failed, and shows a failed build's output.
 set -uo pipefail
 PLAIN=$1 CHECKED=$2 THREADS=$3 JOBS=$4 SUITE_JOBS=$5
@@ -13,9 +15,9 @@ MAKE=${MAKE:-make}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
-( nice -n 19 "$MAKE" --no-print-directory checked > "$logs/checked.log" 2>&1
+( "$MAKE" --no-print-directory checked > "$logs/checked.log" 2>&1
   echo $? > "$logs/checked.status"
-  nice -n 19 "$MAKE" --no-print-directory threads > "$logs/threads.log" 2>&1
+  "$MAKE" --no-print-directory threads > "$logs/threads.log" 2>&1
   echo $? > "$logs/threads.status" ) &
 builds=$!
 
