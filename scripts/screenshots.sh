@@ -66,6 +66,17 @@ click "$MAIN" 276 228
 wait "$APP_PID" || true
 APP_PID=""
 
+# Starts zorv with the qt6ct settings written in $WORK/config; sets APP_PID and MAIN.
+start_with_qt6ct() {
+    LOG_FROM=$(wc -l < "$WORK/xwatch.log")
+    (cd "$RUN" && exec env XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORMTHEME=qt6ct "$ZORV") \
+        >/dev/null 2>&1 &
+    APP_PID=$!
+    wait_until 20 has_event map "ZORV 2.1" 2
+    MAIN=$(event_window map "ZORV 2.1" 2)
+    sleep 0.5
+}
+
 # The main window when the desktop's font is 14 points (set with qt6ct, as people with low
 # vision do): the window grows with the font, and every caption fits whole.
 mkdir -p "$WORK/config/qt6ct"
@@ -74,13 +85,7 @@ cat > "$WORK/config/qt6ct/qt6ct.conf" <<'CONF'
 fixed="DejaVu Sans Mono,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 general="DejaVu Sans,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
-LOG_FROM=$(wc -l < "$WORK/xwatch.log")
-(cd "$RUN" && exec env XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORMTHEME=qt6ct "$ZORV") \
-    >/dev/null 2>&1 &
-APP_PID=$!
-wait_until 20 has_event map "ZORV 2.1" 2
-MAIN=$(event_window map "ZORV 2.1" 2)
-sleep 0.5
+start_with_qt6ct
 click "$MAIN" 295 100 # the second file: notes.txt, at 14/9 of the usual place
 shoot "$MAIN" main-large-font.png
 kill "$APP_PID"
@@ -115,13 +120,7 @@ style=Fusion
 fixed="DejaVu Sans Mono,9,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 general="DejaVu Sans,9,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
-    LOG_FROM=$(wc -l < "$WORK/xwatch.log")
-    (cd "$RUN" && exec env XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORMTHEME=qt6ct "$ZORV") \
-        >/dev/null 2>&1 &
-    APP_PID=$!
-    wait_until 20 has_event map "ZORV 2.1" 2
-    MAIN=$(event_window map "ZORV 2.1" 2)
-    sleep 0.5
+    start_with_qt6ct
     click "$MAIN" 190 65 # notes.txt
     READER=$(click_for_window "$MAIN" 116 228 "ZORV 2.1 Textfile Reader")
     click "$READER" 30 20 # the caret at the text's start
